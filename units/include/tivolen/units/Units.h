@@ -1,0 +1,15 @@
+// The whole public interface of tivolen-units.
+#ifndef TIVOLEN_UNITS_UNITS_H
+#define TIVOLEN_UNITS_UNITS_H
+
+#include <tivolen/units/GenericConverter.h>
+#include <tivolen/units/LinearConverter.h>
+#include <tivolen/units/MathUtilities.h>
+#include <tivolen/units/UnitConverter.h>
+#include <tivolen/units/UnitTypes.h>
+#include <tivolen/units/UnitsConfig.h>
+#include <tivolen/units/UnitsConverter.h>
+#include <tivolen/units/UnitsGlobalNames.h>
+#include <tivolen/units/UnitsUtilities.h>
+
+#endif

@@ -1,0 +1,91 @@
+// The registry: the one object that owns every unit's converter, knows which
+// group each dimension belongs to, and answers code and name questions.
+#ifndef TIVOLEN_UNITS_UNITSCONFIG_H
+#define TIVOLEN_UNITS_UNITSCONFIG_H
+
+#include <map>
+#include <vector>
+
+#include <tivolen/units/UnitConverter.h>
+#include <tivolen/units/UnitsGlobalNames.h>
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+class ConverterHolder;
+class CatalogueBuilder;
+
+/// Built when the library is loaded, read-only until it is unloaded; every
+/// member may be called from any number of threads at once.
+class TIVOLEN_UNITS_API UnitsConfig {
+public:
+    /// The one instance; never null.
+    static const UnitsConfig* GetInstance();
+
+    /// The converter of a type or symbol code (symbol bits ignored), or null.
+    /// It belongs to the library: never delete it.
+    const UnitConverter* FindConverter(int code) const;
+    /// The group code registered for exactly this tag; 0 for a tag that no
+    /// group, or more than one group, registered.
+    int FindUnitGroup(const int (&tag)[7]) const;
+    /// Answers 68; fills `groups` (room for 68) with the group codes in
+    /// ascending order when it is not null.
+    size_t GetUnitGroups(int* const groups) const;
+    /// Answers the unit count of a group code (0 for any other code); fills
+    /// `types` with its type codes in ascending order when it is not null.
+    size_t GetUnitTypes(int group, int* const types) const;
+    /// Answers the symbol count of a type code (0 for any other code); fills
+    /// `symbols` with its symbol codes in ascending order when it is not null.
+    size_t GetUnitSymbols(int type, int* const symbols) const;
+    /// The buffer size (characters, with the terminating NUL) the code's name
+    /// needs; eFailed, `length` untouched, when the code has no name.
+    ErrorCode GetGlobalNameLength(int code, size_t& length) const;
+    /// Copies the code's name and its NUL into `buffer`. eFailed, buffer
+    /// untouched, for a null buffer, a code without a name, or a size not
+    /// greater than the name's length.
+    ErrorCode GetGlobalName(int code, wchar_t* buffer, size_t size) const;
+    /// The name of a group, type or symbol code (chosen by its bit fields), or null.
+    const wchar_t* GetGlobalName(int code) const;
+    /// The name of a number format, or null.
+    const wchar_t* GetGlobalName(NumberFormat format) const;
+
+    /// Read access to the name tables and their lookups.
+    const UnitsGlobalNames& GetGlobalNames() const { return m_names; }
+
+private:
+    friend class CatalogueBuilder;
+
+    TIVOLEN_UNITS_LOCAL UnitsConfig();
+    TIVOLEN_UNITS_LOCAL ~UnitsConfig();
+    UnitsConfig(const UnitsConfig&) = delete;
+    UnitsConfig& operator=(const UnitsConfig&) = delete;
+
+    TIVOLEN_UNITS_LOCAL void BuildCatalogue();
+    template <int L, int M, int T, int I, int Th, int N, int J>
+    TIVOLEN_UNITS_LOCAL void RegisterGroupTag(const Quantity<L, M, T, I, Th, N, J>& dimension,
+                                              int group);
+
+    struct TagKey {
+        DimTag exponents;
+    };
+    struct TagKeyLess {
+        bool operator()(const TagKey& a, const TagKey& b) const {
+            return TagLess(a.exponents, b.exponents);
+        }
+    };
+
+    std::vector<std::vector<ConverterHolder*> > m_converters;
+    std::map<TagKey, int, TagKeyLess> m_groupByTag;
+    UnitsGlobalNames m_names;
+
+    TIVOLEN_UNITS_LOCAL static const UnitsConfig s_instance;
+};
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif

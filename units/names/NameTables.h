@@ -1,0 +1,38 @@
+// The static group-name and number-format tables. The unit and symbol names
+// live in the catalogue rows, beside each unit's definition.
+#ifndef TIVOLEN_UNITS_NAMES_NAMETABLES_H
+#define TIVOLEN_UNITS_NAMES_NAMETABLES_H
+
+#include <stddef.h>
+
+#include <tivolen/units/UnitTypes.h>
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace names {
+
+struct GroupNameRecord {
+    const wchar_t* name;
+    ksv::IDesignPropertyUnits::teGroup code;
+    size_t unitCount;
+};
+
+struct NumberFormatRecord {
+    const wchar_t* name;
+    NumberFormat format;
+};
+
+/// 68 records in ascending group code, then a record with a null name.
+extern const GroupNameRecord kGroupNames[69];
+/// 6 records in ascending format, then a record with a null name.
+extern const NumberFormatRecord kNumberFormatNames[7];
+
+}  // namespace names
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif

@@ -1,0 +1,31 @@
+// The group table (dimensions and build order) and the tag registration that
+// it instantiates once per distinct dimension.
+#ifndef TIVOLEN_UNITS_REGISTRY_REGISTERGROUPTAG_H
+#define TIVOLEN_UNITS_REGISTRY_REGISTERGROUPTAG_H
+
+#include "registry/CatalogueBuilder.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+extern const GroupRecipe kGroupRecipes[catalogue::kGroupCount];
+extern const int kGroupBuildOrder[catalogue::kGroupCount];
+
+template <int L, int M, int T, int I, int Th, int N, int J>
+void UnitsConfig::RegisterGroupTag(const Quantity<L, M, T, I, Th, N, J>&, int group) {
+    const TagKey key = {{L, M, T, I, Th, N, J}};
+    // A tag that a second group registers belongs to no single group.
+    const std::pair<std::map<TagKey, int, TagKeyLess>::iterator, bool> inserted =
+        m_groupByTag.insert(std::make_pair(key, group));
+    if (!inserted.second)
+        inserted.first->second = 0;
+}
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif
