@@ -1,0 +1,265 @@
+// The C interface: thin wrappers over the C++ facade that add the checks a C
+// caller cannot get from references (null pointers, buffer sizes) and carry
+// names as UTF-8 instead of wchar_t.
+#include <tivolen/units/tivolen_units.h>
+
+#include <string.h>
+
+#include <new>
+#include <string>
+
+#include <tivolen/units/UnitsConfig.h>
+#include <tivolen/units/UnitsConverter.h>
+#include <tivolen/units/UnitsUtilities.h>
+
+namespace {
+
+using ksv::IDesignPropertyUnits::teGroup;
+using ksv::IDesignPropertyUnits::teType;
+using tivolen::platform::core::units::ErrorCode;
+using tivolen::platform::core::units::UnitConverter;
+using tivolen::platform::core::units::UnitsConfig;
+using tivolen::platform::core::units::UnitsConverter;
+using tivolen::platform::core::units::UnitsUtilities;
+using tivolen::platform::core::units::UnitSymbol;
+
+// The C result codes are the C++ ones; a change to either shows up here.
+constexpr bool SameCode(int c, ErrorCode cpp) {
+    return c == static_cast<int>(cpp);
+}
+static_assert(SameCode(TVU_OK, tivolen::platform::core::units::eOk), "result codes differ");
+static_assert(SameCode(TVU_FAILED, tivolen::platform::core::units::eFailed), "result codes differ");
+static_assert(SameCode(TVU_NOT_INITIALIZED, tivolen::platform::core::units::eNotInitialized),
+              "result codes differ");
+static_assert(SameCode(TVU_INCOMPATIBLE_UNITS, tivolen::platform::core::units::eIncompatibleUnits),
+              "result codes differ");
+
+// Strict UTF-8 into wchar_t code points: overlong forms, surrogates and
+// values beyond U+10FFFF are refused, so a malformed name can never be
+// decoded into a different, valid one.
+bool DecodeUtf8(const char* text, std::wstring& out) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    while (*p != 0) {
+        const unsigned lead = *p++;
+        unsigned cp;
+        int more;
+        unsigned minimum;
+        if (lead < 0x80) {
+            cp = lead;
+            more = 0;
+            minimum = 0;
+        } else if ((lead & 0xE0) == 0xC0) {
+            cp = lead & 0x1F;
+            more = 1;
+            minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            cp = lead & 0x0F;
+            more = 2;
+            minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            cp = lead & 0x07;
+            more = 3;
+            minimum = 0x10000;
+        } else {
+            return false;
+        }
+        for (int i = 0; i < more; ++i) {
+            const unsigned next = *p;
+            if ((next & 0xC0) != 0x80)
+                return false;  // also stops at the terminating NUL
+            cp = (cp << 6) | (next & 0x3F);
+            ++p;
+        }
+        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        out.push_back(static_cast<wchar_t>(cp));
+    }
+    return true;
+}
+
+// The UTF-8 length of a wide name, without its NUL; false for a code unit
+// that is no Unicode scalar value.
+bool Utf8Length(const wchar_t* name, size_t& length) {
+    length = 0;
+    for (const wchar_t* p = name; *p != L'\0'; ++p) {
+        const unsigned long cp = static_cast<unsigned long>(*p);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+    }
+    return true;
+}
+
+void EncodeUtf8(const wchar_t* name, char* out) {
+    for (const wchar_t* p = name; *p != L'\0'; ++p) {
+        const unsigned long cp = static_cast<unsigned long>(*p);
+        if (cp < 0x80) {
+            *out++ = static_cast<char>(cp);
+        } else if (cp < 0x800) {
+            *out++ = static_cast<char>(0xC0 | (cp >> 6));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else if (cp < 0x10000) {
+            *out++ = static_cast<char>(0xE0 | (cp >> 12));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        } else {
+            *out++ = static_cast<char>(0xF0 | (cp >> 18));
+            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
+        }
+    }
+    *out = '\0';
+}
+
+// The shared steps of the three lookups by name. Decoding allocates, and no
+// exception may cross into a C caller, so running out of memory answers
+// TVU_FAILED like any other name that cannot be looked up.
+template <class Code, class Lookup>
+int LookUpName(const char* name, int* code, Lookup lookup) {
+    if (name == nullptr || code == nullptr)
+        return TVU_FAILED;
+    try {
+        std::wstring wide;
+        if (!DecodeUtf8(name, wide))
+            return TVU_FAILED;
+        Code found;
+        const ErrorCode result = lookup(wide.c_str(), found);
+        if (result == tivolen::platform::core::units::eOk)
+            *code = static_cast<int>(found);
+        return result;
+    } catch (const std::bad_alloc&) {
+        return TVU_FAILED;
+    }
+}
+
+// All or nothing: a short array is refused rather than filled in part, so a
+// caller never mistakes a prefix for the whole list.
+template <class Enumerate>
+size_t EnumerateInto(int* codes, size_t capacity, Enumerate enumerate) {
+    const size_t count = enumerate(nullptr);
+    if (codes != nullptr && count > 0 && capacity >= count)
+        enumerate(codes);
+    return count;
+}
+
+}  // namespace
+
+extern "C" {
+
+int tvu_convert(double value, int from, int to, double* result) {
+    if (result == nullptr)
+        return TVU_FAILED;
+    return UnitsConverter::Convert(value, from, *result, to);
+}
+
+double tvu_factor(int from, int to) {
+    return UnitsConverter::Factor(from, to);
+}
+
+int tvu_group_code(const char* name, int* code) {
+    return LookUpName<teGroup>(name, code, [](const wchar_t* wide, teGroup& found) {
+        return UnitsUtilities::GetUnitGroup(wide, found);
+    });
+}
+
+int tvu_unit_code(const char* name, int* code) {
+    return LookUpName<teType>(name, code, [](const wchar_t* wide, teType& found) {
+        return UnitsUtilities::GetUnitType(wide, found);
+    });
+}
+
+int tvu_symbol_code(const char* name, int* code) {
+    return LookUpName<UnitSymbol>(name, code, [](const wchar_t* wide, UnitSymbol& found) {
+        return UnitsUtilities::GetUnitSymbol(wide, found);
+    });
+}
+
+int tvu_name(int code, char* buffer, size_t size, size_t* needed) {
+    const wchar_t* name = UnitsConfig::GetInstance()->GetGlobalName(code);
+    size_t length = 0;
+    if (name == nullptr || !Utf8Length(name, length)) {
+        if (needed != nullptr)
+            *needed = 0;
+        return TVU_FAILED;
+    }
+    if (needed != nullptr)
+        *needed = length + 1;
+    if (buffer == nullptr || size <= length)
+        return TVU_FAILED;
+    EncodeUtf8(name, buffer);
+    return TVU_OK;
+}
+
+size_t tvu_groups(int* codes, size_t capacity) {
+    return EnumerateInto(codes, capacity,
+                         [](int* out) { return UnitsUtilities::GetUnitGroups(out); });
+}
+
+size_t tvu_units(int group, int* codes, size_t capacity) {
+    return EnumerateInto(codes, capacity,
+                         [group](int* out) { return UnitsUtilities::GetUnitTypes(group, out); });
+}
+
+size_t tvu_symbols(int unit, int* codes, size_t capacity) {
+    return EnumerateInto(codes, capacity,
+                         [unit](int* out) { return UnitsUtilities::GetUnitSymbols(unit, out); });
+}
+
+int tvu_is_group(int code) {
+    return UnitsUtilities::IsGroup(code) ? 1 : 0;
+}
+
+int tvu_is_unit(int code) {
+    return UnitsUtilities::IsUnit(code) ? 1 : 0;
+}
+
+int tvu_is_symbol(int code) {
+    return UnitsUtilities::IsUnitSymbol(code) ? 1 : 0;
+}
+
+int tvu_group_of_unit(int unit, int* group) {
+    if (group == nullptr)
+        return TVU_FAILED;
+    teGroup found = ksv::IDesignPropertyUnits::eNoGroup;
+    const ErrorCode result = UnitsUtilities::GetUnitGroup(static_cast<teType>(unit), found);
+    if (result == tivolen::platform::core::units::eOk)
+        *group = found;
+    return result;
+}
+
+int tvu_unit_of_symbol(int symbol, int* unit) {
+    if (unit == nullptr)
+        return TVU_FAILED;
+    teType found = ksv::IDesignPropertyUnits::eNoType;
+    const ErrorCode result = UnitsUtilities::GetUnitType(static_cast<UnitSymbol>(symbol), found);
+    if (result == tivolen::platform::core::units::eOk)
+        *unit = found;
+    return result;
+}
+
+int tvu_dimension(int unit, int exponents[7]) {
+    if (exponents == nullptr)
+        return TVU_FAILED;
+    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
+    if (converter == nullptr)
+        return TVU_INCOMPATIBLE_UNITS;
+    const int(&tag)[7] = converter->GetDimTag();
+    for (int i = 0; i < 7; ++i)
+        exponents[i] = tag[i];
+    return TVU_OK;
+}
+
+int tvu_group_of_dimension(const int exponents[7]) {
+    if (exponents == nullptr)
+        return 0;
+    int tag[7];
+    memcpy(tag, exponents, sizeof tag);
+    return UnitsConfig::GetInstance()->FindUnitGroup(tag);
+}
+
+const char* tvu_version(void) {
+    return TVU_VERSION_STRING;
+}
+
+}  // extern "C"

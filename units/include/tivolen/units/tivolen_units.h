@@ -1,0 +1,107 @@
+/* The C interface of tivolen-units: plain C99, callable from C and from any
+   language with a C foreign-function interface (Python's ctypes, C#'s P/Invoke,
+   Rust's extern "C"). It answers exactly what the C++ classes answer; names
+   travel as NUL-terminated UTF-8.
+
+   Every function may be called from any number of threads at once. None
+   crashes on a null pointer or a short buffer: it answers TVU_FAILED (or the
+   documented "nothing found" value) instead. An output argument is written
+   only when the function succeeds, except where a function says otherwise. */
+#ifndef TIVOLEN_UNITS_TIVOLEN_UNITS_H
+#define TIVOLEN_UNITS_TIVOLEN_UNITS_H
+
+#include <stddef.h>
+
+#if defined(TIVOLEN_UNITS_BUILDING)
+#define TVU_API __attribute__((visibility("default")))
+#else
+#define TVU_API
+#endif
+
+/* The library version these declarations belong to; tvu_version() answers
+   the version of the library actually loaded. */
+#define TVU_VERSION_MAJOR 1
+#define TVU_VERSION_MINOR 0
+#define TVU_VERSION_PATCH 0
+#define TVU_VERSION_STRING "1.0.0"
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Result codes; the same values as the C++ ErrorCode. No function answers 2. */
+enum {
+    TVU_OK = 0,                /* success */
+    TVU_FAILED = 1,            /* missing argument, unknown name or code, short buffer, no factor */
+    TVU_NOT_INITIALIZED = 3,   /* the registry is not available */
+    TVU_INCOMPATIBLE_UNITS = 4 /* a code has no converter, or the dimensions differ */
+};
+
+/* Codes are the library's stable unit codes: group code = g * 0x1000, unit
+   type code = group code + u, symbol code = type code + k * 0x100000. A
+   symbol code stands for its unit type wherever a unit is expected. */
+
+/* Converts `value` from unit `from` into unit `to` and stores it in *result.
+   Equal unit types, and Unitless (0x1001) on either side, pass the value
+   through. On TVU_INCOMPATIBLE_UNITS *result is set to 0.0; a null `result`
+   answers TVU_FAILED. */
+TVU_API int tvu_convert(double value, int from, int to, double* result);
+
+/* The factor f with value-in-from * f = value-in-to; 0.0 when there is none
+   (a code without a unit, different dimensions, different zero points). */
+TVU_API double tvu_factor(int from, int to);
+
+/* The code of a global name, matched exactly (case-sensitive, no trimming).
+   TVU_FAILED, *code untouched, for a null, empty, unknown or malformed
+   (not UTF-8) name, or a null `code`. A unit name may be an alias; its code
+   is that of the name it stands beside. */
+TVU_API int tvu_group_code(const char* name, int* code);
+TVU_API int tvu_unit_code(const char* name, int* code);
+TVU_API int tvu_symbol_code(const char* name, int* code);
+
+/* Copies the global name of a group, unit-type or symbol code, with its NUL,
+   into `buffer` (`size` bytes). When the code has a name, *needed (if
+   `needed` is not null) receives the bytes the name needs with its NUL, even
+   when the copy is refused; for a code without a name it receives 0.
+   TVU_FAILED, buffer untouched, for a null buffer, a code without a name or
+   a size smaller than needed. Call with a null buffer to learn the size. */
+TVU_API int tvu_name(int code, char* buffer, size_t size, size_t* needed);
+
+/* Enumeration. Each answers the number of codes, ascending; it writes them to
+   `codes` only when `codes` is not null and `capacity` holds them all, and
+   writes nothing otherwise. A code of the wrong kind has 0 members. */
+TVU_API size_t tvu_groups(int* codes, size_t capacity);
+TVU_API size_t tvu_units(int group, int* codes, size_t capacity);
+TVU_API size_t tvu_symbols(int unit, int* codes, size_t capacity);
+
+/* Classification: 1 or 0. A group code has only the group field set; a unit
+   code has a unit number and no symbol number; a symbol code must name a
+   symbol of the catalogue. */
+TVU_API int tvu_is_group(int code);
+TVU_API int tvu_is_unit(int code);
+TVU_API int tvu_is_symbol(int code);
+
+/* The group of a unit-type code, and the unit type of a symbol code.
+   TVU_FAILED, output untouched, for a code of the wrong kind or a null
+   output. */
+TVU_API int tvu_group_of_unit(int unit, int* group);
+TVU_API int tvu_unit_of_symbol(int symbol, int* unit);
+
+/* The dimension of a unit (type or symbol code): seven exponents over length,
+   mass, time, electric current, temperature, amount of substance and
+   luminous intensity. TVU_INCOMPATIBLE_UNITS for a code without a unit,
+   TVU_FAILED for a null `exponents`; untouched on failure. */
+TVU_API int tvu_dimension(int unit, int exponents[7]);
+
+/* The group registered for exactly this dimension; 0 when none is, when
+   several groups share it, or for a null `exponents`. */
+TVU_API int tvu_group_of_dimension(const int exponents[7]);
+
+/* The version of the loaded library, "major.minor.patch"; never null. */
+TVU_API const char* tvu_version(void);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif
