@@ -45,8 +45,8 @@ const UnitConverter* CatalogueBuilder::Get(teType code) {
 }
 
 const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
-    SizeGroup(group);
     const size_t g = static_cast<size_t>(group - 1);
+    if (m_state[g].empty()) SizeGroup(group);  // a group not started yet
     const size_t u = static_cast<size_t>(unit - 1);
     const catalogue::UnitRow& row = m_rows(group).rows[u];
     switch (m_state[g][u]) {
