@@ -13,7 +13,6 @@
 #include <fstream>
 #include <iostream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -193,7 +192,7 @@ std::vector<GroupEntry> ReadCatalogue() {
     std::map<int, std::vector<std::string> > aliasesByCode;
     for (const wchar_t* alias : kAliasNames) {
         const int code = names.unit(alias);
-        const wchar_t* first = code == 0 ? nullptr : names.unitName(names.unit(alias));
+        const wchar_t* first = code == 0 ? nullptr : names.unitName(static_cast<ids::teType>(code));
         if (first == nullptr || Utf8(first) == Utf8(alias))
             throw Failure{"alias " + Utf8(alias) + " does not name a second unit record"};
         aliasesByCode[code].push_back(Utf8(alias));
