@@ -15,14 +15,14 @@ namespace {
 
 using catalogue::UnitRow;
 
-// FNV-1a over the code units; names are short, so this is cheap at load.
-uint64_t HashName(const wchar_t* name) {
+// FNV-1a over the code units: names are short (nine code units on average).
+unsigned HashName(const wchar_t* name) {
     uint64_t h = 1469598103934665603ull;
     for (; *name != L'\0'; ++name) {
         h ^= static_cast<uint32_t>(*name);
         h *= 1099511628211ull;
     }
-    return h ^ (h >> 29);
+    return static_cast<unsigned>(h ^ (h >> 32));
 }
 
 // Ordinal equality: code unit by code unit, no locale.
@@ -51,7 +51,7 @@ void UnitsGlobalNames::NameIndex::Reserve(size_t names) {
     size_t capacity = 16;
     while (capacity < 2 * names)
         capacity *= 2;
-    m_slots.assign(capacity, Slot{nullptr, 0});
+    m_slots.assign(capacity, Slot{nullptr, 0, 0});
     m_count = 0;
 }
 
@@ -69,14 +69,15 @@ void UnitsGlobalNames::NameIndex::Insert(const wchar_t* name, int code) {
         }
     }
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = static_cast<size_t>(HashName(name)) & mask;; i = (i + 1) & mask) {
+    const unsigned hash = HashName(name);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
         if (slot.name == nullptr) {
-            slot = Slot{name, code};
+            slot = Slot{name, code, hash};
             ++m_count;
             return;
         }
-        if (SameName(slot.name, name))
+        if (slot.hash == hash && SameName(slot.name, name))
             return;
     }
 }
@@ -85,11 +86,12 @@ int UnitsGlobalNames::NameIndex::Find(const wchar_t* name, int miss) const {
     if (name == nullptr || m_slots.empty())
         return miss;
     const size_t mask = m_slots.size() - 1;
-    for (size_t i = static_cast<size_t>(HashName(name)) & mask;; i = (i + 1) & mask) {
+    const unsigned hash = HashName(name);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];
         if (slot.name == nullptr)
             return miss;
-        if (SameName(slot.name, name))
+        if (slot.hash == hash && SameName(slot.name, name))
             return slot.code;
     }
 }

@@ -7,6 +7,19 @@ namespace platform {
 namespace core {
 namespace units {
 
+namespace {
+
+size_t LargestGroup(CatalogueBuilder::RowSource rows, int groupCount) {
+    size_t largest = 0;
+    for (int g = 1; g <= groupCount; ++g) {
+        if (rows(g).count > largest)
+            largest = rows(g).count;
+    }
+    return largest;
+}
+
+}  // namespace
+
 CatalogueBuilder::CatalogueBuilder(Table& table, RowSource rows, const GroupRecipe* recipes,
                                    int groupCount)
     : m_table(table),
@@ -14,14 +27,14 @@ CatalogueBuilder::CatalogueBuilder(Table& table, RowSource rows, const GroupReci
       m_recipes(recipes),
       m_groupCount(groupCount),
       m_currentGroup(0),
-      m_state(static_cast<size_t>(groupCount)) {}
+      m_stride(LargestGroup(rows, groupCount)),
+      m_state(static_cast<size_t>(groupCount) * m_stride, kNotBuilt) {}
 
 void CatalogueBuilder::SizeGroup(int group) {
     std::vector<ConverterHolder*>& slot = m_table[static_cast<size_t>(group - 1)];
     const size_t count = m_rows(group).count;
     if (slot.size() != count)
         slot.resize(count, nullptr);
-    m_state[static_cast<size_t>(group - 1)].resize(count, kNotBuilt);
 }
 
 void CatalogueBuilder::BuildGroup(int group) {
@@ -46,10 +59,10 @@ const UnitConverter* CatalogueBuilder::Get(teType code) {
 
 const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
     const size_t g = static_cast<size_t>(group - 1);
-    if (m_state[g].empty()) SizeGroup(group);  // a group not started yet
     const size_t u = static_cast<size_t>(unit - 1);
     const catalogue::UnitRow& row = m_rows(group).rows[u];
-    switch (m_state[g][u]) {
+    State& state = StateOf(group, unit);
+    switch (state) {
         case kBuilt:
             return m_table[g][u] != nullptr ? m_table[g][u]->Converter() : nullptr;
         case kBuilding:
@@ -58,13 +71,16 @@ const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
         case kNotBuilt:
             break;
     }
-    m_state[g][u] = kBuilding;
+    // A unit of a group not started yet: give that group its slot first.
+    if (m_table[g].size() != m_rows(group).count)
+        SizeGroup(group);
+    state = kBuilding;
     const int outer = m_currentGroup;
     m_currentGroup = group;
     UnitConverter* converter = row.define(*this);
     m_currentGroup = outer;
     m_table[g][u] = new ConverterHolder(converter);
-    m_state[g][u] = kBuilt;
+    StateOf(group, unit) = kBuilt;
     return converter;
 }
 

@@ -61,7 +61,13 @@ private:
     const GroupRecipe* m_recipes;
     int m_groupCount;
     int m_currentGroup;
-    std::vector<std::vector<State> > m_state;
+    State& StateOf(int group, int unit) {
+        return m_state[static_cast<size_t>(group - 1) * m_stride + static_cast<size_t>(unit - 1)];
+    }
+
+    size_t m_stride;  // the largest unit count of any group
+    /// One entry per (group, unit), so the build allocates its bookkeeping once.
+    std::vector<State> m_state;
     std::vector<std::string> m_problems;
 };
 

@@ -73,6 +73,7 @@ private:
         struct Slot {
             const wchar_t* name;
             int code;
+            unsigned hash;  // compared before the names, so probes rarely touch strings
         };
         std::vector<Slot> m_slots;
         size_t m_count = 0;
