@@ -1,6 +1,25 @@
 #include <tivolen/units/UnitsConverter.h>
 
+#include <stdint.h>
+#include <string.h>
+
+#include <typeinfo>
+
 #include <tivolen/units/UnitsConfig.h>
+
+#include "catalogue/Catalogue.h"
+#include "core/ConverterAccess.h"
+
+// Array conversion picks the widest vector instructions the processor has at
+// run time; the default clone keeps the build portable.
+#if defined(__x86_64__) && defined(__has_attribute)
+#if __has_attribute(target_clones) && !defined(__clang__)
+#define TIVOLEN_UNITS_CLONES __attribute__((target_clones("default", "avx2", "avx512f")))
+#endif
+#endif
+#ifndef TIVOLEN_UNITS_CLONES
+#define TIVOLEN_UNITS_CLONES
+#endif
 
 namespace tivolen {
 namespace platform {
@@ -10,6 +29,294 @@ namespace units {
 namespace {
 const int kUnset = -1;
 const int kUnitless = ksv::IDesignPropertyUnits::eUnitless;
+
+// ---------------------------------------------------------------------------
+// The direct path. Every converter in the registry is a GenericConverter or a
+// LinearConverter, so a flat copy of their numbers, indexed by code, lets a
+// conversion skip the two lookups and three virtual calls. The arithmetic is
+// the converters' own, step for step, so every answer is bit for bit the
+// virtual one; anything the table cannot describe takes the virtual path.
+
+enum Kind : unsigned char { kVirtual = 0, kGeneric = 1, kLinear = 2 };
+
+struct Direct {
+    double factor;
+    double offset;  // linear converters only
+    int tag;        // equal ids for equal dimension tags
+    Kind kind;
+};
+
+class DirectTable {
+public:
+    explicit DirectTable(const UnitsConfig& config);
+
+    /// The entry of a type or symbol code (high and symbol bits ignored, as
+    /// FindConverter does), or null when the code is out of the table.
+    const Direct* Find(int code) const {
+        const unsigned group = (static_cast<unsigned>(code) & kGroupMask) >> kGroupShift;
+        const unsigned unit = static_cast<unsigned>(code) & kUnitMask;
+        // Unit number 0 wraps round and misses too.
+        if (unit - 1u >= m_count[group])
+            return nullptr;
+        return &m_entries[m_first[group] + unit - 1u];
+    }
+
+private:
+    // Fixed storage: building the table allocates nothing. Units past the
+    // capacity simply stay on the virtual path.
+    static const size_t kCapacity = 2048;
+    static const int kMaxTags = 256;
+    static const unsigned kGroups = (kGroupMask >> kGroupShift) + 1;
+
+    Direct Describe(const UnitConverter* converter, int (&tags)[kMaxTags][7], int& tagCount);
+
+    uint16_t m_first[kGroups];
+    uint16_t m_count[kGroups];
+    Direct m_entries[kCapacity];
+};
+
+DirectTable::DirectTable(const UnitsConfig& config) : m_first(), m_count(), m_entries() {
+    int tags[kMaxTags][7];
+    int tagCount = 0;
+    size_t next = 0;
+    for (int g = 1; g <= catalogue::kGroupCount && static_cast<unsigned>(g) < kGroups; ++g) {
+        const size_t units = catalogue::RowsOfGroup(g).count;
+        if (units > kCapacity - next)
+            continue;
+        m_first[g] = static_cast<uint16_t>(next);
+        m_count[g] = static_cast<uint16_t>(units);
+        for (size_t u = 1; u <= units; ++u) {
+            const int code = MakeTypeCode(MakeGroupCode(g), static_cast<int>(u));
+            m_entries[next++] = Describe(config.FindConverter(code), tags, tagCount);
+        }
+    }
+}
+
+Direct DirectTable::Describe(const UnitConverter* converter, int (&tags)[kMaxTags][7],
+                             int& tagCount) {
+    Direct entry = {0.0, 0.0, 0, kVirtual};
+    if (converter == nullptr)
+        return entry;
+    // Only these exact classes: a derived class may convert differently.
+    if (typeid(*converter) == typeid(GenericConverter)) {
+        entry.factor = ConverterAccess::Factor(static_cast<const GenericConverter&>(*converter));
+        entry.kind = kGeneric;
+    } else if (typeid(*converter) == typeid(LinearConverter)) {
+        const LinearConverter& linear = static_cast<const LinearConverter&>(*converter);
+        entry.factor = ConverterAccess::Factor(linear);
+        entry.offset = ConverterAccess::Offset(linear);
+        entry.kind = kLinear;
+    } else {
+        return entry;
+    }
+    const int(&tag)[7] = converter->GetDimTag();
+    int id = 0;
+    while (id < tagCount && !TagEqual(tags[id], tag))
+        ++id;
+    if (id == tagCount) {
+        if (tagCount == kMaxTags) {
+            entry.kind = kVirtual;
+            return entry;
+        }
+        for (int i = 0; i < 7; ++i)
+            tags[id][i] = tag[i];
+        ++tagCount;
+    }
+    entry.tag = id;
+    return entry;
+}
+
+// Built on first use, from the registry that the library's load has built.
+const DirectTable& Table() {
+    static const DirectTable table(*UnitsConfig::GetInstance());
+    return table;
+}
+
+// The source's ConvertFrom into the SI value, then the target's ConvertTo,
+// each operation rounded on its own (the build never contracts them).
+inline double Apply(double value, const Direct& source, const Direct& target) {
+    double si = value * source.factor;
+    if (source.kind == kLinear)
+        si = si + source.offset;
+    if (target.kind == kLinear)
+        si = si - target.offset;
+    return si / target.factor;
+}
+
+bool PassesThrough(int from, int to, bool unitlessPassThrough) {
+    return SameUnitType(from, to) ||
+           (unitlessPassThrough && (TypeCodeOf(from) == kUnitless || TypeCodeOf(to) == kUnitless));
+}
+
+// The registry's converters through their virtual operations, for whatever
+// the direct table does not describe. No shortcut is applied here.
+ErrorCode ConvertVirtually(double value, int from, double& result, int to) {
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    const UnitConverter* source = config->FindConverter(from);
+    const UnitConverter* target = config->FindConverter(to);
+    ErrorCode code = eIncompatibleUnits;
+    if (source != nullptr && target != nullptr)
+        code = source->ConvertFrom(value, result, target);
+    if (code != eOk)
+        result = 0.0;
+    return code;
+}
+
+// ---------------------------------------------------------------------------
+// Array conversion.
+
+enum Mode {
+    kCopy,
+    kFail,
+    kEachVirtually,
+    kGenericGeneric,
+    kGenericLinear,
+    kLinearGeneric,
+    kLinearLinear
+};
+
+struct Plan {
+    Mode mode;
+    ErrorCode code;
+    double sourceFactor;
+    double sourceOffset;
+    double targetOffset;
+    double targetFactor;
+};
+
+Plan MakePlan(int from, int to, bool unitlessPassThrough) {
+    Plan plan = {kCopy, eOk, 0.0, 0.0, 0.0, 0.0};
+    if (PassesThrough(from, to, unitlessPassThrough))
+        return plan;
+    const DirectTable& table = Table();
+    const Direct* source = table.Find(from);
+    const Direct* target = table.Find(to);
+    if (source == nullptr || target == nullptr || source->kind == kVirtual ||
+        target->kind == kVirtual) {
+        // Whether the pair converts does not depend on the value.
+        double probe = 0.0;
+        plan.code = ConvertVirtually(1.0, from, probe, to);
+        plan.mode = plan.code == eOk ? kEachVirtually : kFail;
+        return plan;
+    }
+    if (source->tag != target->tag) {
+        plan.mode = kFail;
+        plan.code = eIncompatibleUnits;
+        return plan;
+    }
+    const bool sourceLinear = source->kind == kLinear;
+    const bool targetLinear = target->kind == kLinear;
+    plan.mode = sourceLinear ? (targetLinear ? kLinearLinear : kLinearGeneric)
+                             : (targetLinear ? kGenericLinear : kGenericGeneric);
+    plan.sourceFactor = source->factor;
+    plan.sourceOffset = source->offset;
+    plan.targetOffset = target->offset;
+    plan.targetFactor = target->factor;
+    return plan;
+}
+
+// One element, as Apply computes it, with the kinds fixed at compile time so
+// that the loops below carry no branches.
+template <bool kSourceLinear, bool kTargetLinear>
+inline double Step(double value, const Plan& plan) {
+    double si = value * plan.sourceFactor;
+    if (kSourceLinear)
+        si = si + plan.sourceOffset;
+    if (kTargetLinear)
+        si = si - plan.targetOffset;
+    return si / plan.targetFactor;
+}
+
+// Eight values at a time, in whatever vector registers the clone has (one
+// AVX-512 register, two AVX ones, four SSE ones). Each block is read before it
+// is written, so the same array may be both `values` and `results`.
+typedef double Block __attribute__((vector_size(8 * sizeof(double))));
+const size_t kBlock = sizeof(Block) / sizeof(double);
+
+template <bool kSourceLinear, bool kTargetLinear>
+inline void Run(const double* values, double* results, size_t count, const Plan& plan) {
+    size_t i = 0;
+    for (; i + kBlock <= count; i += kBlock) {
+        Block si;
+        memcpy(&si, values + i, sizeof si);
+        si = si * plan.sourceFactor;
+        if (kSourceLinear)
+            si = si + plan.sourceOffset;
+        if (kTargetLinear)
+            si = si - plan.targetOffset;
+        si = si / plan.targetFactor;
+        memcpy(results + i, &si, sizeof si);
+    }
+    for (; i < count; ++i)
+        results[i] = Step<kSourceLinear, kTargetLinear>(values[i], plan);
+}
+
+// `values` and `results` are the same array or do not overlap.
+TIVOLEN_UNITS_CLONES
+void RunVectorised(const double* values, double* results, size_t count, const Plan& plan) {
+    switch (plan.mode) {
+        case kGenericGeneric:
+            Run<false, false>(values, results, count, plan);
+            break;
+        case kGenericLinear:
+            Run<false, true>(values, results, count, plan);
+            break;
+        case kLinearGeneric:
+            Run<true, false>(values, results, count, plan);
+            break;
+        case kLinearLinear:
+            Run<true, true>(values, results, count, plan);
+            break;
+        default:
+            break;
+    }
+}
+
+double StepOf(double value, const Plan& plan, int from, int to) {
+    switch (plan.mode) {
+        case kGenericGeneric:
+            return Step<false, false>(value, plan);
+        case kGenericLinear:
+            return Step<false, true>(value, plan);
+        case kLinearGeneric:
+            return Step<true, false>(value, plan);
+        case kLinearLinear:
+            return Step<true, true>(value, plan);
+        case kEachVirtually: {
+            double result = 0.0;
+            ConvertVirtually(value, from, result, to);
+            return result;
+        }
+        default:
+            return value;
+    }
+}
+
+// Arrays that overlap other than exactly: element by element, in the order
+// that reads every value before its slot is written over.
+void RunOverlapping(const double* values, double* results, size_t count, const Plan& plan, int from,
+                    int to) {
+    if (reinterpret_cast<uintptr_t>(results) > reinterpret_cast<uintptr_t>(values)) {
+        for (size_t i = count; i-- > 0;)
+            results[i] = StepOf(values[i], plan, from, to);
+    } else {
+        for (size_t i = 0; i < count; ++i)
+            results[i] = StepOf(values[i], plan, from, to);
+    }
+}
+
+bool Overlap(const double* values, const double* results, size_t count) {
+    const uintptr_t a = reinterpret_cast<uintptr_t>(values);
+    const uintptr_t b = reinterpret_cast<uintptr_t>(results);
+    const uintptr_t bytes = count * sizeof(double);
+    return a != b && a < b + bytes && b < a + bytes;
+}
+
+void Zero(double* results, size_t count) {
+    for (size_t i = 0; i < count; ++i)
+        results[i] = 0.0;
+}
+
 }  // namespace
 
 UnitsConverter::UnitsConverter() : m_from(kUnset), m_to(kUnset) {}
@@ -54,23 +361,23 @@ ErrorCode UnitsConverter::Convert(double value, int from, double& result, int to
 
 ErrorCode UnitsConverter::Convert(double value, int from, double& result, int to,
                                   bool unitlessPassThrough) {
-    if (SameUnitType(from, to)) {
+    if (PassesThrough(from, to, unitlessPassThrough)) {
         result = value;
         return eOk;
     }
-    if (unitlessPassThrough && (TypeCodeOf(from) == kUnitless || TypeCodeOf(to) == kUnitless)) {
-        result = value;
+    const DirectTable& table = Table();
+    const Direct* source = table.Find(from);
+    const Direct* target = table.Find(to);
+    if (source != nullptr && target != nullptr && source->kind != kVirtual &&
+        target->kind != kVirtual) {
+        if (source->tag != target->tag) {
+            result = 0.0;
+            return eIncompatibleUnits;
+        }
+        result = Apply(value, *source, *target);
         return eOk;
     }
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* source = config->FindConverter(from);
-    const UnitConverter* target = config->FindConverter(to);
-    ErrorCode code = eIncompatibleUnits;
-    if (source != nullptr && target != nullptr)
-        code = source->ConvertFrom(value, result, target);
-    if (code != eOk)
-        result = 0.0;
-    return code;
+    return ConvertVirtually(value, from, result, to);
 }
 
 double UnitsConverter::Convert(double value) const {
@@ -79,18 +386,66 @@ double UnitsConverter::Convert(double value) const {
     return result;
 }
 
+ErrorCode UnitsConverter::Convert(const double* values, double* results, size_t count) const {
+    return Convert(values, m_from, results, m_to, count, true);
+}
+
+ErrorCode UnitsConverter::Convert(const double* values, int from, double* results, int to,
+                                  size_t count, bool unitlessPassThrough) {
+    if (count > 0 && (values == nullptr || results == nullptr)) {
+        if (results != nullptr)
+            Zero(results, count);
+        return eFailed;
+    }
+    const Plan plan = MakePlan(from, to, unitlessPassThrough);
+    if (count == 0)
+        return plan.code;
+    switch (plan.mode) {
+        case kCopy:
+            if (values != results)
+                memmove(results, values, count * sizeof(double));
+            break;
+        case kFail:
+            Zero(results, count);
+            break;
+        case kEachVirtually:
+            RunOverlapping(values, results, count, plan, from, to);
+            break;
+        default:
+            if (Overlap(values, results, count))
+                RunOverlapping(values, results, count, plan, from, to);
+            else
+                RunVectorised(values, results, count, plan);
+            break;
+    }
+    return plan.code;
+}
+
 double UnitsConverter::Factor(int from, int to) {
     if (from == kUnset || to == kUnset)
         return 0.0;
     if (SameUnitType(from, to))
         return 1.0;
+    const DirectTable& table = Table();
+    const Direct* source = table.Find(from);
+    const Direct* target = table.Find(to);
+    if (source != nullptr && target != nullptr && source->kind != kVirtual &&
+        target->kind != kVirtual) {
+        // GetFactor relates only converters of one class and one tag, and
+        // linear ones only with the very same offset (never a NaN one).
+        if (source->kind != target->kind || source->tag != target->tag)
+            return 0.0;
+        if (source->kind == kLinear && !(source->offset == target->offset))
+            return 0.0;
+        return source->factor / target->factor;
+    }
     const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* source = config->FindConverter(from);
-    const UnitConverter* target = config->FindConverter(to);
-    if (source == nullptr || target == nullptr)
+    const UnitConverter* sourceConverter = config->FindConverter(from);
+    const UnitConverter* targetConverter = config->FindConverter(to);
+    if (sourceConverter == nullptr || targetConverter == nullptr)
         return 0.0;
     double factor = 0.0;
-    return source->GetFactor(target, factor) == eOk ? factor : 0.0;
+    return sourceConverter->GetFactor(targetConverter, factor) == eOk ? factor : 0.0;
 }
 
 double UnitsConverter::Factor() const {

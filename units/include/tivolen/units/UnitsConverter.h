@@ -37,6 +37,18 @@ public:
                              bool unitlessPassThrough);
     /// The value converted with this converter's codes; 0.0 on failure.
     double Convert(double value) const;
+    /// The array Convert with this converter's codes and the unitless
+    /// pass-through on; an unset converter copies the values.
+    ErrorCode Convert(const double* values, double* results, size_t count) const;
+    /// Converts values[i] from unit `from` into results[i] in unit `to` for
+    /// every i below `count`, each bit for bit what the scalar Convert gives
+    /// for that value. `results` may be `values` or overlap it: each result is
+    /// the conversion of the value that stood at its index before the call.
+    /// Answers what the scalar Convert answers for the pair, and on failure
+    /// sets every result to 0.0. A null `values` or `results` with a nonzero
+    /// count answers eFailed (setting the results to 0.0 when they are there).
+    static ErrorCode Convert(const double* values, int from, double* results, int to, size_t count,
+                             bool unitlessPassThrough = true);
     /// f such that value-in-from * f = value-in-to; 0.0 when there is no
     /// such factor (missing unit, different dimensions, different zero points).
     static double Factor(int from, int to);
