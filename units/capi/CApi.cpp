@@ -5,7 +5,6 @@
 
 #include <string.h>
 
-#include <new>
 #include <string>
 
 #include <tivolen/units/UnitsConfig.h>
@@ -113,7 +112,7 @@ void EncodeUtf8(const wchar_t* name, char* out) {
 }
 
 // The shared steps of the three lookups by name. Decoding allocates, and no
-// exception may cross into a C caller, so running out of memory answers
+// exception may cross into a C caller, so a failed allocation answers
 // TVU_FAILED like any other name that cannot be looked up.
 template <class Code, class Lookup>
 int LookUpName(const char* name, int* code, Lookup lookup) {
@@ -128,7 +127,7 @@ int LookUpName(const char* name, int* code, Lookup lookup) {
         if (result == tivolen::platform::core::units::eOk)
             *code = static_cast<int>(found);
         return result;
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
         return TVU_FAILED;
     }
 }
