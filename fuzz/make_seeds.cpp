@@ -1,0 +1,232 @@
+// Writes the committed seed corpus and the name dictionary from the library's
+// own enumeration, in the input encodings the fuzz targets read:
+//   make_seeds <fuzz folder>
+// writes <fuzz folder>/corpus/{codes,names,converters}/ and names.dict.
+#include <stdio.h>
+#include <sys/stat.h>
+
+#include <fstream>
+#include <string>
+
+#include "FuzzSupport.h"
+
+namespace {
+
+using namespace fuzz;
+
+void Write(const std::string& path, const Output& out) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(reinterpret_cast<const char*>(out.bytes.data()),
+               static_cast<std::streamsize>(out.bytes.size()));
+    if (!file) {
+        fprintf(stderr, "cannot write %s\n", path.c_str());
+        exit(1);
+    }
+}
+
+// Seeds are kept small, since the fuzzer mutates them and its speed falls
+// with the input length: records are split into files of about kSeedBytes.
+const size_t kSeedBytes = 1024;
+
+class SeedFiles {
+public:
+    SeedFiles(std::string dir, const char* prefix) : m_dir(std::move(dir)), m_prefix(prefix) {}
+    ~SeedFiles() { Flush(); }
+    Output& Record() {
+        if (m_out.bytes.size() >= kSeedBytes)
+            Flush();
+        return m_out;
+    }
+    void Flush() {
+        if (m_out.bytes.empty())
+            return;
+        char name[32];
+        snprintf(name, sizeof name, "%s%03zu", m_prefix, m_count++);
+        Write(m_dir + "/" + name, m_out);
+        m_out.bytes.clear();
+    }
+
+private:
+    std::string m_dir;
+    const char* m_prefix;
+    Output m_out;
+    size_t m_count = 0;
+};
+
+std::vector<int> TypesOf(int group) {
+    std::vector<int> types(tu::UnitsUtilities::GetUnitTypes(group, nullptr));
+    tu::UnitsUtilities::GetUnitTypes(group, types.data());
+    return types;
+}
+
+std::vector<int> SymbolsOf(int type) {
+    std::vector<int> symbols(tu::UnitsUtilities::GetUnitSymbols(type, nullptr));
+    tu::UnitsUtilities::GetUnitSymbols(type, symbols.data());
+    return symbols;
+}
+
+// One record of the codes target.
+void CodesRecord(Output& out, int a, int b, size_t i) {
+    PutCode(out, a);
+    PutCode(out, b);
+    PutSpecialValue(out, i);
+    if (i % 2 == 0) {
+        out.U8(1);  // keep the source
+    } else {
+        out.U8(0);
+        PutCode(out, b);
+    }
+    out.U8(static_cast<uint8_t>(i % 2));  // keep or replace the target
+    if (i % 2 == 0)
+        PutCode(out, a);
+    out.U8(static_cast<uint8_t>(i % 8));  // formats -1 to 6
+    PutCatalogueTag(out, a);
+    PutSpecialValue(out, i + 7);
+    out.U8(static_cast<uint8_t>(i % 3));
+    out.U8(static_cast<uint8_t>(i % 20));  // array length
+    out.U8(static_cast<uint8_t>(i));       // array layout
+}
+
+void CodesSeeds(const std::string& dir) {
+    const std::vector<int>& groups = Known().groups;
+    SeedFiles files(dir, "codes");
+    size_t i = 0;
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int> types = TypesOf(groups[g]);
+        CodesRecord(files.Record(), groups[g], types.front(), i++);
+        for (size_t u = 0; u < types.size(); ++u) {
+            CodesRecord(files.Record(), types[u], types[(u + 1) % types.size()], i++);
+            for (int symbol : SymbolsOf(types[u]))
+                CodesRecord(files.Record(), symbol, types[(u + 3) % types.size()], i++);
+            // A neighbouring group, for tags that several groups share.
+            const std::vector<int> next = TypesOf(groups[(g + 1) % groups.size()]);
+            CodesRecord(files.Record(), types[u], next[u % next.size()], i++);
+        }
+        // One past the last unit, and a group code used as a unit.
+        CodesRecord(files.Record(), groups[g] + static_cast<int>(types.size()) + 1, groups[g], i++);
+    }
+    // Codes that name nothing, with the high bits set, and the unset marker.
+    SeedFiles odd(dir, "odd");
+    const int codes[] = {0,          -1,       0x5,
+                         0x45000,    0x45001,  0x10002017,
+                         0x70202017, 0x402017, static_cast<int>(0x80000000u),
+                         0x7fffffff, 0xfffff,  0x1001};
+    for (int a : codes) {
+        for (int b : {0x2001, 0x1001, -1})
+            CodesRecord(odd.Record(), a, b, i++);
+    }
+}
+
+void PutBytesName(Output& out, const std::wstring& name) {
+    out.U8(1);
+    out.U8(static_cast<uint8_t>(name.size()));
+    for (wchar_t c : name)
+        out.U8(static_cast<uint8_t>(c));
+}
+
+void NamesSeeds(const std::string& dir) {
+    const std::vector<std::wstring>& names = KnownNames();
+    SeedFiles files(dir, "names");
+    for (const std::wstring& name : names)
+        PutBytesName(files.Record(), name);
+    Output odd;
+    PutBytesName(odd, L"");  // empty
+    odd.U8(4);               // null
+    PutBytesName(odd, L"length");
+    PutBytesName(odd, L"KipFootPerDegreePerFoot");
+    PutBytesName(odd, L"GENERAL");
+    odd.U8(3);  // UTF-8: "Meter" with a non-ASCII e
+    const char utf8[] = "M\xc3\xa9ter";
+    odd.U8(static_cast<uint8_t>(sizeof utf8 - 1));
+    for (size_t i = 0; i + 1 < sizeof utf8; ++i)
+        odd.U8(static_cast<uint8_t>(utf8[i]));
+    odd.U8(5);  // long: "Foot" repeated
+    odd.U8(8);
+    PutBytesName(odd, L"Foot");
+    odd.U8(2);  // a near-match: a prefix of the first name
+    odd.U16(0);
+    odd.U8(1);
+    odd.U8(0xff);
+    Write(dir + "/odd000", odd);
+}
+
+void PushUnit(Output& out, int code) {
+    out.U8(2);
+    PutCode(out, code);
+}
+
+void ConvertersSeeds(const std::string& dir) {
+    const std::vector<int>& groups = Known().groups;
+    SeedFiles files(dir, "units");
+    for (size_t g = 0; g < groups.size(); ++g) {
+        const std::vector<int> types = TypesOf(groups[g]);
+        for (size_t u = 0; u < types.size(); ++u) {
+            Output& out = files.Record();
+            PushUnit(out, types[u]);
+            PushUnit(out, types[(u + 1) % types.size()]);
+            out.U8(6);  // factor
+            out.U8(7);  // conversions with the unit's own tag
+            PutSpecialValue(out, u);
+            PutCatalogueTag(out, types[u]);
+            out.U8(3);   // product
+            out.U8(5);   // clone
+            out.U8(4);   // quotient
+            out.U8(8);   // copies
+            out.U8(11);  // tag helpers
+            PutCatalogueTag(out, types[u]);
+            PutCatalogueTag(out, groups[(g + 1) % groups.size()] + 1);
+            for (int k = 0; k < 5; ++k)
+                out.U8(9);  // pop
+        }
+    }
+    // Factors and tags that break careless arithmetic.
+    Output odd;
+    for (size_t i = 0; i < SpecialValues().size(); ++i) {
+        odd.U8(0);
+        PutSpecialValue(odd, i);
+        odd.U8(0);  // raw tag: the extreme exponents
+        for (int e : {2147483647, -2147483647 - 1, 1, -1, 0, 2147483647, -2147483647 - 1})
+            odd.I32(e);
+        odd.U8(1);
+        PutSpecialValue(odd, i + 3);
+        odd.U8(3);
+        odd.U8(4);
+        odd.U8(6);
+        odd.U8(7);
+        PutSpecialValue(odd, i + 5);
+        odd.U8(1);
+        for (int k = 0; k < 7; ++k)
+            odd.U8(8);  // all zero: the dimensionless tag
+    }
+    Write(dir + "/odd000", odd);
+}
+
+void Dictionary(const std::string& path) {
+    std::ofstream file(path, std::ios::trunc);
+    file << "# Every global name the library holds, for the names target.\n";
+    for (const std::wstring& name : KnownNames()) {
+        file << '"';
+        for (wchar_t c : name)
+            file << static_cast<char>(c);
+        file << "\"\n";
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s <fuzz folder>\n", argv[0]);
+        return 2;
+    }
+    const std::string root = argv[1];
+    const std::string corpus = root + "/corpus";
+    for (const std::string& d :
+         {corpus, corpus + "/codes", corpus + "/names", corpus + "/converters"})
+        mkdir(d.c_str(), 0755);
+    CodesSeeds(corpus + "/codes");
+    NamesSeeds(corpus + "/names");
+    ConvertersSeeds(corpus + "/converters");
+    Dictionary(root + "/names.dict");
+    return 0;
+}
