@@ -86,6 +86,44 @@ void ExpectIncompatible(const Pair* pairs, size_t count) {
 #define EXPECT_INCOMPATIBLE(table) ExpectIncompatible(table, sizeof(table) / sizeof(table[0]))
 
 // ---------------------------------------------------------------------------
+// Dimension tags
+
+TEST(ExactTags, ConvertersCarryTheirDimension) {
+    struct TagCase {
+        int code;
+        int tag[7];
+        int group;  // what FindUnitGroup answers for the tag
+    };
+    const TagCase cases[] = {
+        {eMeter, {1, 0, 0, 0, 0, 0, 0}, eLength},
+        {eDegreeKelvin, {0, 0, 0, 0, 1, 0, 0}, eTemperature},
+        {eDegreeCelsius, {0, 0, 0, 0, 1, 0, 0}, eTemperature},
+        {eWeber, {2, 1, -2, -1, 0, 0, 0}, eMagneticFlux},
+        {eHenry, {2, 1, -2, -2, 0, 0, 0}, eInductance},
+        {eTesla, {0, 1, -2, -1, 0, 0, 0}, eMagneticFluxDensity},
+        {eInvFahrenheit, {0, 0, 0, 0, -1, 0, 0}, eCoefficientOfThermalExpansion},
+        {eInvCelsius, {0, 0, 0, 0, -1, 0, 0}, eCoefficientOfThermalExpansion},
+        {eDegreeCelsiusPerMinute, {0, 0, -1, 0, 1, 0, 0}, eTemperatureRate},
+        {eBritishThermalUnitPerHourSquareFootFahrenheit,
+         {0, 1, -3, 0, -1, 0, 0},
+         eHeatTransferCoefficient},
+        {eUnitless, {0, 0, 0, 0, 0, 0, 0}, 0},  // five groups share it
+        {eNewton, {1, 1, -2, 0, 0, 0, 0}, 0},
+        {eLux_I, {-2, 0, 0, 0, 0, 0, 1}, 0},
+        {eVolt, {2, 1, -3, -1, 0, 0, 0}, 0},
+    };
+    for (const TagCase& c : cases) {
+        const UnitConverter* converter = support::Converter(c.code);
+        ASSERT_NE(nullptr, converter) << Hex(c.code);
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(c.tag[i], converter->GetDimTag()[i]) << Hex(c.code) << " exponent " << i;
+        EXPECT_EQ(c.group, UnitsConfig::GetInstance()->FindUnitGroup(c.tag)) << Hex(c.code);
+    }
+    const int unregistered[7] = {0, 0, 2, 0, 0, 0, 0};
+    EXPECT_EQ(0, UnitsConfig::GetInstance()->FindUnitGroup(unregistered));
+}
+
+// ---------------------------------------------------------------------------
 // Geometry
 
 TEST(ExactGeometry, Factors) {

@@ -5,7 +5,10 @@
 
 #include <wchar.h>
 
+#include <fstream>
+#include <map>
 #include <set>
+#include <string>
 
 #include <tivolen/units/Units.h>
 
@@ -133,6 +136,103 @@ TEST(ReferenceTable, Factors) {
             << Hex(unit.code) << " " << Narrow(unit.name) << ": expected " << G17(unit.factor)
             << ", got " << G17(factor);
     }
+}
+
+// The two irregular records: a global name with a comma and three spaces
+// whose symbol 1 is the bare name, and an alias that is also a symbol.
+TEST(ReferenceTable, IrregularNames) {
+    const wchar_t* const padded = L"KipFootPerDegreePerFoot,   ";
+    EXPECT_EQ(27u, wcslen(padded));
+    EXPECT_EQ(0x3C002, Names().unit(padded));
+    EXPECT_EQ(0, Names().unit(L"KipFootPerDegreePerFoot"));
+    EXPECT_EQ(0, Names().unit(L"KipFootPerDegreePerFoot,"));
+    EXPECT_EQ(0x13C002, Names().symbol(L"KipFootPerDegreePerFoot"));
+    EXPECT_EQ(0, Names().symbol(padded));
+    size_t length = 0;
+    ASSERT_EQ(eOk, UnitsUtilities::GetGlobalNameLength(0x3C002, length));
+    EXPECT_EQ(28u, length);
+
+    EXPECT_EQ(0x37001, Names().unit(L"Nit"));
+    EXPECT_EQ(0x37001, Names().unit(L"CandelasPerSquareMeter"));
+    EXPECT_TRUE(
+        SameName(L"CandelasPerSquareMeter", Names().unitName(static_cast<teType>(0x37001))));
+    EXPECT_EQ(0x437001, Names().symbol(L"Nit"));
+}
+
+// The unit with a global name that is no identifier keeps the bare name as
+// its enumerator.
+std::string EnumeratorName(const wchar_t* name) {
+    std::string text = Narrow(name);
+    const size_t comma = text.find(',');
+    return comma == std::string::npos ? text : text.substr(0, comma);
+}
+
+// The enumerators of one enumeration in the public header, as written:
+// `eName = 0x...,` or `eAlias = eName,`. Answers name (without the e) -> value.
+std::map<std::string, int> EnumeratorsIn(const std::string& enumeration) {
+    std::ifstream header(TIVOLEN_UNITS_TYPES_HEADER);
+    std::map<std::string, int> values;
+    std::string line;
+    bool inside = false;
+    while (std::getline(header, line)) {
+        if (!inside) {
+            inside = line.find("enum " + enumeration + " ") != std::string::npos;
+            continue;
+        }
+        if (line.find("};") != std::string::npos)
+            break;
+        const size_t e = line.find_first_not_of(' ');
+        const size_t equals = line.find(" = ");
+        if (e == std::string::npos || line[e] != 'e' || equals == std::string::npos)
+            continue;
+        const std::string name = line.substr(e + 1, equals - e - 1);
+        std::string value = line.substr(equals + 3);
+        value = value.substr(0, value.find(','));
+        if (value.compare(0, 2, "0x") == 0 || value == "0") {
+            values[name] = static_cast<int>(std::stol(value, nullptr, 0));
+        } else if (value[0] == 'e' && values.count(value.substr(1)) != 0) {
+            values[name] = values[value.substr(1)];
+        } else {
+            ADD_FAILURE() << "cannot read the enumerator " << name << " = " << value;
+        }
+    }
+    return values;
+}
+
+// Lists each name that one side lacks or that has another value.
+void ExpectSameEnumerators(const std::map<std::string, int>& expected,
+                           const std::map<std::string, int>& actual) {
+    for (const auto& entry : expected) {
+        const auto found = actual.find(entry.first);
+        if (found == actual.end())
+            ADD_FAILURE() << "no enumerator e" << entry.first;
+        else if (found->second != entry.second)
+            ADD_FAILURE() << "e" << entry.first << " is " << Hex(found->second) << ", not "
+                          << Hex(entry.second);
+    }
+    for (const auto& entry : actual) {
+        if (expected.count(entry.first) == 0)
+            ADD_FAILURE() << "e" << entry.first << " names nothing in the catalogue";
+    }
+}
+
+// The header's enumerators are the catalogue's names with their codes: none
+// missing, none extra, none with another value.
+TEST(ReferenceTable, EnumeratorsOfTheHeader) {
+    std::map<std::string, int> expectedTypes = {{"NoType", 0}};
+    for (const reference::Unit& unit : reference::kUnits) {
+        expectedTypes[EnumeratorName(unit.name)] = unit.code;
+        if (unit.alias != nullptr)
+            expectedTypes[Narrow(unit.alias)] = unit.code;
+    }
+    EXPECT_EQ(781u, expectedTypes.size());
+    ExpectSameEnumerators(expectedTypes, EnumeratorsIn("teType"));
+
+    std::map<std::string, int> expectedGroups = {{"NoGroup", 0}};
+    for (const reference::Group& group : reference::kGroups)
+        expectedGroups[Narrow(group.name)] = group.code;
+    EXPECT_EQ(69u, expectedGroups.size());
+    ExpectSameEnumerators(expectedGroups, EnumeratorsIn("teGroup"));
 }
 
 }  // namespace
