@@ -65,7 +65,7 @@ int main() {
     wchar_t name[8];
     Check(UnitsUtilities::GetGlobalName(eFoot, name, 8) == eOk && wcscmp(name, L"Foot") == 0,
           "the name of Foot");
-    Check(UnitsUtilities::GetUnitTypes(eTemperature, 0) == 4, "four temperatures");
+    Check(UnitsUtilities::GetUnitTypes(eTemperature, nullptr) == 4, "four temperatures");
 
     if (failures != 0)
         return 1;
