@@ -1,0 +1,467 @@
+#include "Catalogue.h"
+
+#include <limits.h>
+#include <math.h>
+
+#include <algorithm>
+#include <set>
+#include <tuple>
+
+#include <tivolen/units/Units.h>
+
+#include "Text.h"
+
+namespace unitsconv {
+
+namespace {
+
+using namespace tivolen::platform::core::units;
+typedef ksv::IDesignPropertyUnits::teGroup teGroup;
+typedef ksv::IDesignPropertyUnits::teType teType;
+
+// The interface names a code by its first unit-name record only, so the
+// second names are listed here; each is looked up at load and kept only if
+// it still maps to a code whose first name differs.
+const wchar_t* const kAliasNames[] = {L"Quart",     L"Gallon",    L"Stere", L"Pint",
+                                      L"Arcminute", L"Arcsecond", L"Nit"};
+
+const char* const kDimensionSymbols[7] = {"L", "M", "T", "I", "\xCE\x98", "N", "J"};
+const char* const kBaseUnits[7] = {"m", "kg", "s", "A", "K", "mol", "cd"};
+
+std::string Utf8(const wchar_t* text) {
+    std::string out;
+    if (text == nullptr)
+        return out;
+    for (; *text != 0; ++text) {
+        const unsigned long c = static_cast<unsigned long>(*text);
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else if (c < 0x800) {
+            out += static_cast<char>(0xC0 | (c >> 6));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += static_cast<char>(0xE0 | (c >> 12));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            out += static_cast<char>(0xF0 | (c >> 18));
+            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// Every global name is ASCII; anything else cannot match, so it is refused
+// here rather than decoded.
+bool WidenAscii(std::string_view text, std::wstring& out) {
+    out.clear();
+    for (char c : text) {
+        const unsigned char byte = static_cast<unsigned char>(c);
+        if (byte == 0 || byte >= 0x80)
+            return false;
+        out += static_cast<wchar_t>(byte);
+    }
+    return true;
+}
+
+enum class CodeText { kNotACode, kCode, kTooLarge };
+
+// Decimal digits, or 0x and hexadecimal digits.
+CodeText ParseCode(std::string_view text, int& code) {
+    int base = 10;
+    if (text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty())
+        return CodeText::kNotACode;
+    long long value = 0;
+    bool tooLarge = false;
+    for (char c : text) {
+        int digit = -1;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (base == 16 && c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (base == 16 && c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        if (digit < 0)
+            return CodeText::kNotACode;
+        if (!tooLarge) {
+            value = value * base + digit;
+            tooLarge = value > INT_MAX;
+        }
+    }
+    if (tooLarge)
+        return CodeText::kTooLarge;
+    code = static_cast<int>(value);
+    return CodeText::kCode;
+}
+
+// Reads SI value = value * factor + offset from the converter.
+void ReadConversion(const UnitConverter& converter, UnitInfo& unit) {
+    const int(&tag)[7] = converter.GetDimTag();
+    for (size_t i = 0; i < 7; ++i)
+        unit.tag[i] = tag[i];
+    double one = 0.0;
+    if (converter.ConvertFrom(0.0, unit.offset, tag) != eOk ||
+        converter.ConvertFrom(1.0, one, tag) != eOk)
+        return;
+    unit.convertible = true;
+    if (unit.offset == 0.0) {
+        unit.factor = one;
+        return;
+    }
+    // 1 * factor + offset rounds away the factor's low bits. At 2^128 the
+    // offset lies far below the last bit of value * factor, so the sum is the
+    // product exactly and the power of two divides back out exactly.
+    const double scale = ldexp(1.0, 128);
+    double scaled = 0.0;
+    converter.ConvertFrom(scale, scaled, tag);
+    if (fabs(unit.offset) < fabs(scaled) * 0x1p-60)
+        unit.factor = scaled / scale;
+    else
+        unit.factor = one - unit.offset;  // best effort for an offset that large
+}
+
+// Optimal string alignment distance (edits and swaps of neighbours), or
+// limit + 1 once it is sure to exceed the limit.
+size_t Distance(std::string_view a, std::string_view b, size_t limit) {
+    const size_t n = a.size();
+    const size_t m = b.size();
+    if ((n > m ? n - m : m - n) > limit)
+        return limit + 1;
+    std::vector<size_t> before(m + 1), previous(m + 1), current(m + 1);
+    for (size_t j = 0; j <= m; ++j)
+        previous[j] = j;
+    for (size_t i = 1; i <= n; ++i) {
+        current[0] = i;
+        size_t best = current[0];
+        for (size_t j = 1; j <= m; ++j) {
+            const size_t cost = a[i - 1] == b[j - 1] ? 0 : 1;
+            size_t d = std::min({previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                d = std::min(d, before[j - 2] + 1);
+            current[j] = d;
+            best = std::min(best, d);
+        }
+        if (best > limit)
+            return limit + 1;
+        before.swap(previous);
+        previous.swap(current);
+    }
+    return std::min(previous[m], limit + 1);
+}
+
+bool Accepts(int accept, Kind kind) {
+    return (accept & (kind == Kind::kGroup ? kAcceptGroups : kAcceptUnits)) != 0;
+}
+
+}  // namespace
+
+std::string DimensionText(const Tag& tag) {
+    std::string out;
+    for (size_t i = 0; i < 7; ++i) {
+        if (tag[i] == 0)
+            continue;
+        if (!out.empty())
+            out += "\xC2\xB7";  // middle dot
+        out += kDimensionSymbols[i];
+        if (tag[i] != 1)
+            out += "^" + std::to_string(tag[i]);
+    }
+    return out.empty() ? "1" : out;
+}
+
+std::string SiUnitText(const Tag& tag) {
+    std::string out;
+    for (size_t i = 0; i < 7; ++i) {
+        if (tag[i] == 0)
+            continue;
+        if (!out.empty())
+            out += "\xC2\xB7";
+        out += kBaseUnits[i];
+        if (tag[i] != 1)
+            out += "^" + std::to_string(tag[i]);
+    }
+    return out.empty() ? "1" : out;
+}
+
+std::string Hex(int code) {
+    static const char kDigits[] = "0123456789ABCDEF";
+    unsigned value = static_cast<unsigned>(code);
+    std::string digits;
+    do {
+        digits += kDigits[value & 0xF];
+        value >>= 4;
+    } while (value != 0);
+    std::reverse(digits.begin(), digits.end());
+    return "0x" + digits;
+}
+
+// ---------------------------------------------------------------------------
+
+Catalogue::Catalogue() {
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    const UnitsGlobalNames& names = config->GetGlobalNames();
+
+    std::vector<int> groupCodes(config->GetUnitGroups(nullptr));
+    config->GetUnitGroups(groupCodes.data());
+    size_t total = 0;
+    for (int group : groupCodes)
+        total += config->GetUnitTypes(group, nullptr);
+    // Groups point into the units: the storage is sized once.
+    m_units.reserve(total);
+    m_groups.reserve(groupCodes.size());
+
+    for (int groupCode : groupCodes) {
+        GroupInfo group;
+        group.code = groupCode;
+        group.name = Utf8(names.GroupName(static_cast<teGroup>(groupCode)));
+        std::vector<int> types(config->GetUnitTypes(groupCode, nullptr));
+        config->GetUnitTypes(groupCode, types.data());
+        for (int type : types) {
+            UnitInfo unit;
+            unit.code = type;
+            unit.group = groupCode;
+            unit.name = Utf8(names.unitName(static_cast<teType>(type)));
+            std::vector<int> symbols(config->GetUnitSymbols(type, nullptr));
+            config->GetUnitSymbols(type, symbols.data());
+            for (int symbol : symbols)
+                unit.symbols.push_back(
+                    {symbol, Utf8(names.symbolName(static_cast<UnitSymbol>(symbol)))});
+            if (const UnitConverter* converter = config->FindConverter(type))
+                ReadConversion(*converter, unit);
+            m_units.push_back(unit);
+            group.units.push_back(&m_units.back());
+            if (std::find(group.tags.begin(), group.tags.end(), unit.tag) == group.tags.end())
+                group.tags.push_back(unit.tag);
+        }
+        if (!group.tags.empty())
+            group.tag = group.tags.front();
+        m_groups.push_back(group);
+    }
+
+    for (const wchar_t* alias : kAliasNames) {
+        const int code = names.unit(alias);
+        const std::string name = Utf8(alias);
+        UnitInfo* unit = code == 0 ? nullptr : const_cast<UnitInfo*>(FindUnit(code));
+        if (unit != nullptr && unit->name != name)
+            unit->aliases.push_back(name);
+    }
+
+    for (const GroupInfo& group : m_groups)
+        m_names.push_back({LowerAscii(group.name), group.name, Kind::kGroup, group.code});
+    for (const UnitInfo& unit : m_units) {
+        m_names.push_back({LowerAscii(unit.name), unit.name, Kind::kUnit, unit.code});
+        for (const std::string& alias : unit.aliases)
+            m_names.push_back({LowerAscii(alias), alias, Kind::kUnit, unit.code});
+        for (const SymbolInfo& symbol : unit.symbols)
+            m_names.push_back({LowerAscii(symbol.name), symbol.name, Kind::kSymbol, symbol.code});
+    }
+}
+
+const UnitInfo* Catalogue::FindUnit(int typeCode) const {
+    const auto it =
+        std::lower_bound(m_units.begin(), m_units.end(), typeCode,
+                         [](const UnitInfo& unit, int code) { return unit.code < code; });
+    return it != m_units.end() && it->code == typeCode ? &*it : nullptr;
+}
+
+const GroupInfo* Catalogue::FindGroup(int groupCode) const {
+    const auto it =
+        std::lower_bound(m_groups.begin(), m_groups.end(), groupCode,
+                         [](const GroupInfo& group, int code) { return group.code < code; });
+    return it != m_groups.end() && it->code == groupCode ? &*it : nullptr;
+}
+
+std::vector<const GroupInfo*> Catalogue::GroupsOfTag(const Tag& tag) const {
+    std::vector<const GroupInfo*> out;
+    for (const GroupInfo& group : m_groups) {
+        if (std::find(group.tags.begin(), group.tags.end(), tag) != group.tags.end())
+            out.push_back(&group);
+    }
+    return out;
+}
+
+void Catalogue::Classify(Resolution& result, Kind kind, int code, int accept,
+                         std::string_view shown) const {
+    result.kind = kind;
+    result.code = code;
+    if (kind == Kind::kGroup) {
+        result.group = FindGroup(code);
+        result.unit = nullptr;
+    } else {
+        result.unit = FindUnit(TypeCodeOf(code));
+        result.group = result.unit == nullptr ? nullptr : FindGroup(result.unit->group);
+    }
+    if ((kind == Kind::kGroup && result.group == nullptr) ||
+        (kind != Kind::kGroup && result.unit == nullptr)) {
+        result.problem = "no group, unit or symbol has the code " + Hex(code);
+        return;
+    }
+    if (Accepts(accept, kind)) {
+        result.found = true;
+        return;
+    }
+    if (kind == Kind::kGroup)
+        result.problem = std::string(shown) +
+                         " is a group, not a unit (its units: unitsconv units " +
+                         result.group->name + ")";
+    else
+        result.problem = std::string(shown) + " is a unit of the group " +
+                         (result.group != nullptr ? result.group->name : "?") + ", not a group";
+}
+
+Resolution Catalogue::Resolve(std::string_view text, int accept) const {
+    Resolution result;
+    int code = 0;
+    switch (ParseCode(text, code)) {
+        case CodeText::kCode:
+            if (UnitsUtilities::IsUnitSymbol(code))
+                Classify(result, Kind::kSymbol, code, accept, Hex(code));
+            else if (IsTypeCode(code) && FindUnit(code) != nullptr)
+                Classify(result, Kind::kUnit, code, accept, Hex(code));
+            else if (IsGroupCode(code) && FindGroup(code) != nullptr)
+                Classify(result, Kind::kGroup, code, accept, Hex(code));
+            else
+                result.problem = "no group, unit or symbol has the code " + Hex(code);
+            return result;
+        case CodeText::kTooLarge:
+            result.problem = "no group, unit or symbol has the code " + Quote(text);
+            return result;
+        case CodeText::kNotACode:
+            break;
+    }
+
+    std::wstring wide;
+    if (!text.empty() && WidenAscii(text, wide)) {
+        const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
+        const int unit = names.unit(wide.c_str());
+        const int symbol = names.symbol(wide.c_str());
+        const int group = names.group(wide.c_str());
+        const std::string shown = Quote(text);
+        // A group name is what `units` expects first; elsewhere units come first.
+        if (accept == kAcceptGroups && group != 0)
+            Classify(result, Kind::kGroup, group, accept, shown);
+        else if (unit != 0)
+            Classify(result, Kind::kUnit, unit, accept, shown);
+        else if (symbol != 0)
+            Classify(result, Kind::kSymbol, symbol, accept, shown);
+        else if (group != 0)
+            Classify(result, Kind::kGroup, group, accept, shown);
+        if (unit != 0 || symbol != 0 || group != 0) {
+            result.matched = std::string(text);
+            return result;
+        }
+    }
+
+    Fold(result, text, accept);
+    if (!result.found && result.problem.empty() && result.ambiguous.empty())
+        Suggest(result, text, accept);
+    return result;
+}
+
+void Catalogue::Fold(Resolution& result, std::string_view text, int accept) const {
+    if (text.empty())
+        return;
+    const std::string lower = LowerAscii(text);
+    std::vector<const Name*> matches;
+    std::vector<const Name*> refused;
+    for (const Name& name : m_names) {
+        if (name.lower == lower)
+            (Accepts(accept, name.kind) ? matches : refused).push_back(&name);
+    }
+    if (matches.empty()) {
+        if (!refused.empty()) {
+            Classify(result, refused.front()->kind, refused.front()->code, accept,
+                     Quote(refused.front()->text));
+            result.folded = true;
+            result.matched = refused.front()->text;
+        }
+        return;
+    }
+    std::set<int> targets;
+    for (const Name* name : matches)
+        targets.insert(name->kind == Kind::kGroup ? name->code : TypeCodeOf(name->code));
+    if (targets.size() == 1) {
+        // The unit's own name reads best; the index lists it before its symbols.
+        const Name* best = matches.front();
+        Classify(result, best->kind, best->code, accept, Quote(best->text));
+        result.folded = true;
+        result.matched = best->text;
+        return;
+    }
+    for (const Name* name : matches) {
+        if (std::find(result.ambiguous.begin(), result.ambiguous.end(), name->text) ==
+            result.ambiguous.end())
+            result.ambiguous.push_back(name->text);
+    }
+}
+
+void Catalogue::Suggest(Resolution& result, std::string_view text, int accept) const {
+    const size_t kLongest = 64;
+    if (text.empty() || text.size() > kLongest)
+        return;
+    // One slip in a short name, more in a longer one.
+    const size_t limit = 1 + text.size() / 5;
+    const std::string lower = LowerAscii(text);
+    typedef std::tuple<size_t, size_t, size_t, std::string> Ranked;
+    std::vector<Ranked> ranked;
+    for (const Name& name : m_names) {
+        if (!Accepts(accept, name.kind))
+            continue;
+        const size_t folded = Distance(lower, name.lower, limit);
+        if (folded > limit)
+            continue;
+        const size_t exact = Distance(text, name.text, kLongest);
+        // Of equally close names, one that starts as the text does reads best.
+        size_t prefix = 0;
+        while (prefix < lower.size() && prefix < name.lower.size() &&
+               lower[prefix] == name.lower[prefix])
+            ++prefix;
+        ranked.emplace_back(folded, exact, kLongest - prefix, name.text);
+    }
+    std::sort(ranked.begin(), ranked.end());
+    for (const Ranked& entry : ranked) {
+        const std::string& name = std::get<3>(entry);
+        if (std::find(result.suggestions.begin(), result.suggestions.end(), name) !=
+            result.suggestions.end())
+            continue;
+        result.suggestions.push_back(name);
+        if (result.suggestions.size() == 5)
+            break;
+    }
+}
+
+std::vector<SearchHit> Catalogue::Search(std::string_view text) const {
+    std::vector<SearchHit> hits;
+    const std::string lower = LowerAscii(text);
+    auto contains = [&lower](const std::string& name) {
+        return LowerAscii(name).find(lower) != std::string::npos;
+    };
+    for (const UnitInfo& unit : m_units) {
+        SearchHit hit{&unit, {}};
+        auto note = [&hit](const std::string& name) {
+            if (std::find(hit.matches.begin(), hit.matches.end(), name) == hit.matches.end())
+                hit.matches.push_back(name);
+        };
+        if (contains(unit.name))
+            note(unit.name);
+        for (const std::string& alias : unit.aliases) {
+            if (contains(alias))
+                note(alias);
+        }
+        for (const SymbolInfo& symbol : unit.symbols) {
+            if (contains(symbol.name))
+                note(symbol.name);
+        }
+        if (!hit.matches.empty())
+            hits.push_back(hit);
+    }
+    return hits;
+}
+
+}  // namespace unitsconv

@@ -1,0 +1,28 @@
+// Conversion of one value per line, from a file descriptor to a writer,
+// without holding more than one buffer of input.
+#ifndef UNITSCONV_STREAM_H
+#define UNITSCONV_STREAM_H
+
+#include <string>
+
+#include "Text.h"
+
+namespace unitsconv {
+
+struct StreamJob {
+    int from = 0;  // unit codes, already checked to convert into each other
+    int to = 0;
+    int precision = 0;
+    bool show = false;  // "VALUE FROM = RESULT TO"
+    std::string fromText;
+    std::string toText;
+};
+
+/// Converts every line of `input`; a line that is no number, or whose result
+/// is out of range, gets a message on `errors` naming its line number and no
+/// output line. Answers false when any line failed or reading failed.
+bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job);
+
+}  // namespace unitsconv
+
+#endif
