@@ -3,6 +3,7 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <atomic>
 #include <typeinfo>
 
 #include <tivolen/units/UnitsConfig.h>
@@ -39,26 +40,35 @@ const int kUnitless = ksv::IDesignPropertyUnits::eUnitless;
 
 enum Kind : unsigned char { kVirtual = 0, kGeneric = 1, kLinear = 2 };
 
-struct Direct {
+// 32 bytes, so that an index becomes an address with one shift.
+struct alignas(32) Direct {
     double factor;
     double offset;  // linear converters only
     int tag;        // equal ids for equal dimension tags
     Kind kind;
+    // Tag, kind and whether the unit is Unitless in one word: two units
+    // convert by the plain arithmetic exactly when their keys are equal and
+    // not 0 (Unitless, which passes values through, has a key of its own).
+    uint32_t key;
 };
 
 class DirectTable {
 public:
-    explicit DirectTable(const UnitsConfig& config);
+    /// Empty: every code takes the virtual path.
+    constexpr DirectTable() : m_groups(), m_entries() {}
+    /// Describes every converter of the registry.
+    void Build(const UnitsConfig& config);
 
     /// The entry of a type or symbol code (high and symbol bits ignored, as
-    /// FindConverter does), or null when the code is out of the table.
-    const Direct* Find(int code) const {
+    /// FindConverter does); a code out of the table gets entry 0, which is
+    /// never filled and so sends it the virtual way.
+    const Direct& At(int code) const {
         const unsigned group = (static_cast<unsigned>(code) & kGroupMask) >> kGroupShift;
         const unsigned unit = static_cast<unsigned>(code) & kUnitMask;
+        const Span span = m_groups[group];
         // Unit number 0 wraps round and misses too.
-        if (unit - 1u >= m_count[group])
-            return nullptr;
-        return &m_entries[m_first[group] + unit - 1u];
+        const unsigned index = unit - 1u < span.count ? span.first + unit : 0u;
+        return m_entries[index];
     }
 
 private:
@@ -68,33 +78,37 @@ private:
     static const int kMaxTags = 256;
     static const unsigned kGroups = (kGroupMask >> kGroupShift) + 1;
 
-    Direct Describe(const UnitConverter* converter, int (&tags)[kMaxTags][7], int& tagCount);
+    Direct Describe(int code, const UnitConverter* converter, int (&tags)[kMaxTags][7],
+                    int& tagCount);
 
-    uint16_t m_first[kGroups];
-    uint16_t m_count[kGroups];
+    struct Span {
+        uint16_t first;  // the index of unit 1, less one
+        uint16_t count;
+    };
+    Span m_groups[kGroups];
     Direct m_entries[kCapacity];
 };
 
-DirectTable::DirectTable(const UnitsConfig& config) : m_first(), m_count(), m_entries() {
+void DirectTable::Build(const UnitsConfig& config) {
     int tags[kMaxTags][7];
     int tagCount = 0;
-    size_t next = 0;
+    size_t next = 1;
     for (int g = 1; g <= catalogue::kGroupCount && static_cast<unsigned>(g) < kGroups; ++g) {
         const size_t units = catalogue::RowsOfGroup(g).count;
         if (units > kCapacity - next)
             continue;
-        m_first[g] = static_cast<uint16_t>(next);
-        m_count[g] = static_cast<uint16_t>(units);
+        m_groups[g].first = static_cast<uint16_t>(next - 1);
+        m_groups[g].count = static_cast<uint16_t>(units);
         for (size_t u = 1; u <= units; ++u) {
             const int code = MakeTypeCode(MakeGroupCode(g), static_cast<int>(u));
-            m_entries[next++] = Describe(config.FindConverter(code), tags, tagCount);
+            m_entries[next++] = Describe(code, config.FindConverter(code), tags, tagCount);
         }
     }
 }
 
-Direct DirectTable::Describe(const UnitConverter* converter, int (&tags)[kMaxTags][7],
+Direct DirectTable::Describe(int code, const UnitConverter* converter, int (&tags)[kMaxTags][7],
                              int& tagCount) {
-    Direct entry = {0.0, 0.0, 0, kVirtual};
+    Direct entry = {0.0, 0.0, 0, kVirtual, 0};
     if (converter == nullptr)
         return entry;
     // Only these exact classes: a derived class may convert differently.
@@ -123,13 +137,33 @@ Direct DirectTable::Describe(const UnitConverter* converter, int (&tags)[kMaxTag
         ++tagCount;
     }
     entry.tag = id;
+    entry.key = static_cast<uint32_t>(id) << 3 | (code == kUnitless ? 4u : 0u) | entry.kind;
     return entry;
 }
 
-// Built on first use, from the registry that the library's load has built.
-const DirectTable& Table() {
-    static const DirectTable table(*UnitsConfig::GetInstance());
-    return table;
+// Constant-initialised, so the library gains no start-up code; filled on
+// first use from the registry that the library's load has built.
+DirectTable g_table;
+std::atomic<bool> g_tableBuilt(false);
+
+__attribute__((noinline)) void BuildTable() {
+    // The first caller builds it; any other waits on this guard meanwhile.
+    static const bool built = [] {
+        g_table.Build(*UnitsConfig::GetInstance());
+        g_tableBuilt.store(true, std::memory_order_release);
+        return true;
+    }();
+    static_cast<void>(built);
+}
+
+inline bool TableBuilt() {
+    return g_tableBuilt.load(std::memory_order_acquire);
+}
+
+inline const DirectTable& Table() {
+    if (!TableBuilt())
+        BuildTable();
+    return g_table;
 }
 
 // The source's ConvertFrom into the SI value, then the target's ConvertTo,
@@ -150,7 +184,8 @@ bool PassesThrough(int from, int to, bool unitlessPassThrough) {
 
 // The registry's converters through their virtual operations, for whatever
 // the direct table does not describe. No shortcut is applied here.
-ErrorCode ConvertVirtually(double value, int from, double& result, int to) {
+__attribute__((noinline)) ErrorCode ConvertVirtually(double value, int from, double& result,
+                                                     int to) {
     const UnitsConfig* config = UnitsConfig::GetInstance();
     const UnitConverter* source = config->FindConverter(from);
     const UnitConverter* target = config->FindConverter(to);
@@ -160,6 +195,94 @@ ErrorCode ConvertVirtually(double value, int from, double& result, int to) {
     if (code != eOk)
         result = 0.0;
     return code;
+}
+
+// The whole of the public scalar Convert after the equal-codes shortcut:
+// the Unitless pass-through, units of different kinds or tags, and
+// converters the table does not describe.
+__attribute__((noinline)) ErrorCode ConvertSlowly(double value, int from, double& result, int to,
+                                                  bool unitlessPassThrough) {
+    if (PassesThrough(from, to, unitlessPassThrough)) {
+        result = value;
+        return eOk;
+    }
+    const DirectTable& table = Table();
+    const Direct& source = table.At(from);
+    const Direct& target = table.At(to);
+    if (source.kind != kVirtual && target.kind != kVirtual) {
+        if (source.tag != target.tag) {
+            result = 0.0;
+            return eIncompatibleUnits;
+        }
+        result = Apply(value, source, target);
+        return eOk;
+    }
+    return ConvertVirtually(value, from, result, to);
+}
+
+// The public scalar Convert, which every entry point shares: inline, and
+// leaving its fast path only by tail calls, so that a call costs one exported
+// function that saves no registers.
+__attribute__((always_inline)) inline ErrorCode ConvertCodes(double value, int from, double& result,
+                                                             int to, bool unitlessPassThrough) {
+    if (SameUnitType(from, to)) {
+        result = value;
+        return eOk;
+    }
+    if (TableBuilt()) {
+        const Direct& source = g_table.At(from);
+        const Direct& target = g_table.At(to);
+        // Equal keys: one tag, one kind, and neither is Unitless (two Unitless
+        // codes are the same unit type, handled above).
+        if (source.key == target.key) {
+            if (source.kind == kGeneric) {
+                result = value * source.factor / target.factor;
+                return eOk;
+            }
+            if (source.kind == kLinear) {
+                const double scaled = value * source.factor;
+                result = (scaled + source.offset - target.offset) / target.factor;
+                return eOk;
+            }
+        }
+    }
+    return ConvertSlowly(value, from, result, to, unitlessPassThrough);
+}
+
+__attribute__((noinline)) double FactorSlowly(int from, int to) {
+    const DirectTable& table = Table();
+    const Direct& source = table.At(from);
+    const Direct& target = table.At(to);
+    if (source.kind != kVirtual && target.kind != kVirtual) {
+        // GetFactor relates only converters of one class and one tag, and
+        // linear ones only with the very same offset (never a NaN one).
+        if (source.kind != target.kind || source.tag != target.tag)
+            return 0.0;
+        if (source.kind == kLinear && !(source.offset == target.offset))
+            return 0.0;
+        return source.factor / target.factor;
+    }
+    const UnitsConfig* config = UnitsConfig::GetInstance();
+    const UnitConverter* sourceConverter = config->FindConverter(from);
+    const UnitConverter* targetConverter = config->FindConverter(to);
+    if (sourceConverter == nullptr || targetConverter == nullptr)
+        return 0.0;
+    double factor = 0.0;
+    return sourceConverter->GetFactor(targetConverter, factor) == eOk ? factor : 0.0;
+}
+
+__attribute__((always_inline)) inline double FactorOfCodes(int from, int to) {
+    if (from == kUnset || to == kUnset)
+        return 0.0;
+    if (SameUnitType(from, to))
+        return 1.0;
+    if (TableBuilt()) {
+        const Direct& source = g_table.At(from);
+        const Direct& target = g_table.At(to);
+        if (source.key == target.key && source.kind == kGeneric)
+            return source.factor / target.factor;
+    }
+    return FactorSlowly(from, to);
 }
 
 // ---------------------------------------------------------------------------
@@ -189,29 +312,28 @@ Plan MakePlan(int from, int to, bool unitlessPassThrough) {
     if (PassesThrough(from, to, unitlessPassThrough))
         return plan;
     const DirectTable& table = Table();
-    const Direct* source = table.Find(from);
-    const Direct* target = table.Find(to);
-    if (source == nullptr || target == nullptr || source->kind == kVirtual ||
-        target->kind == kVirtual) {
+    const Direct& source = table.At(from);
+    const Direct& target = table.At(to);
+    if (source.kind == kVirtual || target.kind == kVirtual) {
         // Whether the pair converts does not depend on the value.
         double probe = 0.0;
         plan.code = ConvertVirtually(1.0, from, probe, to);
         plan.mode = plan.code == eOk ? kEachVirtually : kFail;
         return plan;
     }
-    if (source->tag != target->tag) {
+    if (source.tag != target.tag) {
         plan.mode = kFail;
         plan.code = eIncompatibleUnits;
         return plan;
     }
-    const bool sourceLinear = source->kind == kLinear;
-    const bool targetLinear = target->kind == kLinear;
+    const bool sourceLinear = source.kind == kLinear;
+    const bool targetLinear = target.kind == kLinear;
     plan.mode = sourceLinear ? (targetLinear ? kLinearLinear : kLinearGeneric)
                              : (targetLinear ? kGenericLinear : kGenericGeneric);
-    plan.sourceFactor = source->factor;
-    plan.sourceOffset = source->offset;
-    plan.targetOffset = target->offset;
-    plan.targetFactor = target->factor;
+    plan.sourceFactor = source.factor;
+    plan.sourceOffset = source.offset;
+    plan.targetOffset = target.offset;
+    plan.targetFactor = target.factor;
     return plan;
 }
 
@@ -356,33 +478,17 @@ void UnitsConverter::GetUnit(int* from, int* to) const {
 }
 
 ErrorCode UnitsConverter::Convert(double value, int from, double& result, int to) {
-    return Convert(value, from, result, to, true);
+    return ConvertCodes(value, from, result, to, true);
 }
 
 ErrorCode UnitsConverter::Convert(double value, int from, double& result, int to,
                                   bool unitlessPassThrough) {
-    if (PassesThrough(from, to, unitlessPassThrough)) {
-        result = value;
-        return eOk;
-    }
-    const DirectTable& table = Table();
-    const Direct* source = table.Find(from);
-    const Direct* target = table.Find(to);
-    if (source != nullptr && target != nullptr && source->kind != kVirtual &&
-        target->kind != kVirtual) {
-        if (source->tag != target->tag) {
-            result = 0.0;
-            return eIncompatibleUnits;
-        }
-        result = Apply(value, *source, *target);
-        return eOk;
-    }
-    return ConvertVirtually(value, from, result, to);
+    return ConvertCodes(value, from, result, to, unitlessPassThrough);
 }
 
 double UnitsConverter::Convert(double value) const {
     double result = 0.0;
-    Convert(value, m_from, result, m_to);
+    ConvertCodes(value, m_from, result, m_to, true);
     return result;
 }
 
@@ -422,34 +528,11 @@ ErrorCode UnitsConverter::Convert(const double* values, int from, double* result
 }
 
 double UnitsConverter::Factor(int from, int to) {
-    if (from == kUnset || to == kUnset)
-        return 0.0;
-    if (SameUnitType(from, to))
-        return 1.0;
-    const DirectTable& table = Table();
-    const Direct* source = table.Find(from);
-    const Direct* target = table.Find(to);
-    if (source != nullptr && target != nullptr && source->kind != kVirtual &&
-        target->kind != kVirtual) {
-        // GetFactor relates only converters of one class and one tag, and
-        // linear ones only with the very same offset (never a NaN one).
-        if (source->kind != target->kind || source->tag != target->tag)
-            return 0.0;
-        if (source->kind == kLinear && !(source->offset == target->offset))
-            return 0.0;
-        return source->factor / target->factor;
-    }
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitConverter* sourceConverter = config->FindConverter(from);
-    const UnitConverter* targetConverter = config->FindConverter(to);
-    if (sourceConverter == nullptr || targetConverter == nullptr)
-        return 0.0;
-    double factor = 0.0;
-    return sourceConverter->GetFactor(targetConverter, factor) == eOk ? factor : 0.0;
+    return FactorOfCodes(from, to);
 }
 
 double UnitsConverter::Factor() const {
-    return Factor(m_from, m_to);
+    return FactorOfCodes(m_from, m_to);
 }
 
 ErrorCode UnitsConverter::Convert(double value, const int (&tag)[7], double& result, int to) {
