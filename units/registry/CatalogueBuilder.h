@@ -19,6 +19,7 @@ namespace units {
 /// What the builder needs of a group besides its rows: its base converter
 /// and the registration of its dimension tag, both fixed by its dimension.
 struct GroupRecipe {
+    int group;  ///< the group number, 1 to 68
     UnitConverter* (*makeBase)(double factor);
     void (*registerTag)(UnitsConfig& config, int groupCode);
 };

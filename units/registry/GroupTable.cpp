@@ -7,15 +7,13 @@ namespace core {
 namespace units {
 
 // Exponents in DimTag order: L, M, T, I, Theta, N, J.
-#define GROUP(number, l, m, t, i, th, n, j)                                 \
-    {                                                                       \
-        &MakeBase<Quantity<l, m, t, i, th, n, j> >,                         \
-            &CatalogueBuilder::RegisterTag<Quantity<l, m, t, i, th, n, j> > \
-    }
+#define GROUP(number, l, m, t, i, th, n, j)                                           \
+    {number, &MakeBase<Quantity<l, m, t, i, th, n, j> >,                            \
+     &CatalogueBuilder::RegisterTag<Quantity<l, m, t, i, th, n, j> >}
 
 // Group number g is entry g - 1.
 // clang-format off
-const GroupRecipe kGroupRecipes[catalogue::kGroupCount] = {
+constexpr GroupRecipe kGroupRecipes[catalogue::kGroupCount] = {
     GROUP(1,  0,  0,  0,  0,  0,  0,  0),  // Dimensionless
     GROUP(2,  1,  0,  0,  0,  0,  0,  0),  // Length
     GROUP(3,  2,  0,  0,  0,  0,  0,  0),  // Area
@@ -87,6 +85,15 @@ const GroupRecipe kGroupRecipes[catalogue::kGroupCount] = {
 };
 // clang-format on
 #undef GROUP
+
+constexpr bool EveryRecipeAtItsNumber() {
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        if (kGroupRecipes[g - 1].group != g)
+            return false;
+    }
+    return true;
+}
+static_assert(EveryRecipeAtItsNumber(), "group g must be entry g - 1 of the recipes");
 
 // Every group after the groups its definitions name.
 const int kGroupBuildOrder[catalogue::kGroupCount] = {
