@@ -258,6 +258,20 @@ class Errors(unittest.TestCase):
             done = subprocess.run([TOOL, "groups"], stdout=full, stderr=subprocess.PIPE)
         self.assertEqual(done.returncode, FAILED)
         self.assertIn(b"cannot write standard output", done.stderr)
+        # Converting endless input, it stops once nothing can be written.
+        if shutil.which("yes") is None:
+            return
+        source = subprocess.Popen(["yes", "1"], stdout=subprocess.PIPE)
+        try:
+            with open("/dev/full", "wb") as full:
+                done = subprocess.run([TOOL, "ft", "m"], stdin=source.stdout, stdout=full,
+                                      stderr=subprocess.PIPE, timeout=60)
+        finally:
+            source.kill()
+            source.wait()
+            source.stdout.close()
+        self.assertEqual(done.returncode, FAILED)
+        self.assertIn(b"cannot write standard output", done.stderr)
 
 
 class LookAround(unittest.TestCase):

@@ -155,6 +155,21 @@ size_t Distance(std::string_view a, std::string_view b, size_t limit) {
     return std::min(previous[m], limit + 1);
 }
 
+// The non-zero exponents over the seven symbols: "L·M·T^-2"; "1" for none.
+std::string TagText(const Tag& tag, const char* const (&symbols)[7]) {
+    std::string out;
+    for (size_t i = 0; i < 7; ++i) {
+        if (tag[i] == 0)
+            continue;
+        if (!out.empty())
+            out += "\xC2\xB7";  // middle dot
+        out += symbols[i];
+        if (tag[i] != 1)
+            out += "^" + std::to_string(tag[i]);
+    }
+    return out.empty() ? "1" : out;
+}
+
 bool Accepts(int accept, Kind kind) {
     return (accept & (kind == Kind::kGroup ? kAcceptGroups : kAcceptUnits)) != 0;
 }
@@ -162,31 +177,11 @@ bool Accepts(int accept, Kind kind) {
 }  // namespace
 
 std::string DimensionText(const Tag& tag) {
-    std::string out;
-    for (size_t i = 0; i < 7; ++i) {
-        if (tag[i] == 0)
-            continue;
-        if (!out.empty())
-            out += "\xC2\xB7";  // middle dot
-        out += kDimensionSymbols[i];
-        if (tag[i] != 1)
-            out += "^" + std::to_string(tag[i]);
-    }
-    return out.empty() ? "1" : out;
+    return TagText(tag, kDimensionSymbols);
 }
 
 std::string SiUnitText(const Tag& tag) {
-    std::string out;
-    for (size_t i = 0; i < 7; ++i) {
-        if (tag[i] == 0)
-            continue;
-        if (!out.empty())
-            out += "\xC2\xB7";
-        out += kBaseUnits[i];
-        if (tag[i] != 1)
-            out += "^" + std::to_string(tag[i]);
-    }
-    return out.empty() ? "1" : out;
+    return TagText(tag, kBaseUnits);
 }
 
 std::string Hex(int code) {

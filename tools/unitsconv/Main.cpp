@@ -179,6 +179,15 @@ private:
     std::string GroupAndDimension(const UnitInfo& unit) const;
     int Finish(int status);
 
+    /// One line of JSON, written by `write`.
+    template <class Write>
+    void PutJson(Write write) {
+        std::string text;
+        Json json(text);
+        write(json);
+        m_out.Put(text);
+        m_out.Put('\n');
+    }
     void WriteUnit(Json& json, const UnitInfo& unit) const;
     void WriteGroup(Json& json, const GroupInfo& group, bool withUnits) const;
     void WriteCode(Json& json, int code, const std::string& name) const;
@@ -363,9 +372,12 @@ int Tool::Factor(const std::string& fromText, const std::string& toText) {
             Error(pair + "their zero points differ");
         return kFailed;
     }
-    if (m_options.json) {
-        std::string text;
-        Json json(text);
+    if (!m_options.json) {
+        m_out.Put(NumberText(factor, m_options.precision));
+        m_out.Put('\n');
+        return kSucceeded;
+    }
+    PutJson([&](Json& json) {
         json.BeginObject();
         json.Key("from");
         WriteCode(json, from.unit->code, from.unit->name);
@@ -373,11 +385,7 @@ int Tool::Factor(const std::string& fromText, const std::string& toText) {
         WriteCode(json, to.unit->code, to.unit->name);
         json.Key("factor").Number(factor);
         json.EndObject();
-        m_out.Put(text);
-    } else {
-        m_out.Put(NumberText(factor, m_options.precision));
-    }
-    m_out.Put('\n');
+    });
     return kSucceeded;
 }
 
@@ -464,17 +472,15 @@ void Tool::WriteGroup(Json& json, const GroupInfo& group, bool withUnits) const 
 int Tool::Groups() {
     const std::vector<GroupInfo>& groups = m_catalogue.Groups();
     if (m_options.json) {
-        std::string text;
-        Json json(text);
-        json.BeginObject();
-        json.Key("version").String(UNITSCONV_VERSION);
-        json.Key("groups").BeginArray();
-        for (const GroupInfo& group : groups)
-            WriteGroup(json, group, true);
-        json.EndArray();
-        json.EndObject();
-        m_out.Put(text);
-        m_out.Put('\n');
+        PutJson([&](Json& json) {
+            json.BeginObject();
+            json.Key("version").String(UNITSCONV_VERSION);
+            json.Key("groups").BeginArray();
+            for (const GroupInfo& group : groups)
+                WriteGroup(json, group, true);
+            json.EndArray();
+            json.EndObject();
+        });
         return kSucceeded;
     }
     size_t width = 4;
@@ -495,11 +501,7 @@ int Tool::Units(const std::string& name) {
         return kFailed;
     const GroupInfo& group = *found.group;
     if (m_options.json) {
-        std::string text;
-        Json json(text);
-        WriteGroup(json, group, true);
-        m_out.Put(text);
-        m_out.Put('\n');
+        PutJson([&](Json& json) { WriteGroup(json, group, true); });
         return kSucceeded;
     }
     bool offsets = false, aliases = false, mixed = group.tags.size() > 1;
@@ -544,15 +546,13 @@ int Tool::Info(const std::string& name) {
     if (found.kind == Kind::kGroup) {
         const std::vector<const GroupInfo*> same = m_catalogue.GroupsOfTag(group.tag);
         if (m_options.json) {
-            std::string text;
-            Json json(text);
-            json.BeginObject();
-            json.Key("kind").String("group");
-            json.Key("group");
-            WriteGroup(json, group, true);
-            json.EndObject();
-            m_out.Put(text);
-            m_out.Put('\n');
+            PutJson([&](Json& json) {
+                json.BeginObject();
+                json.Key("kind").String("group");
+                json.Key("group");
+                WriteGroup(json, group, true);
+                json.EndObject();
+            });
             return kSucceeded;
         }
         std::vector<std::string> others;
@@ -582,29 +582,27 @@ int Tool::Info(const std::string& name) {
     }
 
     if (m_options.json) {
-        std::string text;
-        Json json(text);
-        json.BeginObject();
-        json.Key("kind").String(symbol != nullptr ? "symbol" : "unit");
-        if (symbol != nullptr) {
-            json.Key("symbol").BeginObject();
-            json.Key("code").Integer(symbol->code);
-            json.Key("hex").String(Hex(symbol->code));
-            json.Key("name").String(symbol->name);
-            json.Key("number").Integer(
-                tivolen::platform::core::units::SymbolNumberOf(symbol->code));
+        PutJson([&](Json& json) {
+            json.BeginObject();
+            json.Key("kind").String(symbol != nullptr ? "symbol" : "unit");
+            if (symbol != nullptr) {
+                json.Key("symbol").BeginObject();
+                json.Key("code").Integer(symbol->code);
+                json.Key("hex").String(Hex(symbol->code));
+                json.Key("name").String(symbol->name);
+                json.Key("number").Integer(
+                    tivolen::platform::core::units::SymbolNumberOf(symbol->code));
+                json.EndObject();
+            }
+            json.Key("unit");
+            WriteUnit(json, unit);
+            json.Key("converts_into").BeginArray();
+            for (const GroupInfo* other : into)
+                WriteCode(json, other->code, other->name);
+            json.EndArray();
+            json.Key("passes_through_to_any_unit").Bool(passesThrough);
             json.EndObject();
-        }
-        json.Key("unit");
-        WriteUnit(json, unit);
-        json.Key("converts_into").BeginArray();
-        for (const GroupInfo* other : into)
-            WriteCode(json, other->code, other->name);
-        json.EndArray();
-        json.Key("passes_through_to_any_unit").Bool(passesThrough);
-        json.EndObject();
-        m_out.Put(text);
-        m_out.Put('\n');
+        });
         return kSucceeded;
     }
 
@@ -651,25 +649,23 @@ int Tool::Search(const std::string& text) {
         return Usage("search needs a text to look for");
     const std::vector<SearchHit> hits = m_catalogue.Search(text);
     if (m_options.json) {
-        std::string out;
-        Json json(out);
-        json.BeginObject();
-        json.Key("query").String(text);
-        json.Key("units").BeginArray();
-        for (const SearchHit& hit : hits) {
+        PutJson([&](Json& json) {
             json.BeginObject();
-            json.Key("matches").BeginArray();
-            for (const std::string& match : hit.matches)
-                json.String(match);
+            json.Key("query").String(text);
+            json.Key("units").BeginArray();
+            for (const SearchHit& hit : hits) {
+                json.BeginObject();
+                json.Key("matches").BeginArray();
+                for (const std::string& match : hit.matches)
+                    json.String(match);
+                json.EndArray();
+                json.Key("unit");
+                WriteUnit(json, *hit.unit);
+                json.EndObject();
+            }
             json.EndArray();
-            json.Key("unit");
-            WriteUnit(json, *hit.unit);
             json.EndObject();
-        }
-        json.EndArray();
-        json.EndObject();
-        m_out.Put(out);
-        m_out.Put('\n');
+        });
     } else {
         size_t nameWidth = 4, groupWidth = 5;
         for (const SearchHit& hit : hits) {

@@ -132,7 +132,9 @@ bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job)
         }
         // Whatever is answered goes out before waiting: a person typing
         // values sees each result at once.
-        out.Flush();
+        // Nobody reads the results any more: stop rather than drain the input.
+        if (!out.Flush())
+            break;
         errors.Flush();
         const ssize_t got = read(input, data + end, kInputCapacity - end);
         if (got < 0) {

@@ -20,7 +20,8 @@ struct StreamJob {
 
 /// Converts every line of `input`; a line that is no number, or whose result
 /// is out of range, gets a message on `errors` naming its line number and no
-/// output line. Answers false when any line failed or reading failed.
+/// output line. Answers false when any line failed or reading failed; stops
+/// early once writing `out` fails (the caller reports that).
 bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job);
 
 }  // namespace unitsconv
