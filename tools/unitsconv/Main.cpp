@@ -51,7 +51,7 @@ if it is the only one.
 Results are the shortest text that reads back as the same double.
 
 Options:
-  -p, --precision N  N significant digits (1 to 17) instead
+  -p, --precision N  N significant digits (1 to 17) instead of the shortest text
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info and search
   -v, --verbose      say on standard error when a name matched only ignoring case
