@@ -11,15 +11,11 @@
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
 
-// Array conversion picks the widest vector instructions the processor has at
-// run time; the default clone keeps the build portable.
-#if defined(__x86_64__) && defined(__has_attribute)
-#if __has_attribute(target_clones) && !defined(__clang__)
-#define TIVOLEN_UNITS_CLONES __attribute__((target_clones("default", "avx2", "avx512f")))
-#endif
-#endif
-#ifndef TIVOLEN_UNITS_CLONES
-#define TIVOLEN_UNITS_CLONES
+// Array conversion picks the widest vector instructions the processor has
+// when it is first used; the build itself assumes only the baseline.
+#if defined(__x86_64__) && defined(__GNUC__)
+#define TIVOLEN_UNITS_WIDE_KERNELS 1
+#include <cpuid.h>
 #endif
 
 namespace tivolen {
@@ -54,8 +50,6 @@ struct alignas(32) Direct {
 
 class DirectTable {
 public:
-    /// Empty: every code takes the virtual path.
-    constexpr DirectTable() : m_groups(), m_entries() {}
     /// Describes every converter of the registry.
     void Build(const UnitsConfig& config);
 
@@ -141,8 +135,8 @@ Direct DirectTable::Describe(int code, const UnitConverter* converter, int (&tag
     return entry;
 }
 
-// Constant-initialised, so the library gains no start-up code; filled on
-// first use from the registry that the library's load has built.
+// Zero until first use, when it is filled from the registry that the
+// library's load has built; having no constructor, it adds no start-up code.
 DirectTable g_table;
 std::atomic<bool> g_tableBuilt(false);
 
@@ -340,7 +334,7 @@ Plan MakePlan(int from, int to, bool unitlessPassThrough) {
 // One element, as Apply computes it, with the kinds fixed at compile time so
 // that the loops below carry no branches.
 template <bool kSourceLinear, bool kTargetLinear>
-inline double Step(double value, const Plan& plan) {
+__attribute__((always_inline)) inline double Step(double value, const Plan& plan) {
     double si = value * plan.sourceFactor;
     if (kSourceLinear)
         si = si + plan.sourceOffset;
@@ -349,14 +343,15 @@ inline double Step(double value, const Plan& plan) {
     return si / plan.targetFactor;
 }
 
-// Eight values at a time, in whatever vector registers the clone has (one
-// AVX-512 register, two AVX ones, four SSE ones). Each block is read before it
+// Eight values at a time, in whatever vector registers the kernel is built
+// for (one AVX-512 register, two AVX ones, four SSE ones). Each block is read before it
 // is written, so the same array may be both `values` and `results`.
 typedef double Block __attribute__((vector_size(8 * sizeof(double))));
 const size_t kBlock = sizeof(Block) / sizeof(double);
 
 template <bool kSourceLinear, bool kTargetLinear>
-inline void Run(const double* values, double* results, size_t count, const Plan& plan) {
+__attribute__((always_inline)) inline void Run(const double* values, double* results, size_t count,
+                                               const Plan& plan) {
     size_t i = 0;
     for (; i + kBlock <= count; i += kBlock) {
         Block si;
@@ -373,9 +368,8 @@ inline void Run(const double* values, double* results, size_t count, const Plan&
         results[i] = Step<kSourceLinear, kTargetLinear>(values[i], plan);
 }
 
-// `values` and `results` are the same array or do not overlap.
-TIVOLEN_UNITS_CLONES
-void RunVectorised(const double* values, double* results, size_t count, const Plan& plan) {
+__attribute__((always_inline)) inline void RunPlan(const double* values, double* results,
+                                                   size_t count, const Plan& plan) {
     switch (plan.mode) {
         case kGenericGeneric:
             Run<false, false>(values, results, count, plan);
@@ -392,6 +386,66 @@ void RunVectorised(const double* values, double* results, size_t count, const Pl
         default:
             break;
     }
+}
+
+// The same loops built for three instruction sets. The arithmetic is IEEE
+// multiplication, addition, subtraction and division in each (no contraction,
+// no reciprocals), so every kernel gives the same bits.
+typedef void (*Kernel)(const double* values, double* results, size_t count, const Plan& plan);
+
+void RunBaseline(const double* values, double* results, size_t count, const Plan& plan) {
+    RunPlan(values, results, count, plan);
+}
+
+#if defined(TIVOLEN_UNITS_WIDE_KERNELS)
+__attribute__((target("avx2"))) void RunAvx2(const double* values, double* results, size_t count,
+                                             const Plan& plan) {
+    RunPlan(values, results, count, plan);
+}
+
+__attribute__((target("avx512f"))) void RunAvx512(const double* values, double* results,
+                                                  size_t count, const Plan& plan) {
+    RunPlan(values, results, count, plan);
+}
+
+// Which register states the operating system saves (XCR0).
+unsigned SavedStates() {
+    unsigned low = 0, high = 0;
+    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
+    return low;
+}
+#endif
+
+Kernel ChooseKernel() {
+#if defined(TIVOLEN_UNITS_WIDE_KERNELS)
+    unsigned a = 0, b = 0, c = 0, d = 0;
+    if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0) {
+        const unsigned states = SavedStates();
+        unsigned features = 0;
+        if ((states & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d)) {
+            // AVX-512 needs the opmask and upper register states saved as well.
+            if ((features & bit_AVX512F) != 0 && (states & 0xE6u) == 0xE6u)
+                return RunAvx512;
+            if ((features & bit_AVX2) != 0)
+                return RunAvx2;
+        }
+    }
+#endif
+    return RunBaseline;
+}
+
+// Chosen on first use rather than at load, so that loading the library does
+// not pay for probing the processor.
+std::atomic<Kernel> g_kernel(nullptr);
+
+// `values` and `results` are the same array or do not overlap.
+void RunVectorised(const double* values, double* results, size_t count, const Plan& plan) {
+    Kernel kernel = g_kernel.load(std::memory_order_relaxed);
+    if (kernel == nullptr) {
+        kernel = ChooseKernel();
+        g_kernel.store(kernel, std::memory_order_relaxed);
+    }
+    kernel(values, results, count, plan);
 }
 
 double StepOf(double value, const Plan& plan, int from, int to) {
