@@ -1,0 +1,76 @@
+#include "Inputs.h"
+
+#include <tivolen/units/Units.h>
+
+#include "Figures.h"
+
+namespace bench {
+
+using namespace tivolen::platform::core::units;
+namespace U = ksv::IDesignPropertyUnits;
+
+const std::vector<UnitPair>& GenericPairs() {
+    static const std::vector<UnitPair> pairs = {
+        {U::eFoot, U::eMeter, L"Foot", L"Meter", "foot", "meter"},
+        {U::eInch, U::eFoot, L"Inch", L"Foot", "inch", "foot"},
+        {U::eMile, U::eMeter, L"Mile", L"Meter", "mile", "meter"},
+        {U::eYard, U::eInch, L"Yard", L"Inch", "yard", "inch"},
+        {U::eHour, U::eSecond, L"Hour", L"Second", "hour", "second"},
+        {U::ePound_Avoirdupois, U::eKilogram, L"Pound_Avoirdupois", L"Kilogram", "pound",
+         "kilogram"},
+        {U::eLiter, U::eGallon_US_fluid, L"Liter", L"Gallon_US_fluid", "liter", "gallon"},
+        {U::eBar, U::ePascal, L"Bar", L"Pascal", "bar", "pascal"},
+        {U::eAtmosphere_Standard, U::eBar, L"Atmosphere_Standard", L"Bar", "atmosphere", "bar"},
+        {U::eCalorie, U::eJoule, L"Calorie", L"Joule", "calorie", "joule"},
+        {U::eWatt, U::eHorsepower_Metric, L"Watt", L"Horsepower_Metric", "watt", "horsepower"},
+        {U::ePoundForce, U::eNewton, L"PoundForce", L"Newton", "pound_force", "newton"},
+        {U::eAcre, U::eHectare, L"Acre", L"Hectare", "acre", "hectare"},
+    };
+    return pairs;
+}
+
+namespace {
+// A factor of the size the library multiplies by: the unit in its group's first unit.
+double SiFactor(int code) {
+    double factor = 0.0;
+    UnitsConverter::Convert(1.0, code, factor, GroupCodeOf(code) | 1);
+    return factor;
+}
+}  // namespace
+
+std::vector<Call> MakeCalls(const std::vector<std::pair<int, int> >& pairs) {
+    std::vector<Call> calls;
+    for (int i = 0; i < kBatch; ++i) {
+        const size_t p = static_cast<size_t>(i) % pairs.size();
+        const Call call = {1.0 + 0.37 * i,
+                           pairs[p].first,
+                           pairs[p].second,
+                           SiFactor(pairs[p].first),
+                           SiFactor(pairs[p].second),
+                           static_cast<int>(p)};
+        calls.push_back(call);
+    }
+    return calls;
+}
+
+const std::vector<Call>& GenericCalls() {
+    static const std::vector<Call> calls = [] {
+        std::vector<std::pair<int, int> > codes;
+        for (const UnitPair& p : GenericPairs())
+            codes.push_back(std::make_pair(p.from, p.to));
+        return MakeCalls(codes);
+    }();
+    return calls;
+}
+
+const std::vector<double>& ArrayValues() {
+    static const std::vector<double> values = [] {
+        std::vector<double> v(kArray);
+        for (size_t i = 0; i < v.size(); ++i)
+            v[i] = 1.0 + 0.001 * static_cast<double>(i);
+        return v;
+    }();
+    return values;
+}
+
+}  // namespace bench

@@ -1,0 +1,44 @@
+// Inputs the benchmarks read, one table entry per call, so that no call can
+// be folded away; the same units serve the library, the limits and the peer.
+#ifndef TIVOLEN_UNITS_BENCH_INPUTS_H
+#define TIVOLEN_UNITS_BENCH_INPUTS_H
+
+#include <vector>
+
+namespace bench {
+
+/// A conversion between two units named both ways: by this library's codes
+/// and global names, and by UDUNITS-2 names.
+struct UnitPair {
+    int from;
+    int to;
+    const wchar_t* fromName;
+    const wchar_t* toName;
+    const char* peerFrom;
+    const char* peerTo;
+};
+
+/// Pairs of pure multiples of their SI units (foot to metre and the like).
+const std::vector<UnitPair>& GenericPairs();
+
+/// One call: a value and the pair it converts, cycling through the pairs.
+struct Call {
+    double value;
+    int from;
+    int to;
+    double sourceFactor;  ///< SI factor of `from`, for the inline limit
+    double targetFactor;  ///< SI factor of `to`
+    int pair;             ///< index into the pairs
+};
+
+/// kBatch calls over the given pairs of codes, the values varying per call.
+std::vector<Call> MakeCalls(const std::vector<std::pair<int, int> >& pairs);
+/// kBatch calls over GenericPairs().
+const std::vector<Call>& GenericCalls();
+
+/// kArray values, all different, none of them special.
+const std::vector<double>& ArrayValues();
+
+}  // namespace bench
+
+#endif

@@ -1,0 +1,141 @@
+// Whole processes: the command-line tool converting one value and a million
+// lines, beside a process that does nothing and beside GNU units.
+#include <fcntl.h>
+#include <spawn.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "Figures.h"
+#include "TempDir.h"
+
+extern char** environ;
+
+namespace bench {
+
+namespace {
+
+// A program given at build time, unless the environment names another.
+std::string Program(const char* variable, const char* built) {
+    const char* chosen = getenv(variable);
+    return chosen != nullptr && *chosen != '\0' ? chosen : built;
+}
+
+const std::string& Unitsconv() {
+    static const std::string path = Program("TIVOLEN_BENCH_UNITSCONV", TIVOLEN_BENCH_UNITSCONV);
+    return path;
+}
+const std::string& GnuUnits() {
+    static const std::string path = Program("TIVOLEN_BENCH_GNU_UNITS", TIVOLEN_BENCH_GNU_UNITS);
+    return path;
+}
+const std::string& True() {
+    static const std::string path = Program("TIVOLEN_BENCH_TRUE", TIVOLEN_BENCH_TRUE);
+    return path;
+}
+
+// Runs the program with its output discarded; the exit status, or -1.
+int Run(const std::string& program, const std::vector<std::string>& args,
+        const char* input = "/dev/null") {
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const std::string& a : args)
+        argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
+bool Works(const std::string& program, const std::vector<std::string>& args) {
+    return !program.empty() && access(program.c_str(), X_OK) == 0 && Run(program, args) == 0;
+}
+
+void Spawn(benchmark::State& state, const std::string& program,
+           const std::vector<std::string>& args, const char* input = "/dev/null") {
+    for (auto _ : state) {
+        if (Run(program, args, input) != 0) {
+            state.SkipWithError((program + " failed").c_str());
+            break;
+        }
+    }
+}
+
+const std::vector<std::string> kTwelveFeet = {"12", "ft", "m"};
+const std::vector<std::string> kGnuTwelveFeet = {"-t", "12 ft", "m"};
+const size_t kLines = 1000000;
+
+// A million numbers, one a line.
+std::string Lines() {
+    static const std::string path = []() -> std::string {
+        if (TempDir().empty())
+            return "";
+        const std::string file = TempDir() + "/million-lines.txt";
+        std::ofstream out(file.c_str());
+        for (size_t i = 0; i < kLines; ++i)
+            out << 1.0 + 0.25 * static_cast<double>(i % 4096) << '\n';
+        return out ? file : "";
+    }();
+    return path;
+}
+
+void NothingProcess(benchmark::State& state) {
+    Spawn(state, True(), {});
+}
+void UnitsconvProcess(benchmark::State& state) {
+    Spawn(state, Unitsconv(), kTwelveFeet);
+}
+void GnuUnitsProcess(benchmark::State& state) {
+    Spawn(state, GnuUnits(), kGnuTwelveFeet);
+}
+void UnitsconvLines(benchmark::State& state) {
+    if (Lines().empty()) {
+        state.SkipWithError("could not write the input file");
+        return;
+    }
+    Spawn(state, Unitsconv(), {"ft", "m"}, Lines().c_str());
+}
+
+}  // namespace
+
+void AddProcesses() {
+    const char* nothing = "process/a process doing nothing";
+    if (Works(True(), {}))
+        Add(nothing, 1, "", NothingProcess)->Unit(benchmark::kMillisecond);
+    else
+        Note("no `true` program to time a process that does nothing");
+    const char* gnu = "process/units -t '12 ft' m";
+    if (Works(GnuUnits(), kGnuTwelveFeet)) {
+        Add(gnu, 1, "", GnuUnitsProcess)->Unit(benchmark::kMillisecond);
+        Compare(gnu, nothing);
+    } else {
+        Note("GNU units (Debian's units) was not found: its process is not timed");
+    }
+    if (Works(Unitsconv(), kTwelveFeet)) {
+        const char* tool = "process/unitsconv 12 ft m";
+        Add(tool, 1, "", UnitsconvProcess)->Unit(benchmark::kMillisecond);
+        Compare(tool, gnu, 0.3);
+        Compare(tool, nothing);
+        Add("process/unitsconv ft m, 1M lines", double(kLines), "line", UnitsconvLines)
+            ->Unit(benchmark::kMillisecond);
+    } else {
+        Note("unitsconv (" + Unitsconv() + ") is missing or failed: its processes are not timed");
+    }
+}
+
+}  // namespace bench
