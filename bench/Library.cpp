@@ -48,16 +48,14 @@ void ConvertCalls(benchmark::State& state, const std::vector<Call>& calls) {
     }
 }
 
-// The least a call into the shared library costs: an exported member that
-// only writes two ints.
+// The least a call into the shared library costs: an exported function that
+// takes a double and answers one (its absolute value).
 void ExportedCall(benchmark::State& state) {
-    const UnitsConverter converter(U::eFoot, U::eMeter);
+    const std::vector<Call>& calls = GenericCalls();
     for (auto _ : state) {
-        for (int i = 0; i < kBatch; ++i) {
-            int from, to;
-            converter.GetUnit(&from, &to);
-            benchmark::DoNotOptimize(from);
-            benchmark::DoNotOptimize(to);
+        for (const Call& c : calls) {
+            double r = MathUtilities::_fabs(c.value);
+            benchmark::DoNotOptimize(r);
         }
     }
 }
@@ -267,7 +265,7 @@ void AddLibrary() {
     const double n = double(kArray);
     const std::string inlined = "limit/inline x*a/b";
     const std::string byName = "udunits/ut_get_unit_by_name";
-    const std::string exported = "exported call (GetUnit)";
+    const std::string exported = "exported call (_fabs)";
     Add(exported, b, "call", ExportedCall);
     Compare(exported, inlined);
     Add("Convert by codes", b, "call", ConvertGeneric);
