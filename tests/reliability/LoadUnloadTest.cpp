@@ -1,0 +1,156 @@
+// Loads and unloads the shared library a thousand times, converting once per
+// load. Each unload must really take the library out of the process and free
+// everything its load built: every holder, converter, vector and map node.
+//
+// Two witnesses, depending on the build:
+// - a plain build replaces operator new and delete in this program, which the
+//   library's allocations resolve to, and counts the live blocks and bytes:
+//   after each unload they are back where they were before its load;
+// - an AddressSanitizer build asks LeakSanitizer after the last cycle, when
+//   anything the library still held would be unreachable, and again at exit.
+// valgrind runs the plain build as a third witness (TIVOLEN_UNITS_LOAD_CYCLES
+// shortens the run there, since valgrind translates the library anew on
+// every load).
+//
+// This program is not linked with the library; it reaches it only through
+// dlopen, so nothing else holds it loaded.
+#include <dlfcn.h>
+#include <malloc.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <atomic>
+#include <new>
+
+#include <gtest/gtest.h>
+#include <tivolen/units/tivolen_units.h>
+
+#ifndef TIVOLEN_UNITS_LIBRARY
+#error "TIVOLEN_UNITS_LIBRARY must name the shared library to load"
+#endif
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TIVOLEN_TEST_LSAN 1
+#include <sanitizer/lsan_interface.h>
+#endif
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define TIVOLEN_TEST_SANITIZED 1
+#endif
+
+namespace {
+
+std::atomic<long long> g_liveBlocks(0);
+std::atomic<long long> g_liveBytes(0);
+
+struct Live {
+    long long blocks;
+    long long bytes;
+};
+
+Live Now() {
+    return Live{g_liveBlocks.load(), g_liveBytes.load()};
+}
+
+}  // namespace
+
+#ifndef TIVOLEN_TEST_SANITIZED
+// Counting replacements. The standard library's array, nothrow and sized
+// forms all come down to these two.
+void* operator new(size_t size) {
+    void* p = malloc(size == 0 ? 1 : size);
+    if (p == nullptr)
+        throw std::bad_alloc();
+    g_liveBlocks.fetch_add(1);
+    g_liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(p)));
+    return p;
+}
+
+void operator delete(void* p) noexcept {
+    if (p == nullptr)
+        return;
+    g_liveBlocks.fetch_sub(1);
+    g_liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(p)));
+    free(p);
+}
+
+void operator delete(void* p, size_t) noexcept {
+    operator delete(p);
+}
+#endif
+
+namespace {
+
+int Cycles() {
+    const char* text = getenv("TIVOLEN_UNITS_LOAD_CYCLES");
+    const int n = text != nullptr ? atoi(text) : 0;
+    return n > 0 ? n : 1000;
+}
+
+// One load, one conversion, a name and an enumeration, one unload.
+void Cycle(int n) {
+    void* handle = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << "cycle " << n << ": " << dlerror();
+    const auto convert = reinterpret_cast<decltype(&tvu_convert)>(dlsym(handle, "tvu_convert"));
+    const auto name = reinterpret_cast<decltype(&tvu_name)>(dlsym(handle, "tvu_name"));
+    const auto units = reinterpret_cast<decltype(&tvu_units)>(dlsym(handle, "tvu_units"));
+    ASSERT_TRUE(convert != nullptr && name != nullptr && units != nullptr);
+
+    double meters = 0.0;
+    EXPECT_EQ(convert(12.0, 0x2017, 0x2001, &meters), TVU_OK);
+    EXPECT_EQ(meters, 3.6576000000000004) << "cycle " << n;
+    char text[16];
+    EXPECT_EQ(name(0x202017, text, sizeof text, nullptr), TVU_OK);
+    EXPECT_STREQ(text, "ft");
+    EXPECT_EQ(units(0x2000, nullptr, 0), 66u);
+
+    ASSERT_EQ(dlclose(handle), 0) << dlerror();
+    // Gone, not merely released: a library marked not-to-delete (by a unique
+    // global symbol, say) would still be found here.
+    void* still = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (still != nullptr)
+        dlclose(still);
+    ASSERT_EQ(still, nullptr) << "cycle " << n << ": the library stayed loaded after dlclose";
+}
+
+TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
+    const int cycles = Cycles();
+    long long retained = 0;
+    for (int n = 0; n < cycles; ++n) {
+        const Live before = Now();
+        Cycle(n);
+        if (HasFatalFailure())
+            return;
+        const Live after = Now();
+        // Only the counting build sees the library's allocations.
+        if (after.bytes != before.bytes && retained == 0) {
+            retained = after.bytes - before.bytes;
+            ADD_FAILURE() << "cycle " << n << ": " << after.blocks - before.blocks << " blocks, "
+                          << retained << " bytes left behind by the unload";
+        }
+    }
+#ifdef TIVOLEN_TEST_LSAN
+    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "LeakSanitizer found leaks";
+    printf("%d load/unload cycles, LeakSanitizer: 0 bytes lost\n", cycles);
+#else
+    printf("%d load/unload cycles, %lld bytes left behind\n", cycles, retained);
+#endif
+}
+
+// The counting allocator does see the library's allocations, so that a
+// leak could not pass unnoticed.
+TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
+#ifdef TIVOLEN_TEST_SANITIZED
+    GTEST_SKIP() << "the sanitizer's allocator is in charge";
+#else
+    void* handle = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(handle, nullptr) << dlerror();
+    const Live loaded = Now();
+    ASSERT_EQ(dlclose(handle), 0);
+    const Live unloaded = Now();
+    // The registry alone holds 773 converters and 773 holders.
+    EXPECT_GE(loaded.blocks - unloaded.blocks, 1546);
+#endif
+}
+
+}  // namespace
