@@ -2,15 +2,16 @@
 // load. Each unload must really take the library out of the process and free
 // everything its load built: every holder, converter, vector and map node.
 //
-// Two witnesses, depending on the build:
-// - a plain build replaces operator new and delete in this program, which the
-//   library's allocations resolve to, and counts the live blocks and bytes:
-//   after each unload they are back where they were before its load;
+// Three witnesses, depending on the build:
+// - with TIVOLEN_TEST_COUNT_ALLOCATIONS this program replaces operator new
+//   and delete, which the library's allocations resolve to, and counts the
+//   live blocks and bytes: after each unload they are back where they were
+//   before its load;
 // - an AddressSanitizer build asks LeakSanitizer after the last cycle, when
-//   anything the library still held would be unreachable, and again at exit.
-// valgrind runs the plain build as a third witness (TIVOLEN_UNITS_LOAD_CYCLES
-// shortens the run there, since valgrind translates the library anew on
-// every load).
+//   anything the library still held would be unreachable, and again at exit;
+// - the build without counting runs under valgrind, whose own allocator must
+//   not meet ours (TIVOLEN_UNITS_LOAD_CYCLES shortens that run, since
+//   valgrind translates the library's code anew on every load).
 //
 // This program is not linked with the library; it reaches it only through
 // dlopen, so nothing else holds it loaded.
@@ -35,7 +36,7 @@
 #include <sanitizer/lsan_interface.h>
 #endif
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define TIVOLEN_TEST_SANITIZED 1
+#undef TIVOLEN_TEST_COUNT_ALLOCATIONS
 #endif
 
 namespace {
@@ -54,7 +55,7 @@ Live Now() {
 
 }  // namespace
 
-#ifndef TIVOLEN_TEST_SANITIZED
+#ifdef TIVOLEN_TEST_COUNT_ALLOCATIONS
 // Counting replacements. The standard library's array, nothrow and sized
 // forms all come down to these two.
 void* operator new(size_t size) {
@@ -130,19 +131,21 @@ TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
         }
     }
 #ifdef TIVOLEN_TEST_LSAN
-    EXPECT_EQ(__lsan_do_recoverable_leak_check(), 0) << "LeakSanitizer found leaks";
-    printf("%d load/unload cycles, LeakSanitizer: 0 bytes lost\n", cycles);
-#else
+    const int leaks = __lsan_do_recoverable_leak_check();
+    EXPECT_EQ(leaks, 0) << "LeakSanitizer found leaks";
+    if (leaks == 0)
+        printf("%d load/unload cycles, LeakSanitizer: 0 bytes lost\n", cycles);
+#elif defined(TIVOLEN_TEST_COUNT_ALLOCATIONS)
     printf("%d load/unload cycles, %lld bytes left behind\n", cycles, retained);
+#else
+    printf("%d load/unload cycles\n", cycles);
 #endif
 }
 
-// The counting allocator does see the library's allocations, so that a
-// leak could not pass unnoticed.
+#ifdef TIVOLEN_TEST_COUNT_ALLOCATIONS
+// The counting allocator does see the library's allocations, so that a leak
+// could not pass unnoticed.
 TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
-#ifdef TIVOLEN_TEST_SANITIZED
-    GTEST_SKIP() << "the sanitizer's allocator is in charge";
-#else
     void* handle = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
     ASSERT_NE(handle, nullptr) << dlerror();
     const Live loaded = Now();
@@ -150,7 +153,7 @@ TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
     const Live unloaded = Now();
     // The registry alone holds 773 converters and 773 holders.
     EXPECT_GE(loaded.blocks - unloaded.blocks, 1546);
-#endif
 }
+#endif
 
 }  // namespace

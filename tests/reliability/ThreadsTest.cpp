@@ -320,6 +320,42 @@ struct Result {
     size_t firstMismatch = 0;
 };
 
+// Each test runs in a process of its own, so here the threads are the first
+// callers: whatever the library builds on first use, they race to build it.
+TEST(ManyThreads, FirstCallsFromManyThreadsAtOnce) {
+    std::atomic<bool> go(false);
+    std::vector<uint64_t> answers(kThreads);
+    std::vector<std::thread> threads;
+    const Call calls[] = {
+        {kConvert, 0x2017, 0x2001, 12.0, 0, L"", ""},
+        {kConvertArray, 0x2A002, 0x2A003, 100.0, 17, L"", ""},
+        {kFactor, 0x2016, 0x2017, 0.0, 0, L"", ""},
+        {kUnitByName, 0, 0, 0.0, 0, L"Quart", ""},
+        {kCUnitByName, 0, 0, 0.0, 0, L"", "ft"},
+        {kNameCopy, 0x3C002, 0, 0.0, 28, L"", ""},
+    };
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&, t] {
+            while (!go.load())
+                std::this_thread::yield();
+            Scratch scratch;
+            Answer all;
+            for (const Call& call : calls)
+                all.Add(RunCall(call, scratch));
+            answers[t] = all.Hash();
+        });
+    }
+    go.store(true);
+    for (std::thread& thread : threads)
+        thread.join();
+    Scratch scratch;
+    Answer expected;
+    for (const Call& call : calls)
+        expected.Add(RunCall(call, scratch));
+    for (int t = 0; t < kThreads; ++t)
+        EXPECT_EQ(answers[t], expected.Hash()) << "thread " << t;
+}
+
 TEST(ManyThreads, EveryAnswerMatchesTheSingleThreadedAnswer) {
     const Pool pool = MakePool();
     const std::vector<Call> script = MakeScript(pool);
