@@ -90,32 +90,32 @@ std::vector<const char*> PeerNames() {
     return names;
 }
 
-void ByName(benchmark::State& state) {
+// Each name of the batch looked up, and the unit it gives freed again.
+template <class Lookup>
+void Names(benchmark::State& state, Lookup lookup) {
     if (!Ready(state))
         return;
     const ut_system* system = ThePeer().system;
     const std::vector<const char*> names = PeerNames();
     for (auto _ : state) {
         for (const char* name : names) {
-            ut_unit* unit = ut_get_unit_by_name(system, name);
+            ut_unit* unit = lookup(system, name);
             benchmark::DoNotOptimize(unit);
             ut_free(unit);
         }
     }
 }
 
+void ByName(benchmark::State& state) {
+    Names(state, [](const ut_system* system, const char* name) {
+        return ut_get_unit_by_name(system, name);
+    });
+}
+
 void Parse(benchmark::State& state) {
-    if (!Ready(state))
-        return;
-    const ut_system* system = ThePeer().system;
-    const std::vector<const char*> names = PeerNames();
-    for (auto _ : state) {
-        for (const char* name : names) {
-            ut_unit* unit = ut_parse(system, name, UT_ASCII);
-            benchmark::DoNotOptimize(unit);
-            ut_free(unit);
-        }
-    }
+    Names(state, [](const ut_system* system, const char* name) {
+        return ut_parse(system, name, UT_ASCII);
+    });
 }
 
 // A host holding only names: both units by name, a converter, the value.
