@@ -20,19 +20,17 @@
 #include <tivolen/units/Units.h>
 
 #include "Notes.h"
+#include "UnitFacts.h"
 
 namespace {
 
 using namespace tivolen::platform::core::units;
+using tivolen::tools::kAliasCount;
+using tivolen::tools::kAliasNames;
+using tivolen::tools::Utf8;
 namespace ids = ksv::IDesignPropertyUnits;
 
 typedef std::array<int, 7> Tag;
-
-// The interface names a code by its first unit-name record only, so the
-// second names are listed here; each is looked up to prove it still maps to
-// its code under a different first name.
-const wchar_t* const kAliasNames[] = {L"Quart",     L"Gallon",    L"Stere", L"Pint",
-                                      L"Arcminute", L"Arcsecond", L"Nit"};
 
 struct SymbolEntry {
     int code;
@@ -60,29 +58,6 @@ struct GroupEntry {
 struct Failure {
     std::string message;
 };
-
-std::string Utf8(const wchar_t* text) {
-    std::string out;
-    for (; *text != 0; ++text) {
-        const unsigned long c = static_cast<unsigned long>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 std::string Hex(int code) {
     char buffer[16];
@@ -166,23 +141,8 @@ void ReadConversion(const UnitConverter& converter, UnitEntry& unit) {
     const int(&tag)[7] = converter.GetDimTag();
     for (size_t i = 0; i < 7; ++i)
         unit.tag[i] = tag[i];
-    double one = 0.0;
-    if (converter.ConvertFrom(0.0, unit.offset, tag) != eOk ||
-        converter.ConvertFrom(1.0, one, tag) != eOk)
-        throw Failure{unit.name + ": no conversion to its SI unit"};
-    if (unit.offset == 0.0) {
-        unit.factor = one;
-        return;
-    }
-    // 1 * factor + offset would round away the factor's low bits. At 2^128
-    // the offset lies far below the last bit of value * factor, so the sum is
-    // that product exactly and the power of two divides back out exactly.
-    const double scale = ldexp(1.0, 128);
-    double scaled = 0.0;
-    converter.ConvertFrom(scale, scaled, tag);
-    unit.factor = scaled / scale;
-    if (!(fabs(unit.offset) < fabs(scaled) * 0x1p-60))
-        throw Failure{unit.name + ": offset too large to read the factor"};
+    if (!tivolen::tools::ReadSiConversion(converter, unit.factor, unit.offset))
+        throw Failure{unit.name + ": no exact conversion to its SI unit"};
 }
 
 std::vector<GroupEntry> ReadCatalogue() {
@@ -263,7 +223,7 @@ std::vector<GroupEntry> ReadCatalogue() {
     }
     if (notesUsed != notesByCode.size())
         throw Failure{"a note names a unit outside every group"};
-    if (aliasesUsed != sizeof kAliasNames / sizeof kAliasNames[0])
+    if (aliasesUsed != kAliasCount)
         throw Failure{"an alias names a unit outside every group"};
     return groups;
 }

@@ -10,6 +10,7 @@
 #include <tivolen/units/Units.h>
 
 #include "Text.h"
+#include "UnitFacts.h"
 
 namespace unitsconv {
 
@@ -18,40 +19,11 @@ namespace {
 using namespace tivolen::platform::core::units;
 typedef ksv::IDesignPropertyUnits::teGroup teGroup;
 typedef ksv::IDesignPropertyUnits::teType teType;
-
-// The interface names a code by its first unit-name record only, so the
-// second names are listed here; each is looked up at load and kept only if
-// it still maps to a code whose first name differs.
-const wchar_t* const kAliasNames[] = {L"Quart",     L"Gallon",    L"Stere", L"Pint",
-                                      L"Arcminute", L"Arcsecond", L"Nit"};
+using tivolen::tools::kAliasNames;
+using tivolen::tools::Utf8;
 
 const char* const kDimensionSymbols[7] = {"L", "M", "T", "I", "\xCE\x98", "N", "J"};
 const char* const kBaseUnits[7] = {"m", "kg", "s", "A", "K", "mol", "cd"};
-
-std::string Utf8(const wchar_t* text) {
-    std::string out;
-    if (text == nullptr)
-        return out;
-    for (; *text != 0; ++text) {
-        const unsigned long c = static_cast<unsigned long>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
-}
 
 // Every global name is ASCII; anything else cannot match, so it is refused
 // here rather than decoded.
@@ -105,25 +77,7 @@ void ReadConversion(const UnitConverter& converter, UnitInfo& unit) {
     const int(&tag)[7] = converter.GetDimTag();
     for (size_t i = 0; i < 7; ++i)
         unit.tag[i] = tag[i];
-    double one = 0.0;
-    if (converter.ConvertFrom(0.0, unit.offset, tag) != eOk ||
-        converter.ConvertFrom(1.0, one, tag) != eOk)
-        return;
-    unit.convertible = true;
-    if (unit.offset == 0.0) {
-        unit.factor = one;
-        return;
-    }
-    // 1 * factor + offset rounds away the factor's low bits. At 2^128 the
-    // offset lies far below the last bit of value * factor, so the sum is the
-    // product exactly and the power of two divides back out exactly.
-    const double scale = ldexp(1.0, 128);
-    double scaled = 0.0;
-    converter.ConvertFrom(scale, scaled, tag);
-    if (fabs(unit.offset) < fabs(scaled) * 0x1p-60)
-        unit.factor = scaled / scale;
-    else
-        unit.factor = one - unit.offset;  // best effort for an offset that large
+    unit.convertible = tivolen::tools::ReadSiConversion(converter, unit.factor, unit.offset);
 }
 
 // Optimal string alignment distance (edits and swaps of neighbours), or
