@@ -9,9 +9,14 @@ root="$(cd "$(dirname "$0")/.." && pwd)"
 seconds="${1:-60}"
 build="$root/build/fuzz"
 
-cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ >/dev/null
-cmake --build "$build"
+mkdir -p "$build/work"
+if ! { cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ &&
+    cmake --build "$build"; } >"$build/work/build.log" 2>&1; then
+    tail -n 60 "$build/work/build.log"
+    echo "fuzz targets: build FAILED"
+    exit 1
+fi
 
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
 for target in codes names converters; do
