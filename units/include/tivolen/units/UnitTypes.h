@@ -5,11 +5,9 @@
 
 #include <stddef.h>
 
-#if defined(TIVOLEN_UNITS_BUILDING)
+// The one export macro. On ELF the same attribute serves the library and its
+// hosts, so a host built with -fvisibility=hidden still links the classes.
 #define TIVOLEN_UNITS_API __attribute__((visibility("default")))
-#else
-#define TIVOLEN_UNITS_API
-#endif
 // Marks members of exported classes that stay inside the library.
 #define TIVOLEN_UNITS_LOCAL __attribute__((visibility("hidden")))
 
