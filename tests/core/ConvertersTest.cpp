@@ -199,6 +199,12 @@ TEST(Converters, ProductAndQuotient) {
     const DimTag areaTag = {2, 0, 0, 0, 0, 0, 0};
     EXPECT_TRUE(TagEqual(areaTag, area.GetDimTag()));
 
+    // A number is a dimensionless scale: Inch = Foot / 12 keeps the quotient's rounding.
+    const GenericConverter inch = u.foot / 12.0;
+    EXPECT_TRUE(TagEqual(kLengthTag, inch.GetDimTag()));
+    EXPECT_EQ(eOk, inch.ConvertFrom(1.0, r, kLengthTag));
+    EXPECT_EQ(0.025400000000000002, r);
+
     // Grouping decides the last bit, exactly as written.
     const GenericConverter squareFoot = u.foot * u.foot;
     EXPECT_EQ(eOk, squareFoot.ConvertFrom(1.0, r, areaTag));

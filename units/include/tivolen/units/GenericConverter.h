@@ -13,8 +13,9 @@ struct ConverterAccess;
 
 class TIVOLEN_UNITS_API GenericConverter : public UnitConverter {
 public:
-    /// A dimensionless converter with the given factor.
-    explicit GenericConverter(double factor);
+    /// A dimensionless converter with the given factor: a scale, so that
+    /// `foot / 12.0` reads as the catalogue writes it.
+    GenericConverter(double factor);
     /// A converter with the given factor and dimension.
     GenericConverter(double factor, const int (&tag)[7]);
     /// The dimension of the quantity becomes the tag, its value the factor.
