@@ -100,6 +100,19 @@ TVU_API int tvu_group_of_dimension(const int exponents[7]);
 /* The version of the loaded library, "major.minor.patch"; never null. */
 TVU_API const char* tvu_version(void);
 
+/* ---- Arrays ---------------------------------------------------------- */
+
+/* Converts values[i] from unit `from` into results[i] in unit `to` for every
+   i below `count`; each result is bit for bit what tvu_convert gives for that
+   value. `results` may be `values` (in place) or overlap it: each result is
+   the conversion of the value that stood at its index before the call.
+   Answers what tvu_convert answers for the pair; on TVU_INCOMPATIBLE_UNITS
+   every result is set to 0.0, as tvu_convert sets its one result. A null
+   `values` or `results` with a nonzero `count` answers TVU_FAILED (the
+   results, when there, set to 0.0); a `count` of 0 touches nothing. */
+TVU_API int tvu_convert_array(const double* values, int from, double* results, int to,
+                              size_t count);
+
 #ifdef __cplusplus
 }
 #endif
