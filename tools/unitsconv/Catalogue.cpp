@@ -9,7 +9,7 @@
 
 #include <tivolen/units/Units.h>
 
-#include "Text.h"
+#include "Quote.h"
 #include "UnitFacts.h"
 
 namespace unitsconv {

@@ -10,6 +10,9 @@
 
 #include <tivolen/units/Units.h>
 
+#include "Numbers.h"
+#include "Quote.h"
+
 namespace unitsconv {
 
 namespace {

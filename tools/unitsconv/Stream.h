@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Text.h"
+#include "Output.h"
 
 namespace unitsconv {
 

@@ -1,0 +1,114 @@
+// The conversion commands: one value on the command line, one value per line
+// of standard input, and the linear factor between two units.
+#include <unistd.h>
+
+#include <cmath>
+
+#include <tivolen/units/Units.h>
+
+#include "CatalogueJson.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Quote.h"
+#include "Stream.h"
+#include "Tool.h"
+
+namespace unitsconv {
+
+using tivolen::platform::core::units::UnitsConverter;
+
+int Tool::Convert(const std::string& valueText, const std::string& fromText,
+                  const std::string& toText) {
+    Resolution from, to;
+    if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
+        return kFailed;
+    double value = 0.0;
+    const ValueError error = ParseValue(valueText, value);
+    if (error != ValueError::kNone) {
+        Error(std::string(ValueErrorText(error)) + ": " + Quote(valueText));
+        return kFailed;
+    }
+    if (Incompatible(*from.unit, *to.unit))
+        return kFailed;
+    double result = 0.0;
+    UnitsConverter::Convert(value, from.unit->code, result, to.unit->code);
+    if (!std::isfinite(result)) {
+        Error("the result of converting " + Quote(valueText) + " " + from.unit->name + " into " +
+              to.unit->name + " is out of the range of a double");
+        return kFailed;
+    }
+    if (m_options.show) {
+        m_out.Put(TrimBlanks(valueText));
+        m_out.Put(' ');
+        m_out.Put(fromText);
+        m_out.Put(" = ");
+    }
+    m_out.Put(NumberText(result, m_options.precision));
+    if (m_options.show) {
+        m_out.Put(' ');
+        m_out.Put(toText);
+    }
+    m_out.Put('\n');
+    return kSucceeded;
+}
+
+int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
+    double ignored = 0.0;
+    // `unitsconv 12 ft` lost its target, not a unit called 12.
+    if (ParseValue(fromText, ignored) == ValueError::kNone &&
+        !m_catalogue.Resolve(fromText, kAcceptUnits).found)
+        return Usage(Quote(fromText + " " + toText) +
+                     " names one unit: a conversion takes VALUE FROM TO, or FROM TO with values "
+                     "on standard input");
+    Resolution from, to;
+    if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
+        return kFailed;
+    if (Incompatible(*from.unit, *to.unit))
+        return kFailed;
+    StreamJob job;
+    job.from = from.unit->code;
+    job.to = to.unit->code;
+    job.precision = m_options.precision;
+    job.show = m_options.show;
+    job.fromText = fromText;
+    job.toText = toText;
+    Output errors(STDERR_FILENO, 1 << 14);
+    const bool ok = ConvertStream(STDIN_FILENO, m_out, errors, job);
+    return ok ? kSucceeded : kFailed;
+}
+
+int Tool::Factor(const Operands& operands) {
+    const std::string& fromText = operands[0];
+    const std::string& toText = operands[1];
+    Resolution from, to;
+    if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
+        return kFailed;
+    const double factor = UnitsConverter::Factor(from.unit->code, to.unit->code);
+    if (factor == 0.0) {
+        const std::string pair =
+            "no linear factor between " + from.unit->name + " and " + to.unit->name + ": ";
+        if (from.unit->tag != to.unit->tag)
+            Error(pair + "their dimensions differ (" + GroupAndDimension(*from.unit) + ", " +
+                  GroupAndDimension(*to.unit) + ")");
+        else
+            Error(pair + "their zero points differ");
+        return kFailed;
+    }
+    if (!m_options.json) {
+        m_out.Put(NumberText(factor, m_options.precision));
+        m_out.Put('\n');
+        return kSucceeded;
+    }
+    PutJson([&](Json& json) {
+        json.BeginObject();
+        json.Key("from");
+        WriteCode(json, from.unit->code, from.unit->name);
+        json.Key("to");
+        WriteCode(json, to.unit->code, to.unit->name);
+        json.Key("factor").Number(factor);
+        json.EndObject();
+    });
+    return kSucceeded;
+}
+
+}  // namespace unitsconv

@@ -1,0 +1,123 @@
+// info: everything about one unit, symbol or group, as text or JSON.
+#include <string>
+#include <vector>
+
+#include <tivolen/units/Units.h>
+
+#include "CatalogueJson.h"
+#include "Columns.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Tool.h"
+
+namespace unitsconv {
+
+int Tool::Info(const Operands& operands) {
+    const std::string& name = operands[0];
+    Resolution found;
+    if (!Find(name, kAcceptAll, found))
+        return kFailed;
+    const GroupInfo& group = *found.group;
+
+    if (found.kind == Kind::kGroup) {
+        const std::vector<const GroupInfo*> same = m_catalogue.GroupsOfTag(group.tag);
+        if (m_options.json) {
+            PutJson([&](Json& json) {
+                json.BeginObject();
+                json.Key("kind").String("group");
+                json.Key("group");
+                WriteGroup(json, m_catalogue, group, true);
+                json.EndObject();
+            });
+            return kSucceeded;
+        }
+        std::vector<std::string> others;
+        for (const GroupInfo* other : same) {
+            if (other != &group)
+                others.push_back(other->name);
+        }
+        m_out.Put(group.name + "\n");
+        m_out.Put("  kind:       group\n");
+        m_out.Put("  code:       " + Hex(group.code) + " (" + std::to_string(group.code) + ")\n");
+        m_out.Put("  units:      " + std::to_string(group.units.size()) + "\n");
+        m_out.Put("  dimension:  " + DimensionText(group.tag) + "\n");
+        m_out.Put("  SI unit:    " + SiUnitText(group.tag) + "\n");
+        m_out.Put("  same dimension as: " + (others.empty() ? "no other group" : Joined(others)) +
+                  "\n");
+        return kSucceeded;
+    }
+
+    const UnitInfo& unit = *found.unit;
+    const std::vector<const GroupInfo*> into = m_catalogue.GroupsOfTag(unit.tag);
+    // Unitless is passed through unchanged into any unit.
+    const bool passesThrough = unit.code == ksv::IDesignPropertyUnits::eUnitless;
+    const SymbolInfo* symbol = nullptr;
+    for (const SymbolInfo& candidate : unit.symbols) {
+        if (found.kind == Kind::kSymbol && candidate.code == found.code)
+            symbol = &candidate;
+    }
+
+    if (m_options.json) {
+        PutJson([&](Json& json) {
+            json.BeginObject();
+            json.Key("kind").String(symbol != nullptr ? "symbol" : "unit");
+            if (symbol != nullptr) {
+                json.Key("symbol").BeginObject();
+                json.Key("code").Integer(symbol->code);
+                json.Key("hex").String(Hex(symbol->code));
+                json.Key("name").String(symbol->name);
+                json.Key("number").Integer(
+                    tivolen::platform::core::units::SymbolNumberOf(symbol->code));
+                json.EndObject();
+            }
+            json.Key("unit");
+            WriteUnit(json, m_catalogue, unit);
+            json.Key("converts_into").BeginArray();
+            for (const GroupInfo* other : into)
+                WriteCode(json, other->code, other->name);
+            json.EndArray();
+            json.Key("passes_through_to_any_unit").Bool(passesThrough);
+            json.EndObject();
+        });
+        return kSucceeded;
+    }
+
+    std::vector<std::string> intoNames;
+    for (const GroupInfo* other : into)
+        intoNames.push_back(other->name);
+    std::vector<std::string> symbols;
+    for (const SymbolInfo& each : unit.symbols)
+        symbols.push_back(Hex(each.code) + " " + each.name);
+    const std::string si = SiUnitText(unit.tag);
+
+    if (symbol != nullptr) {
+        m_out.Put(symbol->name + "\n");
+        m_out.Put("  kind:       symbol " +
+                  std::to_string(tivolen::platform::core::units::SymbolNumberOf(symbol->code)) +
+                  " of the unit " + unit.name + "\n");
+        m_out.Put("  code:       " + Hex(symbol->code) + " (" + std::to_string(symbol->code) +
+                  ")\n");
+        m_out.Put("  unit:       " + unit.name + ", " + Hex(unit.code) + " (" +
+                  std::to_string(unit.code) + ")\n");
+    } else {
+        m_out.Put(unit.name + "\n");
+        m_out.Put("  kind:       unit type\n");
+        m_out.Put("  code:       " + Hex(unit.code) + " (" + std::to_string(unit.code) + ")\n");
+    }
+    m_out.Put("  group:      " + group.name + " (" + Hex(group.code) + ")\n");
+    m_out.Put("  dimension:  " + DimensionText(unit.tag) + "\n");
+    m_out.Put("  factor:     " + NumberText(unit.factor) + "\n");
+    m_out.Put("  offset:     " + NumberText(unit.offset) + "\n");
+    m_out.Put("  SI value:   value * " + NumberText(unit.factor) +
+              (unit.offset != 0.0 ? " + " + NumberText(unit.offset) : std::string()) +
+              (si == "1" ? "" : " " + si) + "\n");
+    m_out.Put("  names:      " + unit.name + "\n");
+    if (!unit.aliases.empty())
+        m_out.Put("  aliases:    " + Joined(unit.aliases) + "\n");
+    m_out.Put("  symbols:    " + Joined(symbols) + "\n");
+    m_out.Put("  converts into: " + Joined(intoNames) +
+              (passesThrough ? " (and, passed through unchanged, into any unit)" : "") + "\n");
+    return kSucceeded;
+}
+
+}  // namespace unitsconv

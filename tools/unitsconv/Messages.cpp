@@ -1,0 +1,18 @@
+#include "Messages.h"
+
+#include <stdio.h>
+
+namespace unitsconv {
+
+void Error(const std::string& message) {
+    const std::string line = "unitsconv: " + message + "\n";
+    fputs(line.c_str(), stderr);
+}
+
+int Usage(const std::string& message) {
+    Error(message);
+    fputs("Try 'unitsconv --help'.\n", stderr);
+    return kUsage;
+}
+
+}  // namespace unitsconv

@@ -1,0 +1,21 @@
+// What the tool says on standard error, and the exit statuses it answers.
+#ifndef UNITSCONV_MESSAGES_H
+#define UNITSCONV_MESSAGES_H
+
+#include <string>
+
+namespace unitsconv {
+
+const int kSucceeded = 0;
+const int kFailed = 1;  // a conversion or look-up failed
+const int kUsage = 2;   // the command line is wrong
+
+/// "unitsconv: MESSAGE" on standard error.
+void Error(const std::string& message);
+
+/// Error(message) and a pointer to --help; answers kUsage.
+int Usage(const std::string& message);
+
+}  // namespace unitsconv
+
+#endif

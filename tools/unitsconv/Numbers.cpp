@@ -1,0 +1,86 @@
+#include "Numbers.h"
+
+#include <charconv>
+#include <cmath>
+#include <system_error>
+
+namespace unitsconv {
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
+}
+
+}  // namespace
+
+std::string_view TrimBlanks(std::string_view text) {
+    size_t begin = 0;
+    size_t end = text.size();
+    while (begin < end && IsBlank(text[begin]))
+        ++begin;
+    while (end > begin && IsBlank(text[end - 1]))
+        --end;
+    return text.substr(begin, end - begin);
+}
+
+ValueError ParseValue(std::string_view text, double& value) {
+    text = TrimBlanks(text);
+    if (text.empty())
+        return ValueError::kEmpty;
+    const char* first = text.data();
+    const char* const last = text.data() + text.size();
+    // from_chars takes a minus sign only; people also write a plus.
+    if (*first == '+') {
+        ++first;
+        if (first == last || *first == '-' || *first == '+')
+            return ValueError::kNotANumber;
+    }
+    double parsed = 0.0;
+    const std::from_chars_result result =
+        std::from_chars(first, last, parsed, std::chars_format::general);
+    if (result.ptr != last)
+        return ValueError::kNotANumber;
+    if (result.ec == std::errc::result_out_of_range)
+        return ValueError::kOutOfRange;
+    if (result.ec != std::errc())
+        return ValueError::kNotANumber;
+    if (!std::isfinite(parsed))
+        return ValueError::kNotFinite;
+    value = parsed;
+    return ValueError::kNone;
+}
+
+const char* ValueErrorText(ValueError error) {
+    switch (error) {
+        case ValueError::kNone:
+            return "a number";
+        case ValueError::kEmpty:
+            return "empty, not a number";
+        case ValueError::kNotANumber:
+            return "not a number";
+        case ValueError::kNotFinite:
+            return "not a finite number";
+        case ValueError::kOutOfRange:
+            return "out of the range of a double";
+    }
+    return "not a number";
+}
+
+char* FormatNumber(char* first, double value, int precision) {
+    char* const last = first + kNumberChars;
+    const std::to_chars_result result =
+        precision > 0 ? std::to_chars(first, last, value, std::chars_format::general, precision)
+                      : std::to_chars(first, last, value);
+    // 32 characters hold every double in either form; never reached.
+    if (result.ec != std::errc())
+        return first;
+    return result.ptr;
+}
+
+std::string NumberText(double value, int precision) {
+    char buffer[kNumberChars];
+    return std::string(buffer, FormatNumber(buffer, value, precision));
+}
+
+}  // namespace unitsconv

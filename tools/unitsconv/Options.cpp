@@ -1,0 +1,120 @@
+#include "Options.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "Messages.h"
+#include "Quote.h"
+
+#ifndef UNITSCONV_VERSION
+#define UNITSCONV_VERSION "unknown"
+#endif
+
+namespace unitsconv {
+
+const char kHelp[] =
+    R"(Usage: unitsconv [OPTIONS] VALUE FROM TO    convert one value
+       unitsconv [OPTIONS] FROM TO          convert one value per line of standard input
+       unitsconv [OPTIONS] factor FROM TO   the factor f with value-in-FROM * f = value-in-TO
+       unitsconv [--json] groups            the unit groups
+       unitsconv [--json] units GROUP       the units of a group
+       unitsconv [--json] info NAME|CODE    everything about a unit, symbol or group
+       unitsconv [--json] search TEXT       units whose names or symbols contain TEXT
+
+A unit is a global name or alias (Foot, Quart), a symbol (ft, degC) or a code
+in decimal or hexadecimal (8215, 0x2017, 0x202017). Names are matched exactly;
+when nothing matches exactly, a name that matches when case is ignored is taken
+if it is the only one.
+
+Results are the shortest text that reads back as the same double.
+
+Options:
+  -p, --precision N  N significant digits (1 to 17) instead of the shortest text
+  -s, --show         print "VALUE FROM = RESULT TO"
+  -j, --json         JSON, for factor, groups, units, info and search
+  -v, --verbose      say on standard error when a name matched only ignoring case
+  -h, --help         this text
+  -V, --version      the version
+  --                 end of options (a negative value such as -40 needs none)
+
+Examples:
+  unitsconv 12 ft m                       3.6576000000000004
+  unitsconv --show 100 degC degF          100 degC = 211.99999999999997 degF
+  printf '1\n2.5\n' | unitsconv mi km     one result per line
+  unitsconv factor in ft                  0.08333333333333334
+  unitsconv units Temperature
+  unitsconv info 0x202017
+  unitsconv --json search psi
+
+Exit status: 0 on success; 1 when a conversion or lookup failed (on standard
+input: when any line failed); 2 for a usage error.
+)";
+
+const char kVersion[] = "unitsconv (tivolen-units) " UNITSCONV_VERSION "\n";
+const char kVersionNumber[] = UNITSCONV_VERSION;
+
+namespace {
+
+// A leading minus before a digit or a point is a negative value, and before
+// inf or nan a value to refuse, never an option.
+bool LooksLikeValue(const char* arg) {
+    if (arg[0] != '-')
+        return false;
+    if ((arg[1] >= '0' && arg[1] <= '9') || arg[1] == '.')
+        return true;
+    const std::string rest = LowerAscii(arg + 1);
+    return rest.compare(0, 3, "inf") == 0 || rest.compare(0, 3, "nan") == 0;
+}
+
+bool ParsePrecision(std::string_view text, int& precision) {
+    int value = 0;
+    const std::from_chars_result result =
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 ||
+        value > 17)
+        return false;
+    precision = value;
+    return true;
+}
+
+}  // namespace
+
+int ParseArguments(int argc, char** argv, Options& options) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        const std::string_view text(arg);
+        if (optionsEnded || arg[0] != '-' || text == "-" || LooksLikeValue(arg)) {
+            options.args.emplace_back(text);
+        } else if (text == "--") {
+            optionsEnded = true;
+        } else if (text == "-h" || text == "--help") {
+            options.help = true;
+        } else if (text == "-V" || text == "--version") {
+            options.version = true;
+        } else if (text == "-s" || text == "--show") {
+            options.show = true;
+        } else if (text == "-j" || text == "--json") {
+            options.json = true;
+        } else if (text == "-v" || text == "--verbose") {
+            options.verbose = true;
+        } else if (text == "-p" || text == "--precision" || text.rfind("--precision=", 0) == 0) {
+            std::string_view value;
+            if (text.size() > 11 && text[11] == '=') {
+                value = text.substr(12);
+            } else if (i + 1 < argc) {
+                value = argv[++i];
+            } else {
+                return Usage("--precision needs a number of significant digits, 1 to 17");
+            }
+            if (!ParsePrecision(value, options.precision))
+                return Usage("--precision takes 1 to 17 significant digits, not " + Quote(value));
+            options.precisionGiven = true;
+        } else {
+            return Usage("unknown option " + Quote(text));
+        }
+    }
+    return kSucceeded;
+}
+
+}  // namespace unitsconv

@@ -1,0 +1,35 @@
+// The command line: its options, its operands and the help text that
+// describes them.
+#ifndef UNITSCONV_OPTIONS_H
+#define UNITSCONV_OPTIONS_H
+
+#include <string>
+#include <vector>
+
+namespace unitsconv {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    bool show = false;
+    bool json = false;
+    bool verbose = false;
+    int precision = 0;
+    bool precisionGiven = false;
+    /// The operands in order: a command and its operands, or a conversion's.
+    std::vector<std::string> args;
+};
+
+/// Reads argv into `options`. Answers kSucceeded, or kUsage after saying why.
+int ParseArguments(int argc, char** argv, Options& options);
+
+/// The --help text.
+extern const char kHelp[];
+
+/// The --version line, and its number alone.
+extern const char kVersion[];
+extern const char kVersionNumber[];
+
+}  // namespace unitsconv
+
+#endif

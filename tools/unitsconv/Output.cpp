@@ -1,0 +1,53 @@
+#include "Output.h"
+
+#include <errno.h>
+#include <string.h>
+#include <unistd.h>
+
+namespace unitsconv {
+
+Output::Output(int fd, size_t capacity) : m_fd(fd), m_buffer(capacity) {}
+
+Output::~Output() {
+    Flush();
+}
+
+void Output::Put(std::string_view text) {
+    char* room = Reserve(text.size());
+    if (!text.empty())
+        memcpy(room, text.data(), text.size());
+    Commit(text.size());
+}
+
+void Output::Put(char c) {
+    *Reserve(1) = c;
+    Commit(1);
+}
+
+char* Output::Reserve(size_t size) {
+    if (size > m_buffer.size() - m_used) {
+        Flush();
+        if (size > m_buffer.size())
+            m_buffer.resize(size);
+    }
+    return m_buffer.data() + m_used;
+}
+
+bool Output::Flush() {
+    const char* data = m_buffer.data();
+    size_t left = m_used;
+    m_used = 0;
+    while (left > 0 && m_error == 0) {
+        const ssize_t written = write(m_fd, data, left);
+        if (written < 0) {
+            if (errno != EINTR)
+                m_error = errno;
+            continue;
+        }
+        data += written;
+        left -= static_cast<size_t>(written);
+    }
+    return m_error == 0;
+}
+
+}  // namespace unitsconv

@@ -1,0 +1,76 @@
+// The tool's commands over one catalogue view and one standard output. Each
+// command lives in the file of its job: conversions in Convert.cpp, the
+// catalogue look-ups in Lookup.cpp and Info.cpp; Tool.cpp picks the command
+// and checks which options apply to it.
+#ifndef UNITSCONV_TOOL_H
+#define UNITSCONV_TOOL_H
+
+#include <stddef.h>
+
+#include <string>
+#include <vector>
+
+#include "Catalogue.h"
+#include "Json.h"
+#include "Options.h"
+#include "Output.h"
+
+namespace unitsconv {
+
+class Tool {
+public:
+    explicit Tool(const Options& options);
+
+    /// Runs what the options ask; answers the exit status.
+    int Run();
+
+private:
+    typedef std::vector<std::string> Operands;
+
+    /// A named command and the options that apply to it.
+    struct Command {
+        const char* name;
+        size_t operands;
+        const char* takes;  // for "groups takes no operands"
+        bool lookUp;        // a catalogue look-up: --json applies, --precision does not
+        int (Tool::*run)(const Operands& operands);
+    };
+    static const Command kCommands[];
+
+    // Convert.cpp
+    int Convert(const std::string& value, const std::string& from, const std::string& to);
+    int ConvertInput(const std::string& from, const std::string& to);
+    int Factor(const Operands& operands);
+    // Lookup.cpp
+    int Groups(const Operands& operands);
+    int Units(const Operands& operands);
+    int Search(const Operands& operands);
+    // Info.cpp
+    int Info(const Operands& operands);
+
+    /// Fills `result`; false after saying on standard error why nothing was found.
+    bool Find(const std::string& text, int accept, Resolution& result);
+    /// Says why the pair does not convert; false when it does.
+    bool Incompatible(const UnitInfo& from, const UnitInfo& to);
+    std::string GroupAndDimension(const UnitInfo& unit) const;
+    /// Flushes standard output; a failed write turns `status` into kFailed.
+    int Finish(int status);
+
+    /// One line of JSON, written by `write`.
+    template <class Write>
+    void PutJson(Write write) {
+        std::string text;
+        Json json(text);
+        write(json);
+        m_out.Put(text);
+        m_out.Put('\n');
+    }
+
+    const Options& m_options;
+    Catalogue m_catalogue;
+    Output m_out;
+};
+
+}  // namespace unitsconv
+
+#endif
