@@ -2,9 +2,9 @@
 //
 // Prints the catalogue reference (docs/catalogue.md) as Markdown: every group
 // and unit type with its code, names, symbols, dimension and factor, read
-// from the library through its public interface, with the hand-written notes
-// of Notes.cpp merged in. Writes to FILE when one is given, else to standard
-// output. Exits 1, writing nothing, when the library and the notes disagree.
+// from the library through its public interface, with each unit's note read
+// from its catalogue row. Writes to FILE when one is given, else to standard
+// output. Exits 1, writing nothing, when the library is not what it should be.
 #include <math.h>
 #include <stdio.h>
 
@@ -19,8 +19,8 @@
 
 #include <tivolen/units/Units.h>
 
-#include "Notes.h"
 #include "UnitFacts.h"
+#include "catalogue/Rows.h"
 
 namespace {
 
@@ -158,19 +158,10 @@ std::vector<GroupEntry> ReadCatalogue() {
         aliasesByCode[code].push_back(Utf8(alias));
     }
 
-    std::map<int, std::string> notesByCode;
-    for (size_t i = 0; i < catalogue_reference::kUnitNoteCount; ++i) {
-        const catalogue_reference::UnitNote& note = catalogue_reference::kUnitNotes[i];
-        if (config->FindConverter(note.unit) == nullptr)
-            throw Failure{"a note names " + Hex(note.unit) + ", which has no converter"};
-        if (!notesByCode.emplace(note.unit, note.text).second)
-            throw Failure{"two notes for " + Hex(note.unit)};
-    }
-
     std::vector<int> groupCodes(config->GetUnitGroups(nullptr));
     config->GetUnitGroups(groupCodes.data());
     std::vector<GroupEntry> groups;
-    size_t notesUsed = 0, aliasesUsed = 0;
+    size_t aliasesUsed = 0;
     for (int groupCode : groupCodes) {
         GroupEntry group;
         group.code = groupCode;
@@ -205,11 +196,11 @@ std::vector<GroupEntry> ReadCatalogue() {
                 unit.aliases = alias->second;
                 aliasesUsed += alias->second.size();
             }
-            const auto note = notesByCode.find(typeCode);
-            if (note != notesByCode.end()) {
-                unit.note = note->second;
-                ++notesUsed;
-            }
+            const catalogue::UnitRow* row = catalogue::FindRow(typeCode);
+            if (row == nullptr)
+                throw Failure{"unit " + Hex(typeCode) + " has no catalogue row"};
+            if (row->note != nullptr)
+                unit.note = row->note;
             bool known = false;
             for (const Tag& tag : group.tags)
                 known = known || tag == unit.tag;
@@ -221,8 +212,6 @@ std::vector<GroupEntry> ReadCatalogue() {
             throw Failure{"group " + group.name + " has no units"};
         groups.push_back(group);
     }
-    if (notesUsed != notesByCode.size())
-        throw Failure{"a note names a unit outside every group"};
     if (aliasesUsed != kAliasCount)
         throw Failure{"an alias names a unit outside every group"};
     return groups;

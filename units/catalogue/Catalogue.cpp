@@ -17,83 +17,31 @@ struct GroupSpan {
     const UnitRow* rows;
     const UnitRow* end;
 };
-#define ROWS(table) \
-    { table, table + sizeof(table) / sizeof(table[0]) }
 
 // Group number g is entry g - 1.
-// clang-format off
 const GroupSpan kGroups[kGroupCount] = {
-    ROWS(kDimensionless),
-    ROWS(kLength),
-    ROWS(kArea),
-    ROWS(kVolume),
-    ROWS(kMass),
-    ROWS(kLinearWeight),
-    ROWS(kAmountOfSubstance),
-    ROWS(kAngle),
-    ROWS(kSolidAngle),
-    ROWS(kAreaDensity),
-    ROWS(kConcentration),
-    ROWS(kPartsPer),
-    ROWS(kElectricCurrent),
-    ROWS(kElectricCharge),
-    ROWS(kCapacitance),
-    ROWS(kBitRate),
-    ROWS(kDensity),
-    ROWS(kUnitWeight),
-    ROWS(kEnergy),
-    ROWS(kVolumetricFlowRate),
-    ROWS(kMassFlowRate),
-    ROWS(kFlowRatePerStroke),
-    ROWS(kForce),
-    ROWS(kLinearForce),
-    ROWS(kFrequency),
-    ROWS(kInductance),
-    ROWS(kMagneticFluxDensity),
-    ROWS(kMagneticFlux),
-    ROWS(kPower),
-    ROWS(kPowerPerUnitOfVolume),
-    ROWS(kPowerPerUnitOfMass),
-    ROWS(kPowerPerUnitOfArea),
-    ROWS(kPressure),
-    ROWS(kForceScale),
-    ROWS(kLinearForceScale),
-    ROWS(kAreaForceScale),
-    ROWS(kLinearMoment),
-    ROWS(kElectricalResistance),
-    ROWS(kElectricConductance),
-    ROWS(kVelocity),
-    ROWS(kComputerStorage),
-    ROWS(kTemperature),
-    ROWS(kTemperatureRate),
-    ROWS(kTime),
-    ROWS(kTorque),
-    ROWS(kDynamicViscosity),
-    ROWS(kKinematicViscosity),
-    ROWS(kAcceleration),
-    ROWS(kVoltage),
-    ROWS(kElectricPotential),
-    ROWS(kLuminousIntensity),
-    ROWS(kIlluminance),
-    ROWS(kLuminousEnergy),
-    ROWS(kLuminousFlux),
-    ROWS(kLuminance),
-    ROWS(kLuminousEmittance),
-    ROWS(kLuminousEfficacy),
-    ROWS(kFriction),
-    ROWS(kRotationalPointSpringCoefficient),
-    ROWS(kRotationalLineSpringCoefficient),
-    ROWS(kHeatTransferCoefficient),
-    ROWS(kAirflowDensity),
-    ROWS(kAirflowDividedByVolume),
-    ROWS(kAirflowDividedByPower),
-    ROWS(kAreaDividedByPower),
-    ROWS(kMomentScale),
-    ROWS(kCoefficientOfThermalExpansion),
-    ROWS(kMagneticFieldIntensity),
+#define GROUP(number, name, units, ...) {k##name, k##name + units},
+#include "catalogue/Groups.def"
 };
-// clang-format on
-#undef ROWS
+
+// The list of groups and the public enumeration agree: each group's code is
+// its number in the group field, and the numbers run 1, 2, 3, ... in order.
+constexpr int kGroupNumbers[kGroupCount] = {
+#define GROUP(number, ...) number,
+#include "catalogue/Groups.def"
+};
+constexpr bool NumbersRunInOrder() {
+    for (int g = 1; g <= kGroupCount; ++g) {
+        if (kGroupNumbers[g - 1] != g)
+            return false;
+    }
+    return true;
+}
+static_assert(NumbersRunInOrder(), "Groups.def must list groups 1, 2, 3, ... in order");
+#define GROUP(number, name, ...)                                                   \
+    static_assert(::ksv::IDesignPropertyUnits::e##name == (number << kGroupShift), \
+                  "Groups.def and teGroup disagree on the code of " #name);
+#include "catalogue/Groups.def"
 
 }  // namespace
 

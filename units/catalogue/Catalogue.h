@@ -1,4 +1,4 @@
-// The shape of a catalogue row and the notation its definitions are written in.
+// The notation the catalogue's definitions are written in.
 //
 // A definition reads like arithmetic on units: `eFoot / 12`,
 // `eKip / (eInch * eInch)`, `36 * (eMile_Statute * eMile_Statute)`. The
@@ -10,21 +10,19 @@
 #ifndef TIVOLEN_UNITS_CATALOGUE_CATALOGUE_H
 #define TIVOLEN_UNITS_CATALOGUE_CATALOGUE_H
 
-#include <stddef.h>
-
 #include <type_traits>
 
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/LinearConverter.h>
 #include <tivolen/units/MathUtilities.h>
 
+#include "catalogue/Rows.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
 namespace units {
 namespace catalogue {
-
-using ksv::IDesignPropertyUnits::teType;
 
 /// The value of pi that every angular and photometric scale uses.
 constexpr double pi = 3.141592653589793;
@@ -170,124 +168,9 @@ private:
 // ---------------------------------------------------------------------------
 // Rows.
 
-/// Builds the converter of one row.
-typedef UnitConverter* (*Definition)(Resolver&);
-
-/// The most further symbols a unit has (symbol 1 is held apart).
-constexpr int kMaxFurtherSymbols = 9;
-
-struct UnitRow {
-    int number;              ///< unit number within the group
-    teType code;             ///< type code: group code + number
-    const wchar_t* name;     ///< global name, the type code's first unit-name record
-    const wchar_t* alias;    ///< a second unit-name record for the code, or null
-    const wchar_t* symbol1;  ///< symbol 1 when it differs from the global name, or null
-    const wchar_t* further[kMaxFurtherSymbols];  ///< symbols 2, 3, ...; null-padded
-    Definition define;
-
-    const wchar_t* FirstSymbol() const { return symbol1 != nullptr ? symbol1 : name; }
-    size_t SymbolCount() const {
-        size_t n = 1;
-        while (n - 1 < kMaxFurtherSymbols && further[n - 1] != nullptr)
-            ++n;
-        return n;
-    }
-    /// Symbol k (1-based), or null past the last one.
-    const wchar_t* Symbol(size_t k) const {
-        if (k == 1)
-            return FirstSymbol();
-        if (k < 2 || k - 2 >= kMaxFurtherSymbols)
-            return nullptr;
-        return further[k - 2];
-    }
-};
-
-struct GroupRows {
-    const UnitRow* rows;
-    size_t count;
-};
-
 // The catalogue sources, one array per group, sized by the group's unit count.
-// clang-format off
-extern const UnitRow kDimensionless[1];
-extern const UnitRow kLength[66];
-extern const UnitRow kArea[50];
-extern const UnitRow kVolume[94];
-extern const UnitRow kMass[42];
-extern const UnitRow kLinearWeight[2];
-extern const UnitRow kAmountOfSubstance[21];
-extern const UnitRow kAngle[10];
-extern const UnitRow kSolidAngle[1];
-extern const UnitRow kAreaDensity[2];
-extern const UnitRow kConcentration[4];
-extern const UnitRow kPartsPer[2];
-extern const UnitRow kElectricCurrent[21];
-extern const UnitRow kElectricCharge[4];
-extern const UnitRow kCapacitance[22];
-extern const UnitRow kBitRate[9];
-extern const UnitRow kDensity[9];
-extern const UnitRow kUnitWeight[5];
-extern const UnitRow kEnergy[35];
-extern const UnitRow kVolumetricFlowRate[38];
-extern const UnitRow kMassFlowRate[9];
-extern const UnitRow kFlowRatePerStroke[2];
-extern const UnitRow kForce[29];
-extern const UnitRow kLinearForce[10];
-extern const UnitRow kFrequency[9];
-extern const UnitRow kInductance[4];
-extern const UnitRow kMagneticFluxDensity[4];
-extern const UnitRow kMagneticFlux[2];
-extern const UnitRow kPower[23];
-extern const UnitRow kPowerPerUnitOfVolume[3];
-extern const UnitRow kPowerPerUnitOfMass[1];
-extern const UnitRow kPowerPerUnitOfArea[5];
-extern const UnitRow kPressure[39];
-extern const UnitRow kForceScale[3];
-extern const UnitRow kLinearForceScale[3];
-extern const UnitRow kAreaForceScale[3];
-extern const UnitRow kLinearMoment[8];
-extern const UnitRow kElectricalResistance[6];
-extern const UnitRow kElectricConductance[2];
-extern const UnitRow kVelocity[22];
-extern const UnitRow kComputerStorage[21];
-extern const UnitRow kTemperature[4];
-extern const UnitRow kTemperatureRate[2];
-extern const UnitRow kTime[41];
-extern const UnitRow kTorque[16];
-extern const UnitRow kDynamicViscosity[5];
-extern const UnitRow kKinematicViscosity[2];
-extern const UnitRow kAcceleration[3];
-extern const UnitRow kVoltage[4];
-extern const UnitRow kElectricPotential[3];
-extern const UnitRow kLuminousIntensity[3];
-extern const UnitRow kIlluminance[2];
-extern const UnitRow kLuminousEnergy[2];
-extern const UnitRow kLuminousFlux[2];
-extern const UnitRow kLuminance[3];
-extern const UnitRow kLuminousEmittance[1];
-extern const UnitRow kLuminousEfficacy[1];
-extern const UnitRow kFriction[5];
-extern const UnitRow kRotationalPointSpringCoefficient[3];
-extern const UnitRow kRotationalLineSpringCoefficient[3];
-extern const UnitRow kHeatTransferCoefficient[2];
-extern const UnitRow kAirflowDensity[3];
-extern const UnitRow kAirflowDividedByVolume[3];
-extern const UnitRow kAirflowDividedByPower[3];
-extern const UnitRow kAreaDividedByPower[4];
-extern const UnitRow kMomentScale[3];
-extern const UnitRow kCoefficientOfThermalExpansion[2];
-extern const UnitRow kMagneticFieldIntensity[2];
-// clang-format on
-
-/// The rows of group number 1 to 68, in ascending unit number; an empty span
-/// for any other number.
-GroupRows RowsOfGroup(int group);
-
-/// The row of an exact type code (no symbol or high bits), or null.
-const UnitRow* FindRow(int typeCode);
-
-/// The number of groups the catalogue holds.
-constexpr int kGroupCount = 68;
+#define GROUP(number, name, units, ...) extern const UnitRow k##name[units];
+#include "catalogue/Groups.def"
 
 // Only an alias whose enumerator equals its name's compiles.
 constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
@@ -313,5 +196,11 @@ constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
 #define DEF(...)                                                  \
     +[](::tivolen::platform::core::units::catalogue::Resolver& r) \
         -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }
+
+// A unit's note, after its definition: what the catalogue's value is where it
+// departs from the usual reference value, or what a reader would otherwise
+// have to guess. The values stay as they are, since stored codes and factors
+// rely on them; keep the note true to the value beside it.
+#define NOTE(text) text
 
 #endif

@@ -1,6 +1,7 @@
 // Flow rates, energies, powers and the electrical and magnetic groups.
 // One row per unit type, in ascending unit number: number, global name (and
-// alias), further symbols (symbol 1 is the global name), definition.
+// alias), further symbols (symbol 1 is the global name), definition, and
+// a note where the value needs one.
 #include "catalogue/Catalogue.h"
 
 namespace tivolen {
@@ -64,9 +65,12 @@ constexpr UnitRow kMassFlowRate[] = {
     { 4, UNIT(GramPerSecond),     {L"gPers"},              DEF(eGram / eSecond)},
     { 5, UNIT(GramPerMinute),     {L"gPermin"},            DEF(eGram / eMinute)},
     { 6, UNIT(GramPerHour),       {L"gPerh", L"gPerhr"},   DEF(eGram / eHour)},
-    { 7, UNIT(PoundPerSecond),    {},                      DEF(ePound / eSecond)},
-    { 8, UNIT(PoundPerMinute),    {},                      DEF(ePound / eMinute)},
-    { 9, UNIT(PoundPerHour),      {},                      DEF(ePound / eHour)},
+    { 7, UNIT(PoundPerSecond),    {},                      DEF(ePound / eSecond),
+        NOTE("Built on the metric `Pound` (500 g).")},
+    { 8, UNIT(PoundPerMinute),    {},                      DEF(ePound / eMinute),
+        NOTE("Built on the metric `Pound` (500 g).")},
+    { 9, UNIT(PoundPerHour),      {},                      DEF(ePound / eHour),
+        NOTE("Built on the metric `Pound` (500 g).")},
 };
 // clang-format on
 
@@ -103,7 +107,8 @@ constexpr UnitRow kElectricCharge[] = {
     { 1, UNIT(Coulomb),         {L"C"},    DEF(eAmpere * eSecond)},
     { 2, UNIT(AmpereHour),      {L"Ahr"},  DEF(eAmpere * eHour)},
     { 3, UNIT(MilliampereHour), {L"mAhr"}, DEF(0.001 * eAmpereHour)},
-    { 4, UNIT(Faraday),         {L"Far"},  DEF(96485.3383 * eCoulomb)},
+    { 4, UNIT(Faraday),         {L"Far"},  DEF(96485.3383 * eCoulomb),
+        NOTE("96485.3383 C, an older CODATA value; CODATA 2018 gives 96485.33212 C.")},
 };
 // clang-format on
 
@@ -139,10 +144,12 @@ constexpr UnitRow kCapacitance[] = {
 // clang-format off
 constexpr UnitRow kEnergy[] = {
     { 1, UNIT(Joule),                             {L"J"},                     DEF(eNewton * eMeter)},
-    { 2, UNIT(Calorie),                           {L"cal", L"cal_OneChar"},   DEF(4.1868 * eJoule)},
+    { 2, UNIT(Calorie),                           {L"cal", L"cal_OneChar"},   DEF(4.1868 * eJoule),
+        NOTE("The International Table calorie, 4.1868 J (the thermochemical calorie is `Calorie_Thermochemical`).")},
     { 3, UNIT(Kilocalorie),                       {L"kcal", L"kcal_OneChar"}, DEF(1000 * eCalorie)},
     { 4, UNIT(BritishThermalUnit_Thermochemical), {L"BTUth"},                 DEF(1054.350264488889 * eJoule)},
-    { 5, UNIT(BritishThermalUnit_ISO),            {L"BTUISO"},                DEF(1054.5 * eJoule)},
+    { 5, UNIT(BritishThermalUnit_ISO),            {L"BTUISO"},                DEF(1054.5 * eJoule),
+        NOTE("1054.5 J; the International Table Btu is `BritishThermalUnit_INT` (1055.05585262 J).")},
     { 6, UNIT(BritishThermalUnit_63F),            {L"BTU63F"},                DEF(1054.6 * eJoule)},
     { 7, UNIT(BritishThermalUnit_60F),            {L"BTU60F"},                DEF(1054.68 * eJoule)},
     { 8, UNIT(BritishThermalUnit_59F),            {L"BTU59F"},                DEF(1054.804 * eJoule)},
@@ -151,7 +158,8 @@ constexpr UnitRow kEnergy[] = {
     {11, UNIT(BritishThermalUnit_39F),            {L"BTU39F"},                DEF(1059.6699999999998 * eJoule)},
     {12, UNIT(KiloElectronVolt),                  {L"keV"},                   DEF(1000 * eElectronvolt)},
     {13, UNIT(MegaElectronVolt),                  {L"MeV"},                   DEF(1e6 * eElectronvolt)},
-    {14, UNIT(Electronvolt),                      {L"eV"},                    DEF((1.602176487e-19 * eCoulomb) * eVolt)},
+    {14, UNIT(Electronvolt),                      {L"eV"},                    DEF((1.602176487e-19 * eCoulomb) * eVolt),
+        NOTE("1.602176487e-19 J, the CODATA 2006 value; the exact SI value is 1.602176634e-19 J. `KiloElectronVolt` and `MegaElectronVolt` inherit it.")},
     {15, UNIT(Erg),                               {L"erg"},                   DEF(1e-7 * eJoule)},
     {16, UNIT(KilowattHour),                      {L"kWh", L"kWhr", L"BOTU"}, DEF(3600000 * eJoule)},
     {17, UNIT(KilowattMinute),                    {L"kWmin"},                 DEF(60000 * eJoule)},
@@ -169,9 +177,11 @@ constexpr UnitRow kEnergy[] = {
     {29, UNIT(FootPoundForce),                    {},                         DEF(eFoot * ePoundForce)},
     {30, UNIT(Calorie_20C),                       {L"cal20C"},                DEF(4.1819 * eJoule)},
     {31, UNIT(Calorie_Thermochemical),            {L"calth"},                 DEF(4.184 * eJoule)},
-    {32, UNIT(Calorie_15C),                       {L"cal15C"},                DEF(4.1855 * eJoule)},
+    {32, UNIT(Calorie_15C),                       {L"cal15C"},                DEF(4.1855 * eJoule),
+        NOTE("4.1855 J; NIST gives 4.18580 J for the 15 °C calorie.")},
     {33, UNIT(Calorie_mean),                      {L"calmean"},               DEF(4.19002 * eJoule)},
-    {34, UNIT(Calorie_3p98C),                     {L"cal3Point98C"},          DEF(4.2045 * eJoule)},
+    {34, UNIT(Calorie_3p98C),                     {L"cal3Point98C"},          DEF(4.2045 * eJoule),
+        NOTE("4.2045 J, a value few references share.")},
     {35, UNIT(Therm_EC),                          {},                         DEF(100000 * eBritishThermalUnit_INT)},
 };
 // clang-format on
@@ -182,7 +192,8 @@ constexpr UnitRow kPower[] = {
     { 1, UNIT(Watt),                                  {L"W"},                                                      DEF(eJoule / eSecond)},
     { 2, UNIT(Horsepower_Metric),                     {L"hp_Metric", L"hp_OneChar_Metric"},                        DEF(((75 * eMeter) * eKilogramForce) / eSecond)},
     // Our choice where the definition is open: the European electrical horsepower, 736 W.
-    { 3, UNIT(Horsepower_European_Electrical),        {L"hp_European_Electrical", L"hp_OneChar_European_Electrical"}, DEF(736 * eWatt)},
+    { 3, UNIT(Horsepower_European_Electrical),        {L"hp_European_Electrical", L"hp_OneChar_European_Electrical"}, DEF(736 * eWatt),
+        NOTE("Chosen definition: 736 W.")},
     { 4, UNIT(Horsepower_Imperial_Mechanical),        {L"hp_Imperial_Mechanical", L"hp_OneChar_Imperial_Mechanical"}, DEF(((550 * eFoot) * ePoundForce) / eSecond)},
     { 5, UNIT(Horsepower_Imperial_Electrical),        {L"hp_Imperial_Electrical", L"hp_OneChar_Imperial_Electrical"}, DEF(746 * eWatt)},
     { 6, UNIT(KilocaloriePerHour),                    {L"kcalPerh", L"kcalPerhr"},                                 DEF(eKilocalorie / eHour)},

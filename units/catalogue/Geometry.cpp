@@ -1,6 +1,7 @@
 // The geometry groups: Dimensionless, Length and Area.
 // One row per unit type, in ascending unit number: number, global name (and
-// alias), further symbols (symbol 1 is the global name), definition.
+// alias), further symbols (symbol 1 is the global name), definition, and
+// a note where the value needs one.
 #include "catalogue/Catalogue.h"
 
 namespace tivolen {
@@ -14,7 +15,8 @@ using namespace ksv::IDesignPropertyUnits;
 // Dimensionless: group 1, code 0x1000, 1 unit, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDimensionless[] = {
-    { 1, UNIT(Unitless), {}, DEF(Base())},
+    { 1, UNIT(Unitless), {}, DEF(Base()),
+        NOTE("Conversions to or from `Unitless` pass the value through unchanged unless the host turns that off.")},
 };
 // clang-format on
 
@@ -54,25 +56,31 @@ constexpr UnitRow kLength[] = {
     {31, UNIT(Chain_Engineer),       {L"ch_Engineer"},                                            DEF(100 * eFoot)},
     {32, UNIT(Furlong),              {L"fur"},                                                    DEF(10 * eChain)},
     {33, UNIT(Mile),                 {L"mi"},                                                     DEF(5280 * eFoot)},
-    {34, UNIT(GeographicalMile),     {L"mi_Geo"},                                                 DEF(6082 * eFoot)},
+    {34, UNIT(GeographicalMile),     {L"mi_Geo"},                                                 DEF(6082 * eFoot),
+        NOTE("6082 ft; other references often give 6080 ft.")},
     {35, UNIT(Mile_US_Survey),       {L"mi_US_Survey"},                                           DEF(5280 * eFoot_US_Survey)},
     {36, UNIT(Mile_Nautical_Int),    {L"NM", L"nmi", L"nmile"},                                   DEF(1852 * eMeter)},
-    {37, UNIT(Mile_Statute),         {L"mi_Statute"},                                             DEF(5280 * eFoot_US_Survey)},
+    {37, UNIT(Mile_Statute),         {L"mi_Statute"},                                             DEF(5280 * eFoot_US_Survey),
+        NOTE("The US survey mile (5280 `Foot_US_Survey`), the same value as `Mile_US_Survey`; the international mile is `Mile`.")},
     {38, UNIT(Mile_Nautical_UK),     {L"NM_Adm", L"nmi_Adm", L"nm_Adm", L"nmile_Adm"},            DEF(6080 * eFoot)},
     {39, UNIT(Micron),               {L"mu", L"u"},                                               DEF(1e-6 * eMeter)},
     {40, UNIT(MicroInch),            {L"muin", L"uin"},                                           DEF(1e-6 * eInch)},
     {41, UNIT(Angstrom),             {L"AWithRingAbove"},                                         DEF(1e-10 * eMeter)},
-    {42, UNIT(AstronomicalUnit),     {L"AU", L"AU_OneChar"},                                      DEF(149597870691 * eMeter)},
+    {42, UNIT(AstronomicalUnit),     {L"AU", L"AU_OneChar"},                                      DEF(149597870691 * eMeter),
+        NOTE("149597870691 m, an older value; the IAU 2012 value is 149597870700 m. `Parsec` and the squared and cubed units inherit it.")},
     {43, UNIT(Cable),                {},                                                          DEF(eMile_Nautical_Int / 10)},
     {44, UNIT(Cubit),                {},                                                          DEF(18 * eInch)},
     {45, UNIT(Fathom),               {L"fath"},                                                   DEF(1.8288000000000029 * eMeter)},
     {46, UNIT(Hand),                 {},                                                          DEF(4 * eInch)},
     {47, UNIT(LightYear),            {L"ly", L"ldotydot"},                                        DEF(9460730472580800 * eMeter)},
-    {48, UNIT(Span),                 {},                                                          DEF(6 * eInch)},
+    {48, UNIT(Span),                 {},                                                          DEF(6 * eInch),
+        NOTE("6 in; a span is more often reckoned as 9 in.")},
     {49, UNIT(Span_Cloth),           {},                                                          DEF(9 * eInch)},
-    {50, UNIT(Parsec),               {L"pc", L"pc_OneChar"},                                      DEF(206264.8062 * eAstronomicalUnit)},
+    {50, UNIT(Parsec),               {L"pc", L"pc_OneChar"},                                      DEF(206264.8062 * eAstronomicalUnit),
+        NOTE("206264.8062 `AstronomicalUnit`, so it inherits the older astronomical unit; the IAU value is 3.0856775814913673e16 m.")},
     {51, UNIT(LeagueNautical),       {L"NL", L"nl"},                                              DEF(3 * eMile_Nautical_Int)},
-    {52, UNIT(LeagueStatute),        {L"lea"},                                                    DEF(3 * eMile)},
+    {52, UNIT(LeagueStatute),        {L"lea"},                                                    DEF(3 * eMile),
+        NOTE("3 international `Mile`, not 3 `Mile_Statute`.")},
     {53, UNIT(Mil),                  {L"thou", L"mil", L"mil_OneChar"},                           DEF(0.001 * eInch)},
     {54, UNIT(Mil_SwedenNorway),     {L"thou_SwedenNorway", L"mil_SwedenNorway"},                 DEF(10000 * eMeter)},
     {55, UNIT(Link),                 {L"lnk", L"lDot", L"liDot", L"lnkDot"},                      DEF(eChain / 100)},
@@ -98,8 +106,10 @@ constexpr UnitRow kArea[] = {
     { 3, UNIT(SquareFoot),             {L"sqft", L"ft2", L"sf"},                             DEF(eFoot * eFoot)},
     { 4, UNIT(SquareYard),             {L"sqyd", L"yd2"},                                    DEF(eYard * eYard)},
     { 5, UNIT(Acre),                   {L"ac"},                                              DEF(10 * eSquareChain)},
-    { 6, UNIT(Section),                {},                                                   DEF(1 * eSquareMile)},
-    { 7, UNIT(Township),               {L"twp"},                                             DEF(36 * (eMile_Statute * eMile_Statute))},
+    { 6, UNIT(Section),                {},                                                   DEF(1 * eSquareMile),
+        NOTE("One square international `Mile`, while `Township` is built on the US survey `Mile_Statute`; a `Township` is 36.000144 `Section`s here, not 36.")},
+    { 7, UNIT(Township),               {L"twp"},                                             DEF(36 * (eMile_Statute * eMile_Statute)),
+        NOTE("36 square `Mile_Statute` (the US survey mile), while `Section` uses the international `Mile`; so a `Township` is not 36 `Section`s here.")},
     { 8, UNIT(Hectare),                {L"ha", L"ha_OneChar"},                               DEF(10000 * eSquareMeter)},
     { 9, UNIT(SquareKilometer),        {L"km2", L"sqkm", L"km2_OneChar"},                    DEF(1e6 * eSquareMeter)},
     {10, UNIT(SquareMile),             {L"sqmi", L"mi2"},                                    DEF(eMile * eMile)},
@@ -126,11 +136,13 @@ constexpr UnitRow kArea[] = {
     {31, UNIT(SquareLink),             {L"sqlnk", L"lnk2"},                                  DEF(eLink * eLink)},
     {32, UNIT(SquareMicron),           {L"sqmu", L"sqmu2", L"squ", L"squ2"},                 DEF(eMicron * eMicron)},
     {33, UNIT(SquareMileNautical_UK),  {L"sqNM_Adm", L"sqnmi_Adm", L"NM2_Adm", L"nmi2_Adm"}, DEF(eMile_Nautical_UK * eMile_Nautical_UK)},
-    {34, UNIT(SquareMileStatute),      {L"sqmi_Statute", L"mi2_Statute"},                    DEF(eMile_Statute * eMile_Statute)},
+    {34, UNIT(SquareMileStatute),      {L"sqmi_Statute", L"mi2_Statute"},                    DEF(eMile_Statute * eMile_Statute),
+        NOTE("The square of `Mile_Statute`, the US survey mile; `SquareMile` is the international one.")},
     {35, UNIT(SquareMillimicron),      {},                                                   DEF(1e-18 * eSquareMeter)},
     {36, UNIT(SquarePace),             {},                                                   DEF(ePace * ePace)},
     {37, UNIT(SquarePalm),             {},                                                   DEF(ePalm * ePalm)},
-    {38, UNIT(SquareParsec),           {L"sqpc", L"pc2"},                                    DEF(eParsec * eParsec)},
+    {38, UNIT(SquareParsec),           {L"sqpc", L"pc2"},                                    DEF(eParsec * eParsec),
+        NOTE("Built on `Parsec`, which inherits the older `AstronomicalUnit`.")},
     {39, UNIT(SquarePerch),            {L"sqrd", L"rd2"},                                    DEF(eRod * eRod)},
     {40, UNIT(SquareRope),             {},                                                   DEF(eRope * eRope)},
     {41, UNIT(SquareSkein),            {},                                                   DEF(eSkein * eSkein)},
@@ -138,11 +150,13 @@ constexpr UnitRow kArea[] = {
     {43, UNIT(SquareSurveyFoot),       {},                                                   DEF(eFoot_US_Survey * eFoot_US_Survey)},
     {44, UNIT(SquareChain),            {},                                                   DEF(eChain * eChain)},
     {45, UNIT(SquareMil),              {L"sqmil"},                                           DEF(eMil * eMil)},
-    {46, UNIT(SquareAstronomicalUnit), {L"sqAU", L"AU2"},                                    DEF(eAstronomicalUnit * eAstronomicalUnit)},
+    {46, UNIT(SquareAstronomicalUnit), {L"sqAU", L"AU2"},                                    DEF(eAstronomicalUnit * eAstronomicalUnit),
+        NOTE("Built on the older `AstronomicalUnit` (149597870691 m).")},
     {47, UNIT(SurveyAcre),             {},                                                   DEF(4046.872609874252 * eSquareMeter)},
     {48, UNIT(SquareSurveyYard),       {},                                                   DEF(eSurveyYard * eSurveyYard)},
     {49, UNIT(Board),                  {L"bd"},                                              DEF(eInch * eFoot)},
-    {50, UNIT(Cord),                   {},                                                   DEF(192 * eBoard)},
+    {50, UNIT(Cord),                   {},                                                   DEF(192 * eBoard),
+        NOTE("An area here: 192 `Board` (1.48644864 m²), not the 128 cubic-foot volume of stacked wood.")},
 };
 // clang-format on
 

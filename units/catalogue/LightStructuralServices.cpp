@@ -1,6 +1,7 @@
 // Photometric, structural and building-services groups.
 // One row per unit type, in ascending unit number: number, global name (and
-// alias), further symbols (symbol 1 is the global name), definition.
+// alias), further symbols (symbol 1 is the global name), definition, and
+// a note where the value needs one.
 #include "catalogue/Catalogue.h"
 
 namespace tivolen {
@@ -107,7 +108,8 @@ constexpr UnitRow kRotationalPointSpringCoefficient[] = {
 // clang-format off
 constexpr UnitRow kRotationalLineSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegreePerMeter),                                                              {L"NmPerdegPerm"},                                           DEF(((eNewton * eMeter) / eDegree) / eMeter)},
-    { 2, UNIT_NAMED(KipFootPerDegreePerFoot, L"KipFootPerDegreePerFoot,   ", L"KipFootPerDegreePerFoot"), {L"kipftPerdegPerft", L"kipfftPerdegPerft", L"klbfftPerdegPerft", L"klbftPerdegPerft"}, DEF(((eKip * eFoot) / eDegree) / eFoot)},
+    { 2, UNIT_NAMED(KipFootPerDegreePerFoot, L"KipFootPerDegreePerFoot,   ", L"KipFootPerDegreePerFoot"), {L"kipftPerdegPerft", L"kipfftPerdegPerft", L"klbfftPerdegPerft", L"klbftPerdegPerft"}, DEF(((eKip * eFoot) / eDegree) / eFoot),
+        NOTE("The global name is exactly `KipFootPerDegreePerFoot,` followed by three blanks; the plain `KipFootPerDegreePerFoot` is its symbol 1, not a unit name.")},
     { 3, UNIT(KilonewtonMeterPerDegreePerMeter),                                                          {L"kNmPerdegPerm"},                                          DEF((((1000 * eNewton) * eMeter) / eDegree) / eMeter)},
 };
 // clang-format on

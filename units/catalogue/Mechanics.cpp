@@ -1,6 +1,7 @@
 // Forces, pressures, velocities, torques, moments and viscosities.
 // One row per unit type, in ascending unit number: number, global name (and
-// alias), further symbols (symbol 1 is the global name), definition.
+// alias), further symbols (symbol 1 is the global name), definition, and
+// a note where the value needs one.
 #include "catalogue/Catalogue.h"
 
 namespace tivolen {
@@ -69,7 +70,8 @@ constexpr UnitRow kPressure[] = {
     { 2, UNIT(Bar_Absolute),                     {L"barabs", L"bara"},                      DEF(1 * eBar)},
     { 3, UNIT(Bar_Gauge),                        {L"barga", L"barg"},                       DEF(1 * eBar)},
     { 4, UNIT(InchOfMercury),                    {L"inHg"},                                 DEF(3386.389 * ePascal)},
-    { 5, UNIT(InchOfWater),                      {L"inH2O"},                                DEF(249.082 * ePascal)},
+    { 5, UNIT(InchOfWater),                      {L"inH2O"},                                DEF(249.082 * ePascal),
+        NOTE("249.082 Pa, water at 39.2 °F; `InchOfWaterPer100Foot` and `FootOfWaterPer100Foot` use 248.84 Pa per inch (water at 60 °F).")},
     { 6, UNIT(Kilobar),                          {L"kbar"},                                 DEF(1000 * eBar)},
     { 7, UNIT(KilogramPerSquareCentimeter),      {L"kgPercm2", L"kgPersqcm"},               DEF((10000 * eKilogramForce) / eSquareMeter)},
     { 8, UNIT(Kilopascal),                       {L"kPa", L"kPa_OneChar"},                  DEF(1000 * ePascal)},
@@ -100,7 +102,8 @@ constexpr UnitRow kPressure[] = {
     {33, UNIT(TonForcePerSquareMeter),           {},                                        DEF(eTonForce / (eMeter * eMeter))},
     {34, UNIT(TonForcePerSquareFoot),            {},                                        DEF(eTonForce / (eFoot * eFoot))},
     {35, UNIT(PoundForcePerSquareInch),          {},                                        DEF(ePoundForce / (eInch * eInch))},
-    {36, UNIT(FootOfWater),                      {L"ftH2O"},                                DEF(12 * eInchOfWater)},
+    {36, UNIT(FootOfWater),                      {L"ftH2O"},                                DEF(12 * eInchOfWater),
+        NOTE("12 `InchOfWater`, so water at 39.2 °F.")},
     {37, UNIT(KipPerSquareInch),                 {L"ksi"},                                  DEF(eKip / (eInch * eInch))},
     {38, UNIT(KipPerSquareFoot),                 {L"ksf"},                                  DEF(eKip / (eFoot * eFoot))},
     {39, UNIT(PoundForcePerSquareFoot),          {},                                        DEF(ePoundForce / (eFoot * eFoot))},
@@ -148,8 +151,10 @@ constexpr UnitRow kAcceleration[] = {
 // clang-format off
 constexpr UnitRow kFriction[] = {
     { 1, UNIT(PascalPerMeter),                {L"PaPerm"},        DEF(ePascal / eMeter)},
-    { 2, UNIT(InchOfWaterPer100Foot),         {L"inH2OPer100ft"}, DEF(8.164042 * ePascalPerMeter)},
-    { 3, UNIT(FootOfWaterPer100Foot),         {L"ftH2OPer100ft"}, DEF(12 * eInchOfWaterPer100Foot)},
+    { 2, UNIT(InchOfWaterPer100Foot),         {L"inH2OPer100ft"}, DEF(8.164042 * ePascalPerMeter),
+        NOTE("248.84 Pa (an inch of water at 60 °F) per 100 ft, 8.164042 Pa/m; `InchOfWater` itself is 249.082 Pa (39.2 °F).")},
+    { 3, UNIT(FootOfWaterPer100Foot),         {L"ftH2OPer100ft"}, DEF(12 * eInchOfWaterPer100Foot),
+        NOTE("12 `InchOfWaterPer100Foot`: 248.84 Pa per inch of water (60 °F), unlike `FootOfWater`.")},
     { 4, UNIT(InchOfMercuryPer100Foot),       {L"inHgPer100ft"},  DEF(111.10193 * ePascalPerMeter)},
     { 5, UNIT(MillimeterOfMercuryPer100Foot), {L"mmHgPer100ft"},  DEF(4.374093 * ePascalPerMeter)},
 };
@@ -208,8 +213,10 @@ constexpr UnitRow kDynamicViscosity[] = {
     { 1, UNIT(Poise),                  {L"P"},                                          DEF((0.1 * ePascal) * eSecond)},
     { 2, UNIT(Centipoise),             {L"cP", L"cPs"},                                 DEF(0.01 * ePoise)},
     { 3, UNIT(PascalSecond),           {L"Pas"},                                        DEF(ePascal * eSecond)},
-    { 4, UNIT(PoundMassPerFootSecond), {L"lbmPerfts", L"lbPerfts", L"PoundSignPerfts"}, DEF(ePound / (eFoot * eSecond))},
-    { 5, UNIT(PoundsMassPerFootHour),  {L"lbmPerfth", L"lbmPerfthr"},                   DEF(ePound / (eFoot * eHour))},
+    { 4, UNIT(PoundMassPerFootSecond), {L"lbmPerfts", L"lbPerfts", L"PoundSignPerfts"}, DEF(ePound / (eFoot * eSecond)),
+        NOTE("Built on the metric `Pound` (500 g).")},
+    { 5, UNIT(PoundsMassPerFootHour),  {L"lbmPerfth", L"lbmPerfthr"},                   DEF(ePound / (eFoot * eHour)),
+        NOTE("Built on the metric `Pound` (500 g).")},
 };
 // clang-format on
 

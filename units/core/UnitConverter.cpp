@@ -24,6 +24,10 @@ UnitConverter& UnitConverter::operator=(const UnitConverter& other) {
 
 UnitConverter::~UnitConverter() = default;
 
+const int (&UnitConverter::GetDimTag() const)[7] {
+    return m_tag;
+}
+
 bool UnitConverter::CheckTag(const int (&a)[7], const int (&b)[7]) {
     return TagEqual(a, b);
 }

@@ -7,6 +7,8 @@
 
 #include <tivolen/units/UnitTypes.h>
 
+#include "catalogue/Rows.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -24,8 +26,8 @@ struct NumberFormatRecord {
     NumberFormat format;
 };
 
-/// 68 records in ascending group code, then a record with a null name.
-extern const GroupNameRecord kGroupNames[69];
+/// One record per group in ascending group code, then a record with a null name.
+extern const GroupNameRecord kGroupNames[catalogue::kGroupCount + 1];
 /// 6 records in ascending format, then a record with a null name.
 extern const NumberFormatRecord kNumberFormatNames[7];
 

@@ -3,7 +3,7 @@
 #include <stdint.h>
 #include <wchar.h>
 
-#include "catalogue/Catalogue.h"
+#include "catalogue/Rows.h"
 #include "names/NameTables.h"
 
 namespace tivolen {

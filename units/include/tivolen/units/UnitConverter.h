@@ -41,7 +41,7 @@ public:
     virtual UnitConverter* Clone() const = 0;
 
     /// The dimension of this converter's unit.
-    const int (&GetDimTag() const)[7] { return m_tag; }
+    const int (&GetDimTag() const)[7];
 
 protected:
     static bool CheckTag(const int (&a)[7], const int (&b)[7]);
