@@ -234,6 +234,7 @@ inline bool SameName(const wchar_t* a, const wchar_t* b) {
 }
 
 /// The second unit-name records: each names the same code as its first record.
+/// Written here with their codes on purpose, as an oracle apart from the tools' list.
 struct Alias {
     const wchar_t* name;
     int code;

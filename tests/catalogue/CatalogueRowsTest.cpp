@@ -14,6 +14,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
 #include "core/ConverterHolder.h"
@@ -26,23 +27,9 @@ namespace {
 using namespace tivolen::platform::core::units;
 using ksv::IDesignPropertyUnits::teType;
 
-uint64_t Bits(double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-std::string Hex(int code) {
-    char text[16];
-    snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
-    return text;
-}
-
-std::string G17(double value) {
-    char text[40];
-    snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
+using support::Bits;
+using support::G17;
+using support::Hex;
 
 TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {

@@ -8,7 +8,7 @@
 
 #include <tivolen/units/Units.h>
 
-#include "Support.h"
+#include "TestSupport.h"
 
 namespace {
 

@@ -1,3 +1,4 @@
+// An independent copy of the catalogue, kept apart from the library on purpose (see ReferenceTable.h).
 #include "ReferenceTable.h"
 
 namespace reference {

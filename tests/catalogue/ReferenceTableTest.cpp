@@ -13,7 +13,7 @@
 #include <tivolen/units/Units.h>
 
 #include "ReferenceTable.h"
-#include "Support.h"
+#include "TestSupport.h"
 
 namespace {
 

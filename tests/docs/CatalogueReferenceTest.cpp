@@ -16,6 +16,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
 #include "names/NameTables.h"
@@ -23,6 +24,8 @@
 namespace {
 
 using namespace tivolen::platform::core::units;
+using support::Hex;
+using support::Utf8;
 
 struct UnitLine {
     std::map<std::string, std::string> cells;  // by column heading
@@ -98,19 +101,6 @@ const UnitLine* FindUnit(const std::string& name) {
         }
     }
     return nullptr;
-}
-
-std::string Utf8(const wchar_t* text) {
-    std::string out;
-    for (; *text != 0; ++text)
-        out += static_cast<char>(*text);  // every catalogue name is ASCII
-    return out;
-}
-
-std::string Hex(int code) {
-    std::ostringstream s;
-    s << "0x" << std::uppercase << std::hex << code;
-    return s.str();
 }
 
 std::string CodeSpan(const std::string& name) {

@@ -4,16 +4,17 @@
 #ifndef TIVOLEN_UNITS_TESTS_PERF_REFERENCE_H
 #define TIVOLEN_UNITS_TESTS_PERF_REFERENCE_H
 
-#include <stdint.h>
-#include <string.h>
-
 #include <vector>
 
 #include <tivolen/units/Units.h>
 
+#include "TestSupport.h"
+
 namespace perf {
 
 using namespace tivolen::platform::core::units;
+using support::Bits;
+using support::FromBits;
 
 /// Convert through FindConverter and the converters' virtual ConvertFrom.
 ErrorCode VirtualConvert(double value, int from, double& result, int to, bool unitlessPassThrough);
@@ -28,17 +29,6 @@ const std::vector<std::pair<int, int> >& PairsSharingATag();
 /// Zero, -0, subnormals, the extremes, infinities and NaNs of several
 /// kinds, and ordinary values.
 const std::vector<double>& Spread();
-
-inline uint64_t Bits(double d) {
-    uint64_t u;
-    memcpy(&u, &d, sizeof u);
-    return u;
-}
-inline double FromBits(uint64_t u) {
-    double d;
-    memcpy(&d, &u, sizeof d);
-    return d;
-}
 
 }  // namespace perf
 

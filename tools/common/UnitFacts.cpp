@@ -1,6 +1,7 @@
 #include "UnitFacts.h"
 
 #include <math.h>
+#include <stdio.h>
 
 namespace tivolen {
 namespace tools {
@@ -12,29 +13,10 @@ const wchar_t* const kAliasNames[7] = {L"Quart",     L"Gallon",    L"Stere", L"P
                                        L"Arcminute", L"Arcsecond", L"Nit"};
 const size_t kAliasCount = sizeof kAliasNames / sizeof kAliasNames[0];
 
-std::string Utf8(const wchar_t* text) {
-    std::string out;
-    if (text == nullptr)
-        return out;
-    for (; *text != 0; ++text) {
-        const unsigned long c = static_cast<unsigned long>(*text);
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-        } else if (c < 0x800) {
-            out += static_cast<char>(0xC0 | (c >> 6));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x10000) {
-            out += static_cast<char>(0xE0 | (c >> 12));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (c >> 18));
-            out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        }
-    }
-    return out;
+std::string Hex(int code) {
+    char text[16];
+    snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
+    return text;
 }
 
 bool ReadSiConversion(const UnitConverter& converter, double& factor, double& offset) {

@@ -1,6 +1,6 @@
 // What the tools read of a unit through the public interface, in one place:
-// its names as UTF-8, its exact factor and offset to the coherent SI unit,
-// and the alias names that no enumeration of the interface lists.
+// its exact factor and offset to the coherent SI unit, its code as text, and
+// the alias names that no enumeration of the interface lists.
 #ifndef TIVOLEN_UNITS_TOOLS_UNITFACTS_H
 #define TIVOLEN_UNITS_TOOLS_UNITFACTS_H
 
@@ -9,6 +9,8 @@
 #include <string>
 
 #include <tivolen/units/Units.h>
+
+#include "Utf8.h"
 
 namespace tivolen {
 namespace tools {
@@ -19,8 +21,8 @@ namespace tools {
 extern const wchar_t* const kAliasNames[7];
 extern const size_t kAliasCount;
 
-/// A wide name as UTF-8; an empty string for null.
-std::string Utf8(const wchar_t* text);
+/// A code as the tools show it: "0x2017".
+std::string Hex(int code);
 
 /// Reads SI value = value * factor + offset from the converter, exactly.
 /// False when the converter does not convert into its own SI value, or when

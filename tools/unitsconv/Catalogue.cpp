@@ -11,6 +11,7 @@
 
 #include "Quote.h"
 #include "UnitFacts.h"
+#include "Utf8.h"
 
 namespace unitsconv {
 
@@ -136,18 +137,6 @@ std::string DimensionText(const Tag& tag) {
 
 std::string SiUnitText(const Tag& tag) {
     return TagText(tag, kBaseUnits);
-}
-
-std::string Hex(int code) {
-    static const char kDigits[] = "0123456789ABCDEF";
-    unsigned value = static_cast<unsigned>(code);
-    std::string digits;
-    do {
-        digits += kDigits[value & 0xF];
-        value >>= 4;
-    } while (value != 0);
-    std::reverse(digits.begin(), digits.end());
-    return "0x" + digits;
 }
 
 // ---------------------------------------------------------------------------

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "UnitFacts.h"
+
 namespace unitsconv {
 
 /// Exponents of length, mass, time, current, temperature, amount and
@@ -21,8 +23,7 @@ typedef std::array<int, 7> Tag;
 std::string DimensionText(const Tag& tag);
 /// The coherent SI unit of the tag in base units: "m·kg·s^-2"; "1" when dimensionless.
 std::string SiUnitText(const Tag& tag);
-/// "0x2017".
-std::string Hex(int code);
+using tivolen::tools::Hex;
 
 struct SymbolInfo {
     int code;
