@@ -1,4 +1,4 @@
-// An independent copy of the catalogue, kept apart from the library on purpose (see ReferenceTable.h).
+// An independent copy of the catalogue, kept apart from the library on purpose.
 #include "ReferenceTable.h"
 
 namespace reference {
