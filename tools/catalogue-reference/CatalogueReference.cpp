@@ -5,10 +5,6 @@
 // from the library through its public interface, with each unit's note read
 // from its catalogue row. Writes to FILE when one is given, else to standard
 // output. Exits 1, writing nothing, when the library is not what it should be.
-#include <math.h>
-#include <stdio.h>
-
-#include <array>
 #include <charconv>
 #include <fstream>
 #include <iostream>
@@ -19,51 +15,19 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueModel.h"
 #include "UnitFacts.h"
 #include "catalogue/Rows.h"
 
 namespace {
 
 using namespace tivolen::platform::core::units;
-using tivolen::tools::kAliasCount;
-using tivolen::tools::kAliasNames;
-using tivolen::tools::Utf8;
-namespace ids = ksv::IDesignPropertyUnits;
 
-typedef std::array<int, 7> Tag;
-
-struct SymbolEntry {
-    int code;
-    std::string name;
-};
-
-struct UnitEntry {
-    int code = 0;
-    std::string name;
-    std::vector<std::string> aliases;
-    std::vector<SymbolEntry> symbols;
-    Tag tag{};
-    double factor = 0.0;
-    double offset = 0.0;
-    std::string note;
-};
-
-struct GroupEntry {
-    int code = 0;
-    std::string name;
-    std::vector<UnitEntry> units;
-    std::vector<Tag> tags;  // distinct unit tags, in order of first use
-};
+using namespace tivolen::tools;
 
 struct Failure {
     std::string message;
 };
-
-std::string Hex(int code) {
-    char buffer[16];
-    snprintf(buffer, sizeof buffer, "0x%X", static_cast<unsigned>(code));
-    return buffer;
-}
 
 // The shortest text that reads back as the same double.
 std::string Shortest(double value) {
@@ -94,30 +58,6 @@ std::string Cell(const std::string& text) {
     return out;
 }
 
-std::string Dimension(const Tag& tag, const char* const (&symbols)[7]) {
-    std::string out;
-    for (size_t i = 0; i < 7; ++i) {
-        if (tag[i] == 0)
-            continue;
-        if (!out.empty())
-            out += "·";
-        out += symbols[i];
-        if (tag[i] != 1)
-            out += "^" + std::to_string(tag[i]);
-    }
-    return out.empty() ? "1" : out;
-}
-
-const char* const kDimensionSymbols[7] = {"L", "M", "T", "I", "Θ", "N", "J"};
-const char* const kSiSymbols[7] = {"m", "kg", "s", "A", "K", "mol", "cd"};
-
-std::string DimensionText(const Tag& tag) {
-    return Dimension(tag, kDimensionSymbols);
-}
-std::string SiUnitText(const Tag& tag) {
-    return Dimension(tag, kSiSymbols);
-}
-
 std::string TagText(const Tag& tag) {
     std::string out = "(";
     for (size_t i = 0; i < 7; ++i)
@@ -133,91 +73,19 @@ std::string Anchor(const std::string& name) {
     return out;
 }
 
-std::string GroupLink(const GroupEntry& group) {
+std::string GroupLink(const GroupInfo& group) {
     return "[" + group.name + "](#" + Anchor(group.name) + ")";
 }
 
-void ReadConversion(const UnitConverter& converter, UnitEntry& unit) {
-    const int(&tag)[7] = converter.GetDimTag();
-    for (size_t i = 0; i < 7; ++i)
-        unit.tag[i] = tag[i];
-    if (!tivolen::tools::ReadSiConversion(converter, unit.factor, unit.offset))
-        throw Failure{unit.name + ": no exact conversion to its SI unit"};
+// The catalogue's note on a unit, from its row; empty when it has none.
+std::string NoteOf(int code) {
+    const catalogue::UnitRow* row = catalogue::FindRow(code);
+    if (row == nullptr)
+        throw Failure{"unit " + Hex(code) + " has no catalogue row"};
+    return row->note != nullptr ? row->note : "";
 }
 
-std::vector<GroupEntry> ReadCatalogue() {
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitsGlobalNames& names = config->GetGlobalNames();
-
-    std::map<int, std::vector<std::string> > aliasesByCode;
-    for (const wchar_t* alias : kAliasNames) {
-        const int code = names.unit(alias);
-        const wchar_t* first = code == 0 ? nullptr : names.unitName(static_cast<ids::teType>(code));
-        if (first == nullptr || Utf8(first) == Utf8(alias))
-            throw Failure{"alias " + Utf8(alias) + " does not name a second unit record"};
-        aliasesByCode[code].push_back(Utf8(alias));
-    }
-
-    std::vector<int> groupCodes(config->GetUnitGroups(nullptr));
-    config->GetUnitGroups(groupCodes.data());
-    std::vector<GroupEntry> groups;
-    size_t aliasesUsed = 0;
-    for (int groupCode : groupCodes) {
-        GroupEntry group;
-        group.code = groupCode;
-        const wchar_t* groupName = config->GetGlobalName(groupCode);
-        if (groupName == nullptr)
-            throw Failure{"group " + Hex(groupCode) + " has no name"};
-        group.name = Utf8(groupName);
-
-        std::vector<int> typeCodes(config->GetUnitTypes(groupCode, nullptr));
-        config->GetUnitTypes(groupCode, typeCodes.data());
-        for (int typeCode : typeCodes) {
-            UnitEntry unit;
-            unit.code = typeCode;
-            const wchar_t* unitName = config->GetGlobalName(typeCode);
-            const UnitConverter* converter = config->FindConverter(typeCode);
-            if (unitName == nullptr || converter == nullptr)
-                throw Failure{"unit " + Hex(typeCode) + " has no name or no converter"};
-            unit.name = Utf8(unitName);
-
-            std::vector<int> symbolCodes(config->GetUnitSymbols(typeCode, nullptr));
-            config->GetUnitSymbols(typeCode, symbolCodes.data());
-            for (int symbolCode : symbolCodes) {
-                const wchar_t* symbolName = config->GetGlobalName(symbolCode);
-                if (symbolName == nullptr)
-                    throw Failure{"symbol " + Hex(symbolCode) + " has no name"};
-                unit.symbols.push_back(SymbolEntry{symbolCode, Utf8(symbolName)});
-            }
-            ReadConversion(*converter, unit);
-
-            const auto alias = aliasesByCode.find(typeCode);
-            if (alias != aliasesByCode.end()) {
-                unit.aliases = alias->second;
-                aliasesUsed += alias->second.size();
-            }
-            const catalogue::UnitRow* row = catalogue::FindRow(typeCode);
-            if (row == nullptr)
-                throw Failure{"unit " + Hex(typeCode) + " has no catalogue row"};
-            if (row->note != nullptr)
-                unit.note = row->note;
-            bool known = false;
-            for (const Tag& tag : group.tags)
-                known = known || tag == unit.tag;
-            if (!known)
-                group.tags.push_back(unit.tag);
-            group.units.push_back(unit);
-        }
-        if (group.units.empty())
-            throw Failure{"group " + group.name + " has no units"};
-        groups.push_back(group);
-    }
-    if (aliasesUsed != kAliasCount)
-        throw Failure{"an alias names a unit outside every group"};
-    return groups;
-}
-
-std::string GroupOfTagText(const Tag& tag, const std::map<int, const GroupEntry*>& byCode) {
+std::string GroupOfTagText(const Tag& tag, const std::map<int, const GroupInfo*>& byCode) {
     int exponents[7];
     for (size_t i = 0; i < 7; ++i)
         exponents[i] = tag[i];
@@ -228,9 +96,9 @@ std::string GroupOfTagText(const Tag& tag, const std::map<int, const GroupEntry*
     return "`" + Hex(code) + "` (" + GroupLink(*group->second) + ")";
 }
 
-void WriteGroup(std::ostream& out, const GroupEntry& group,
-                const std::map<Tag, std::vector<const GroupEntry*> >& groupsByTag,
-                const std::map<int, const GroupEntry*>& byCode) {
+void WriteGroup(std::ostream& out, const GroupInfo& group,
+                const std::map<Tag, std::vector<const GroupInfo*> >& groupsByTag,
+                const std::map<int, const GroupInfo*>& byCode) {
     out << "## " << group.name << "\n\n";
     out << "- Code: `" << Hex(group.code) << "` (group " << (group.code >> 12) << ")\n";
     const bool mixed = group.tags.size() > 1;
@@ -240,11 +108,11 @@ void WriteGroup(std::ostream& out, const GroupEntry& group,
     }
     out << "- Units: " << group.units.size() << "\n";
 
-    std::vector<const GroupEntry*> sharing;
+    std::vector<const GroupInfo*> sharing;
     for (const Tag& tag : group.tags) {
-        for (const GroupEntry* other : groupsByTag.at(tag)) {
+        for (const GroupInfo* other : groupsByTag.at(tag)) {
             bool seen = other == &group;
-            for (const GroupEntry* s : sharing)
+            for (const GroupInfo* s : sharing)
                 seen = seen || s == other;
             if (!seen)
                 sharing.push_back(other);
@@ -264,14 +132,15 @@ void WriteGroup(std::ostream& out, const GroupEntry& group,
     out << "\n";
 
     bool anyOffset = false;
-    for (const UnitEntry& unit : group.units)
-        anyOffset = anyOffset || unit.offset != 0.0;
+    for (const UnitInfo* unit : group.units)
+        anyOffset = anyOffset || unit->offset != 0.0;
 
     out << "| Code | Global name | Aliases | Symbols |" << (mixed ? " Dimension |" : "")
         << " Factor |" << (anyOffset ? " Offset |" : "") << " Notes |\n";
     out << "|---|---|---|---|" << (mixed ? "---|" : "") << "---:|" << (anyOffset ? "---:|" : "")
         << "---|\n";
-    for (const UnitEntry& unit : group.units) {
+    for (const UnitInfo* each : group.units) {
+        const UnitInfo& unit = *each;
         out << "| `" << Hex(unit.code) << "` | " << Code(unit.name) << " | ";
         for (size_t i = 0; i < unit.aliases.size(); ++i)
             out << (i == 0 ? "" : ", ") << Code(unit.aliases[i]);
@@ -285,23 +154,23 @@ void WriteGroup(std::ostream& out, const GroupEntry& group,
         out << Shortest(unit.factor) << " | ";
         if (anyOffset)
             out << Shortest(unit.offset) << " | ";
-        out << Cell(unit.note) << " |\n";
+        out << Cell(NoteOf(unit.code)) << " |\n";
     }
     out << "\n";
 }
 
-void WriteReference(std::ostream& out, const std::vector<GroupEntry>& groups) {
-    std::map<Tag, std::vector<const GroupEntry*> > groupsByTag;
-    std::map<int, const GroupEntry*> byCode;
+void WriteReference(std::ostream& out, const std::vector<GroupInfo>& groups) {
+    std::map<Tag, std::vector<const GroupInfo*> > groupsByTag;
+    std::map<int, const GroupInfo*> byCode;
     size_t types = 0, names = 0, symbols = 0;
-    for (const GroupEntry& group : groups) {
+    for (const GroupInfo& group : groups) {
         byCode[group.code] = &group;
         for (const Tag& tag : group.tags)
             groupsByTag[tag].push_back(&group);
-        for (const UnitEntry& unit : group.units) {
+        for (const UnitInfo* unit : group.units) {
             ++types;
-            names += 1 + unit.aliases.size();
-            symbols += unit.symbols.size();
+            names += 1 + unit->aliases.size();
+            symbols += unit->symbols.size();
         }
     }
 
@@ -332,7 +201,7 @@ void WriteReference(std::ostream& out, const std::vector<GroupEntry>& groups) {
 
     out << "## Groups\n\n"
         << "| # | Code | Group | Dimension | Units |\n|---:|---|---|---|---:|\n";
-    for (const GroupEntry& group : groups) {
+    for (const GroupInfo& group : groups) {
         std::string dimension;
         for (size_t i = 0; i < group.tags.size(); ++i)
             dimension += (i == 0 ? "" : ", ") + DimensionText(group.tags[i]);
@@ -341,7 +210,7 @@ void WriteReference(std::ostream& out, const std::vector<GroupEntry>& groups) {
     }
     out << "\n";
 
-    for (const GroupEntry& group : groups)
+    for (const GroupInfo& group : groups)
         WriteGroup(out, group, groupsByTag, byCode);
 }
 
@@ -354,7 +223,12 @@ int main(int argc, char** argv) {
     }
     std::ostringstream text;
     try {
-        WriteReference(text, ReadCatalogue());
+        const CatalogueModel catalogue;
+        // The reference states what the library is; it is never written from
+        // a library that answers what no sound catalogue does.
+        if (!catalogue.Problems().empty())
+            throw Failure{catalogue.Problems().front()};
+        WriteReference(text, catalogue.Groups());
     } catch (const Failure& failure) {
         std::cerr << "catalogue-reference: " << failure.message << "\n";
         return 1;

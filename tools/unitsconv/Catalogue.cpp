@@ -1,7 +1,6 @@
 #include "Catalogue.h"
 
 #include <limits.h>
-#include <math.h>
 
 #include <algorithm>
 #include <set>
@@ -10,21 +9,12 @@
 #include <tivolen/units/Units.h>
 
 #include "Quote.h"
-#include "UnitFacts.h"
-#include "Utf8.h"
 
 namespace unitsconv {
 
 namespace {
 
 using namespace tivolen::platform::core::units;
-typedef ksv::IDesignPropertyUnits::teGroup teGroup;
-typedef ksv::IDesignPropertyUnits::teType teType;
-using tivolen::tools::kAliasNames;
-using tivolen::tools::Utf8;
-
-const char* const kDimensionSymbols[7] = {"L", "M", "T", "I", "\xCE\x98", "N", "J"};
-const char* const kBaseUnits[7] = {"m", "kg", "s", "A", "K", "mol", "cd"};
 
 // Every global name is ASCII; anything else cannot match, so it is refused
 // here rather than decoded.
@@ -73,14 +63,6 @@ CodeText ParseCode(std::string_view text, int& code) {
     return CodeText::kCode;
 }
 
-// Reads SI value = value * factor + offset from the converter.
-void ReadConversion(const UnitConverter& converter, UnitInfo& unit) {
-    const int(&tag)[7] = converter.GetDimTag();
-    for (size_t i = 0; i < 7; ++i)
-        unit.tag[i] = tag[i];
-    unit.convertible = tivolen::tools::ReadSiConversion(converter, unit.factor, unit.offset);
-}
-
 // Optimal string alignment distance (edits and swaps of neighbours), or
 // limit + 1 once it is sure to exceed the limit.
 size_t Distance(std::string_view a, std::string_view b, size_t limit) {
@@ -110,118 +92,24 @@ size_t Distance(std::string_view a, std::string_view b, size_t limit) {
     return std::min(previous[m], limit + 1);
 }
 
-// The non-zero exponents over the seven symbols: "L·M·T^-2"; "1" for none.
-std::string TagText(const Tag& tag, const char* const (&symbols)[7]) {
-    std::string out;
-    for (size_t i = 0; i < 7; ++i) {
-        if (tag[i] == 0)
-            continue;
-        if (!out.empty())
-            out += "\xC2\xB7";  // middle dot
-        out += symbols[i];
-        if (tag[i] != 1)
-            out += "^" + std::to_string(tag[i]);
-    }
-    return out.empty() ? "1" : out;
-}
-
 bool Accepts(int accept, Kind kind) {
     return (accept & (kind == Kind::kGroup ? kAcceptGroups : kAcceptUnits)) != 0;
 }
 
 }  // namespace
 
-std::string DimensionText(const Tag& tag) {
-    return TagText(tag, kDimensionSymbols);
-}
-
-std::string SiUnitText(const Tag& tag) {
-    return TagText(tag, kBaseUnits);
-}
-
 // ---------------------------------------------------------------------------
 
 Catalogue::Catalogue() {
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    const UnitsGlobalNames& names = config->GetGlobalNames();
-
-    std::vector<int> groupCodes(config->GetUnitGroups(nullptr));
-    config->GetUnitGroups(groupCodes.data());
-    size_t total = 0;
-    for (int group : groupCodes)
-        total += config->GetUnitTypes(group, nullptr);
-    // Groups point into the units: the storage is sized once.
-    m_units.reserve(total);
-    m_groups.reserve(groupCodes.size());
-
-    for (int groupCode : groupCodes) {
-        GroupInfo group;
-        group.code = groupCode;
-        group.name = Utf8(names.GroupName(static_cast<teGroup>(groupCode)));
-        std::vector<int> types(config->GetUnitTypes(groupCode, nullptr));
-        config->GetUnitTypes(groupCode, types.data());
-        for (int type : types) {
-            UnitInfo unit;
-            unit.code = type;
-            unit.group = groupCode;
-            unit.name = Utf8(names.unitName(static_cast<teType>(type)));
-            std::vector<int> symbols(config->GetUnitSymbols(type, nullptr));
-            config->GetUnitSymbols(type, symbols.data());
-            for (int symbol : symbols)
-                unit.symbols.push_back(
-                    {symbol, Utf8(names.symbolName(static_cast<UnitSymbol>(symbol)))});
-            if (const UnitConverter* converter = config->FindConverter(type))
-                ReadConversion(*converter, unit);
-            m_units.push_back(unit);
-            group.units.push_back(&m_units.back());
-            if (std::find(group.tags.begin(), group.tags.end(), unit.tag) == group.tags.end())
-                group.tags.push_back(unit.tag);
-        }
-        if (!group.tags.empty())
-            group.tag = group.tags.front();
-        m_groups.push_back(group);
-    }
-
-    for (const wchar_t* alias : kAliasNames) {
-        const int code = names.unit(alias);
-        const std::string name = Utf8(alias);
-        UnitInfo* unit = code == 0 ? nullptr : const_cast<UnitInfo*>(FindUnit(code));
-        if (unit != nullptr && unit->name != name)
-            unit->aliases.push_back(name);
-    }
-
-    for (const GroupInfo& group : m_groups)
+    for (const GroupInfo& group : m_model.Groups())
         m_names.push_back({LowerAscii(group.name), group.name, Kind::kGroup, group.code});
-    for (const UnitInfo& unit : m_units) {
+    for (const UnitInfo& unit : m_model.Units()) {
         m_names.push_back({LowerAscii(unit.name), unit.name, Kind::kUnit, unit.code});
         for (const std::string& alias : unit.aliases)
             m_names.push_back({LowerAscii(alias), alias, Kind::kUnit, unit.code});
         for (const SymbolInfo& symbol : unit.symbols)
             m_names.push_back({LowerAscii(symbol.name), symbol.name, Kind::kSymbol, symbol.code});
     }
-}
-
-const UnitInfo* Catalogue::FindUnit(int typeCode) const {
-    const auto it =
-        std::lower_bound(m_units.begin(), m_units.end(), typeCode,
-                         [](const UnitInfo& unit, int code) { return unit.code < code; });
-    return it != m_units.end() && it->code == typeCode ? &*it : nullptr;
-}
-
-const GroupInfo* Catalogue::FindGroup(int groupCode) const {
-    const auto it =
-        std::lower_bound(m_groups.begin(), m_groups.end(), groupCode,
-                         [](const GroupInfo& group, int code) { return group.code < code; });
-    return it != m_groups.end() && it->code == groupCode ? &*it : nullptr;
-}
-
-std::vector<const GroupInfo*> Catalogue::GroupsOfTag(const Tag& tag) const {
-    std::vector<const GroupInfo*> out;
-    for (const GroupInfo& group : m_groups) {
-        if (std::find(group.tags.begin(), group.tags.end(), tag) != group.tags.end())
-            out.push_back(&group);
-    }
-    return out;
 }
 
 void Catalogue::Classify(Resolution& result, Kind kind, int code, int accept,
@@ -380,7 +268,7 @@ std::vector<SearchHit> Catalogue::Search(std::string_view text) const {
     auto contains = [&lower](const std::string& name) {
         return LowerAscii(name).find(lower) != std::string::npos;
     };
-    for (const UnitInfo& unit : m_units) {
+    for (const UnitInfo& unit : m_model.Units()) {
         SearchHit hit{&unit, {}};
         auto note = [&hit](const std::string& name) {
             if (std::find(hit.matches.begin(), hit.matches.end(), name) == hit.matches.end())

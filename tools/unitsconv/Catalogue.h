@@ -6,53 +6,23 @@
 
 #include <stddef.h>
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "CatalogueModel.h"
 #include "UnitFacts.h"
 
 namespace unitsconv {
 
-/// Exponents of length, mass, time, current, temperature, amount and
-/// luminous intensity.
-typedef std::array<int, 7> Tag;
-
-/// "L·M·T^-2"; "1" for a dimensionless tag.
-std::string DimensionText(const Tag& tag);
-/// The coherent SI unit of the tag in base units: "m·kg·s^-2"; "1" when dimensionless.
-std::string SiUnitText(const Tag& tag);
+using tivolen::tools::CatalogueModel;
+using tivolen::tools::DimensionText;
+using tivolen::tools::GroupInfo;
 using tivolen::tools::Hex;
-
-struct SymbolInfo {
-    int code;
-    std::string name;
-};
-
-struct UnitInfo {
-    int code = 0;
-    int group = 0;
-    std::string name;
-    std::vector<std::string> aliases;
-    std::vector<SymbolInfo> symbols;
-    Tag tag{};
-    /// SI value = value * factor + offset.
-    double factor = 0.0;
-    double offset = 0.0;
-    /// False when the library has no converter for the code.
-    bool convertible = false;
-};
-
-struct GroupInfo {
-    int code = 0;
-    std::string name;
-    std::vector<const UnitInfo*> units;
-    /// The distinct tags of its units, in order of first use.
-    std::vector<Tag> tags;
-    /// The group's dimension: the tag of its first unit.
-    Tag tag{};
-};
+using tivolen::tools::SiUnitText;
+using tivolen::tools::SymbolInfo;
+using tivolen::tools::Tag;
+using tivolen::tools::UnitInfo;
 
 enum class Kind { kGroup, kUnit, kSymbol };
 
@@ -89,13 +59,15 @@ public:
     /// Reads the whole catalogue from the library.
     Catalogue();
 
-    const std::vector<GroupInfo>& Groups() const { return m_groups; }
+    const std::vector<GroupInfo>& Groups() const { return m_model.Groups(); }
     /// The unit of exactly this type code, or null.
-    const UnitInfo* FindUnit(int typeCode) const;
+    const UnitInfo* FindUnit(int typeCode) const { return m_model.FindUnit(typeCode); }
     /// The group of exactly this group code, or null.
-    const GroupInfo* FindGroup(int groupCode) const;
+    const GroupInfo* FindGroup(int groupCode) const { return m_model.FindGroup(groupCode); }
     /// The groups that hold a unit of this tag, ascending.
-    std::vector<const GroupInfo*> GroupsOfTag(const Tag& tag) const;
+    std::vector<const GroupInfo*> GroupsOfTag(const Tag& tag) const {
+        return m_model.GroupsOfTag(tag);
+    }
 
     /// A name, alias, symbol or decimal or hexadecimal code.
     Resolution Resolve(std::string_view text, int accept) const;
@@ -115,8 +87,7 @@ private:
     void Fold(Resolution& result, std::string_view text, int accept) const;
     void Suggest(Resolution& result, std::string_view text, int accept) const;
 
-    std::vector<UnitInfo> m_units;  // ascending code; never resized after load
-    std::vector<GroupInfo> m_groups;
+    CatalogueModel m_model;
     std::vector<Name> m_names;
 };
 
