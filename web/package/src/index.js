@@ -1,0 +1,384 @@
+// tivolen-units for JavaScript: the library's C interface compiled to
+// WebAssembly, with names resolved to codes, memory managed and failures
+// thrown as errors. Every number comes from the same C++ code as on the
+// desktop, so the answers are the same doubles, bit for bit.
+import createCore from '../dist/tivolen-units-core.mjs';
+
+// The C interface's result codes.
+const TVU_OK = 0;
+const TVU_INCOMPATIBLE_UNITS = 4;
+
+// No global name comes near this length; a longer text is refused before it
+// reaches the module, so hostile input costs nothing in WebAssembly memory.
+const MAX_NAME_BYTES = 1024;
+// Arrays are converted through a fixed window of the module's memory, so a
+// conversion of any length allocates nothing there.
+const CHUNK_VALUES = 8192;
+// Successful look-ups are remembered; the catalogue bounds how many there are.
+const SCRATCH_RESULT = 0; // one double
+const SCRATCH_DIMENSION = 8; // seven ints
+const SCRATCH_NEEDED = 40; // one size_t
+const SCRATCH_NAME = 64; // MAX_NAME_BYTES + NUL
+const SCRATCH_CHUNK = 2048; // CHUNK_VALUES doubles, 8-aligned
+const SCRATCH_BYTES = SCRATCH_CHUNK + CHUNK_VALUES * 8;
+
+/** The base of every error the package throws; `code` names its kind. */
+export class UnitsError extends Error {
+  constructor(message, code) {
+    super(message);
+    this.code = code;
+  }
+}
+UnitsError.prototype.name = 'UnitsError';
+
+/** A name, symbol or code that the catalogue does not have. */
+export class UnknownUnitError extends UnitsError {
+  constructor(kind, ref) {
+    super(`unknown ${kind}: ${describe(ref)}`, 'UNKNOWN_UNIT');
+    this.unit = ref;
+  }
+}
+UnknownUnitError.prototype.name = 'UnknownUnitError';
+
+/** Two units between which no conversion (or no factor) exists. */
+export class IncompatibleUnitsError extends UnitsError {
+  constructor(message, from, to) {
+    super(message, 'INCOMPATIBLE_UNITS');
+    this.from = from;
+    this.to = to;
+  }
+}
+IncompatibleUnitsError.prototype.name = 'IncompatibleUnitsError';
+
+/** An argument of the wrong type (a string where a number belongs, say). */
+export class InvalidArgumentError extends UnitsError {
+  constructor(message) {
+    super(message, 'INVALID_ARGUMENT');
+  }
+}
+InvalidArgumentError.prototype.name = 'InvalidArgumentError';
+
+function describe(ref) {
+  if (typeof ref === 'string') {
+    return JSON.stringify(ref.length > 64 ? `${ref.slice(0, 64)}…` : ref);
+  }
+  if (typeof ref === 'number' && Number.isInteger(ref) && ref >= 0) {
+    return `0x${ref.toString(16)}`;
+  }
+  return String(ref);
+}
+
+function isCode(ref) {
+  return Number.isInteger(ref) && ref >= -0x80000000 && ref <= 0x7fffffff;
+}
+
+const encoder = new TextEncoder();
+const decoder = new TextDecoder('utf-8', { fatal: true });
+
+/**
+ * Loads the module. `options.wasmBinary` (bytes) or `options.wasmUrl` say
+ * where the .wasm is when it is not beside the loader.
+ */
+export async function load(options = {}) {
+  const coreOptions = {};
+  if (options.wasmBinary) {
+    coreOptions.wasmBinary = options.wasmBinary;
+  } else if (options.wasmUrl) {
+    const url = String(options.wasmUrl);
+    coreOptions.locateFile = () => url;
+  }
+  return new Units(await createCore(coreOptions));
+}
+
+/** The catalogue and its conversions, over one instance of the module. */
+export class Units {
+  #core;
+  #scratch;
+  #codes = new Map();
+  #names = new Map();
+  #lastFrom;
+  #lastFromCode;
+  #lastTo;
+  #lastToCode;
+  #groups;
+  #search;
+
+  constructor(core) {
+    this.#core = core;
+    this.#scratch = core._malloc(SCRATCH_BYTES);
+    if (this.#scratch === 0) {
+      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+    }
+  }
+
+  /** The library's version, "major.minor.patch". */
+  get version() {
+    return this.#string(this.#core._tvu_version());
+  }
+
+  /** `value` from unit `from` into unit `to`. */
+  convert(value, from, to) {
+    if (typeof value !== 'number') {
+      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
+    }
+    // Most callers convert between the same two units again and again.
+    const f = from === this.#lastFrom ? this.#lastFromCode : this.#fromCode(from);
+    const t = to === this.#lastTo ? this.#lastToCode : this.#toCode(to);
+    const core = this.#core;
+    const rc = core._tvu_convert(value, f, t, this.#scratch);
+    if (rc !== TVU_OK) {
+      this.#fail(rc, from, to);
+    }
+    return core.HEAPF64[this.#scratch >>> 3];
+  }
+
+  /** The factor f with value-in-from * f = value-in-to. */
+  factor(from, to) {
+    const f = this.code(from);
+    const t = this.code(to);
+    const factor = this.#core._tvu_factor(f, t);
+    if (factor === 0) {
+      throw new IncompatibleUnitsError(
+        `no factor from ${describe(from)} to ${describe(to)}` +
+          ' (different dimensions or different zero points)',
+        from,
+        to,
+      );
+    }
+    return factor;
+  }
+
+  /** The code of a unit: a code, a global name or alias, or a symbol. */
+  code(ref) {
+    if (typeof ref === 'number') {
+      const core = this.#core;
+      if (isCode(ref) && (core._tvu_is_unit(ref) || core._tvu_is_symbol(ref))) {
+        return ref;
+      }
+      throw new UnknownUnitError('unit', ref);
+    }
+    if (typeof ref !== 'string') {
+      throw new InvalidArgumentError(`a unit is a name or a code, not ${typeof ref}`);
+    }
+    const known = this.#codes.get(ref);
+    if (known !== undefined) {
+      return known;
+    }
+    const code =
+      this.#lookUp(this.#core._tvu_unit_code, ref) ?? this.#lookUp(this.#core._tvu_symbol_code, ref);
+    if (code === undefined) {
+      throw new UnknownUnitError('unit', ref);
+    }
+    this.#codes.set(ref, code);
+    return code;
+  }
+
+  /** The code of a group: a code or a global name. */
+  groupCode(ref) {
+    if (typeof ref === 'number') {
+      if (isCode(ref) && this.#core._tvu_is_group(ref) && this.#core._tvu_units(ref, 0, 0) > 0) {
+        return ref;
+      }
+      throw new UnknownUnitError('group', ref);
+    }
+    if (typeof ref !== 'string') {
+      throw new InvalidArgumentError(`a group is a name or a code, not ${typeof ref}`);
+    }
+    const code = this.#lookUp(this.#core._tvu_group_code, ref);
+    if (code === undefined) {
+      throw new UnknownUnitError('group', ref);
+    }
+    return code;
+  }
+
+  /** The global name of a group, unit or symbol code. */
+  name(code) {
+    if (!isCode(code)) {
+      throw new UnknownUnitError('code', code);
+    }
+    let name = this.#names.get(code);
+    if (name === undefined) {
+      name = this.#nameOf(code);
+      if (name === undefined) {
+        throw new UnknownUnitError('code', code);
+      }
+      this.#names.set(code, name);
+    }
+    return name;
+  }
+
+  /**
+   * Everything about a unit: its unit-type code and name, its symbols, its
+   * group and its dimension (exponents of length, mass, time, current,
+   * temperature, amount and luminous intensity).
+   */
+  unit(ref) {
+    const core = this.#core;
+    let code = this.code(ref);
+    if (core._tvu_is_symbol(code)) {
+      core._tvu_unit_of_symbol(code, this.#scratch);
+      code = core.HEAP32[this.#scratch >>> 2];
+    }
+    core._tvu_group_of_unit(code, this.#scratch);
+    const group = core.HEAP32[this.#scratch >>> 2];
+    return {
+      code,
+      name: this.name(code),
+      group: { code: group, name: this.name(group) },
+      symbols: this.#list(core._tvu_symbols, code).map((s) => ({ code: s, name: this.name(s) })),
+      dimension: this.dimension(code),
+    };
+  }
+
+  /** The dimension of a unit as seven exponents. */
+  dimension(ref) {
+    const code = this.code(ref);
+    const core = this.#core;
+    const at = this.#scratch + SCRATCH_DIMENSION;
+    if (core._tvu_dimension(code, at) !== TVU_OK) {
+      throw new IncompatibleUnitsError(`${describe(ref)} has no dimension`, ref, ref);
+    }
+    return Array.from(core.HEAP32.subarray(at >>> 2, (at >>> 2) + 7));
+  }
+
+  /** The group registered for exactly this dimension, or null. */
+  groupOfDimension(exponents) {
+    if (!exponents || exponents.length !== 7 || !Array.from(exponents).every(isCode)) {
+      throw new InvalidArgumentError('a dimension is seven integer exponents');
+    }
+    const core = this.#core;
+    const at = this.#scratch + SCRATCH_DIMENSION;
+    core.HEAP32.set(exponents, at >>> 2);
+    const group = core._tvu_group_of_dimension(at);
+    return group === 0 ? null : { code: group, name: this.name(group) };
+  }
+
+  /** The groups, ascending by code: { code, name }. */
+  groups() {
+    this.#groups ??= this.#list(this.#core._tvu_groups).map((code) => ({ code, name: this.name(code) }));
+    return this.#groups.map((g) => ({ ...g }));
+  }
+
+  /** The units of a group (a name or a code), as `unit()` describes them. */
+  units(group) {
+    return this.#list(this.#core._tvu_units, this.groupCode(group)).map((code) => this.unit(code));
+  }
+
+  /**
+   * Units whose global name or a symbol contains `text`, ignoring case; the
+   * units with an exact match come first.
+   */
+  search(text) {
+    if (typeof text !== 'string') {
+      throw new InvalidArgumentError('search text must be a string');
+    }
+    const needle = text.trim().toLowerCase();
+    if (needle === '') {
+      return [];
+    }
+    this.#search ??= this.groups().flatMap((g) =>
+      this.units(g.code).map((u) => ({
+        unit: u,
+        keys: [u.name, ...u.symbols.map((s) => s.name)].map((k) => k.toLowerCase()),
+      })),
+    );
+    const exact = [];
+    const partial = [];
+    for (const entry of this.#search) {
+      if (entry.keys.includes(needle)) {
+        exact.push(entry.unit);
+      } else if (entry.keys.some((k) => k.includes(needle))) {
+        partial.push(entry.unit);
+      }
+    }
+    return exact.concat(partial);
+  }
+
+  #fromCode(ref) {
+    const code = this.code(ref);
+    this.#lastFrom = ref;
+    this.#lastFromCode = code;
+    return code;
+  }
+
+  #toCode(ref) {
+    const code = this.code(ref);
+    this.#lastTo = ref;
+    this.#lastToCode = code;
+    return code;
+  }
+
+  #fail(rc, from, to) {
+    if (rc === TVU_INCOMPATIBLE_UNITS) {
+      throw new IncompatibleUnitsError(`cannot convert ${describe(from)} to ${describe(to)}`, from, to);
+    }
+    throw new UnitsError(`conversion failed (${rc})`, 'FAILED');
+  }
+
+  // Writes `text` as NUL-terminated UTF-8 into the scratch name buffer; false
+  // when it cannot be a name (too long, or holding a NUL, which C would read
+  // as the end of a shorter, different name).
+  #putName(text) {
+    if (text.length > MAX_NAME_BYTES || text.includes('\0')) {
+      return false;
+    }
+    const at = this.#scratch + SCRATCH_NAME;
+    const heap = this.#core.HEAPU8;
+    const { read, written } = encoder.encodeInto(text, heap.subarray(at, at + MAX_NAME_BYTES));
+    if (read !== text.length) {
+      return false;
+    }
+    heap[at + written] = 0;
+    return true;
+  }
+
+  #lookUp(fn, text) {
+    if (!this.#putName(text)) {
+      return undefined;
+    }
+    if (fn(this.#scratch + SCRATCH_NAME, this.#scratch) !== TVU_OK) {
+      return undefined;
+    }
+    return this.#core.HEAP32[this.#scratch >>> 2];
+  }
+
+  #nameOf(code) {
+    const core = this.#core;
+    const needed = this.#scratch + SCRATCH_NEEDED;
+    core._tvu_name(code, 0, 0, needed);
+    const size = core.HEAPU32[needed >>> 2];
+    if (size === 0 || size > MAX_NAME_BYTES + 1) {
+      return undefined;
+    }
+    const at = this.#scratch + SCRATCH_NAME;
+    if (core._tvu_name(code, at, size, 0) !== TVU_OK) {
+      return undefined;
+    }
+    return decoder.decode(core.HEAPU8.subarray(at, at + size - 1));
+  }
+
+  // The codes an enumeration answers: first the count, then the codes.
+  #list(fn, ...args) {
+    const core = this.#core;
+    const count = fn(...args, 0, 0);
+    if (count === 0) {
+      return [];
+    }
+    const at = core._malloc(count * 4);
+    if (at === 0) {
+      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+    }
+    try {
+      fn(...args, at, count);
+      return Array.from(core.HEAP32.subarray(at >>> 2, (at >>> 2) + count));
+    } finally {
+      core._free(at);
+    }
+  }
+
+  #string(at) {
+    const heap = this.#core.HEAPU8;
+    const end = heap.indexOf(0, at);
+    return decoder.decode(heap.subarray(at, end));
+  }
+}
