@@ -102,6 +102,7 @@ export class Units {
   #lastToCode;
   #groups;
   #search;
+  #folded;
 
   constructor(core) {
     this.#core = core;
@@ -132,6 +133,37 @@ export class Units {
     return core.HEAPF64[this.#scratch >>> 3];
   }
 
+  /**
+   * Every value of `values` from unit `from` into unit `to`, each bit for
+   * bit what `convert` gives. The results go into `out` (a Float64Array of
+   * the same length, which may be `values` itself) or a new array.
+   */
+  convertArray(values, from, to, out) {
+    if (!(values instanceof Float64Array)) {
+      throw new InvalidArgumentError('values must be a Float64Array');
+    }
+    if (out === undefined) {
+      out = new Float64Array(values.length);
+    } else if (!(out instanceof Float64Array) || out.length !== values.length) {
+      throw new InvalidArgumentError('out must be a Float64Array as long as values');
+    }
+    const f = this.code(from);
+    const t = this.code(to);
+    const core = this.#core;
+    const window = this.#scratch + SCRATCH_CHUNK;
+    const first = window >>> 3;
+    for (let start = 0; start < values.length; start += CHUNK_VALUES) {
+      const end = Math.min(start + CHUNK_VALUES, values.length);
+      core.HEAPF64.set(values.subarray(start, end), first);
+      const rc = core._tvu_convert_array(window, f, window, t, end - start);
+      if (rc !== TVU_OK) {
+        this.#fail(rc, from, to);
+      }
+      out.set(core.HEAPF64.subarray(first, first + (end - start)), start);
+    }
+    return out;
+  }
+
   /** The factor f with value-in-from * f = value-in-to. */
   factor(from, to) {
     const f = this.code(from);
@@ -148,7 +180,10 @@ export class Units {
     return factor;
   }
 
-  /** The code of a unit: a code, a global name or alias, or a symbol. */
+  /**
+   * The code of a unit: a code, a global name or alias, or a symbol; a name
+   * that matches only when case is ignored is taken if it is one unit's.
+   */
   code(ref) {
     if (typeof ref === 'number') {
       const core = this.#core;
@@ -165,7 +200,9 @@ export class Units {
       return known;
     }
     const code =
-      this.#lookUp(this.#core._tvu_unit_code, ref) ?? this.#lookUp(this.#core._tvu_symbol_code, ref);
+      this.#lookUp(this.#core._tvu_unit_code, ref) ??
+      this.#lookUp(this.#core._tvu_symbol_code, ref) ??
+      this.#ignoringCase(ref);
     if (code === undefined) {
       throw new UnknownUnitError('unit', ref);
     }
@@ -276,15 +313,9 @@ export class Units {
     if (needle === '') {
       return [];
     }
-    this.#search ??= this.groups().flatMap((g) =>
-      this.units(g.code).map((u) => ({
-        unit: u,
-        keys: [u.name, ...u.symbols.map((s) => s.name)].map((k) => k.toLowerCase()),
-      })),
-    );
     const exact = [];
     const partial = [];
-    for (const entry of this.#search) {
+    for (const entry of this.#catalogue()) {
       if (entry.keys.includes(needle)) {
         exact.push(entry.unit);
       } else if (entry.keys.some((k) => k.includes(needle))) {
@@ -292,6 +323,39 @@ export class Units {
       }
     }
     return exact.concat(partial);
+  }
+
+  // As the command-line tool reads names: when nothing matches exactly, a
+  // name that matches when case is ignored, if it belongs to one unit only.
+  #ignoringCase(ref) {
+    if (ref.length > MAX_NAME_BYTES) {
+      return undefined;
+    }
+    if (this.#folded === undefined) {
+      this.#folded = new Map();
+      for (const entry of this.#catalogue()) {
+        for (const key of entry.keys) {
+          const codes = this.#folded.get(key);
+          if (codes === undefined) {
+            this.#folded.set(key, entry.unit.code);
+          } else if (codes !== entry.unit.code) {
+            this.#folded.set(key, null); // names more than one unit
+          }
+        }
+      }
+    }
+    return this.#folded.get(ref.toLowerCase()) ?? undefined;
+  }
+
+  // Every unit with the lower-case texts that find it.
+  #catalogue() {
+    this.#search ??= this.groups().flatMap((g) =>
+      this.units(g.code).map((u) => ({
+        unit: u,
+        keys: [u.name, ...u.symbols.map((s) => s.name)].map((k) => k.toLowerCase()),
+      })),
+    );
+    return this.#search;
   }
 
   #fromCode(ref) {

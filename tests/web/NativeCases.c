@@ -1,0 +1,118 @@
+/* Writes the native library's answers for every unit pair of a few groups
+   and a set of awkward values, for the WebAssembly build to reproduce bit for
+   bit. One record per case, little-endian:
+     int32 from, int32 to, int32 result code, int32 0,
+     float64 value, float64 result, float64 factor
+   after an 8-byte magic and a uint32 record count. */
+#include <math.h>
+#include <stdint.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <tivolen/units/tivolen_units.h>
+
+/* Groups with long chains of definitions, offsets (Temperature), and units
+   of very different sizes. */
+static const char* const kGroups[] = {"Length", "Temperature", "Pressure",
+                                      "Energy", "Angle",       "Time"};
+
+static double Bits(uint64_t bits) {
+    double d;
+    memcpy(&d, &bits, sizeof d);
+    return d;
+}
+
+static int Put(FILE* out, const void* data, size_t size) {
+    return fwrite(data, 1, size, out) == size;
+}
+
+static int PutCase(FILE* out, int from, int to, double value) {
+    double result = -1.0;
+    const int32_t head[4] = {from, to, tvu_convert(value, from, to, &result), 0};
+    const double tail[3] = {value, result, tvu_factor(from, to)};
+    return Put(out, head, sizeof head) && Put(out, tail, sizeof tail);
+}
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+        return 2;
+    }
+    const double values[] = {0.0,
+                             -0.0,
+                             Bits(1),                      /* smallest subnormal */
+                             -Bits(0x000fffffffffffffULL), /* largest subnormal, negative */
+                             Bits(0x0010000000000000ULL),  /* smallest normal */
+                             1e-300,
+                             0.1,
+                             1.0 / 3.0,
+                             1.0,
+                             -1.0,
+                             12.0,
+                             -40.0,
+                             273.15,
+                             123456.789,
+                             -9.87654321e15,
+                             1e300,
+                             Bits(0x7fefffffffffffffULL), /* largest finite */
+                             -Bits(0x7fefffffffffffffULL),
+                             NAN,
+                             -NAN,
+                             INFINITY,
+                             -INFINITY};
+    const size_t nvalues = sizeof values / sizeof values[0];
+
+    /* The unit codes: each group's units, then a unit of each group against a
+       unit of the next (no conversion) and against Unitless (passed through). */
+    int units[4096];
+    size_t nunits = 0;
+    size_t starts[sizeof kGroups / sizeof kGroups[0] + 1];
+    const size_t ngroups = sizeof kGroups / sizeof kGroups[0];
+    for (size_t g = 0; g < ngroups; ++g) {
+        int group;
+        if (tvu_group_code(kGroups[g], &group) != TVU_OK) {
+            fprintf(stderr, "no group %s\n", kGroups[g]);
+            return 1;
+        }
+        starts[g] = nunits;
+        const size_t n = tvu_units(group, NULL, 0);
+        if (n == 0 || nunits + n > sizeof units / sizeof units[0] ||
+            tvu_units(group, units + nunits, n) != n) {
+            fprintf(stderr, "cannot list %s\n", kGroups[g]);
+            return 1;
+        }
+        nunits += n;
+    }
+    starts[ngroups] = nunits;
+
+    uint32_t count = 0;
+    for (size_t g = 0; g < ngroups; ++g) {
+        const size_t n = starts[g + 1] - starts[g];
+        count += (uint32_t)(n * n * nvalues);
+    }
+    count += (uint32_t)(ngroups * 2 * nvalues);
+
+    FILE* out = fopen(argv[1], "wb");
+    if (out == NULL) {
+        perror(argv[1]);
+        return 1;
+    }
+    int ok = Put(out, "TVUCASE1", 8) && Put(out, &count, sizeof count);
+    for (size_t g = 0; ok && g < ngroups; ++g) {
+        for (size_t i = starts[g]; ok && i < starts[g + 1]; ++i)
+            for (size_t j = starts[g]; ok && j < starts[g + 1]; ++j)
+                for (size_t v = 0; ok && v < nvalues; ++v)
+                    ok = PutCase(out, units[i], units[j], values[v]);
+        const int first = units[starts[g]];
+        const int other = units[starts[(g + 1) % ngroups]];
+        for (size_t v = 0; ok && v < nvalues; ++v)
+            ok = PutCase(out, first, other, values[v]) && PutCase(out, 0x1001, first, values[v]);
+    }
+    if (fclose(out) != 0 || !ok) {
+        fprintf(stderr, "cannot write %s\n", argv[1]);
+        return 1;
+    }
+    printf("%u cases\n", count);
+    return 0;
+}

@@ -1,0 +1,119 @@
+// The JavaScript API: look-ups, the catalogue, errors and array aliasing.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import {
+  load,
+  UnitsError,
+  UnknownUnitError,
+  IncompatibleUnitsError,
+  InvalidArgumentError,
+} from 'tivolen-units';
+
+const units = await load();
+
+test('a unit is a global name, an alias, a symbol or a code', () => {
+  const foot = 0x2017;
+  for (const ref of ['Foot', 'ft', 'Foot_Prime', foot, 0x202017]) {
+    assert.equal(units.unit(ref).code, foot, String(ref));
+    assert.equal(units.convert(12, ref, 'm'), 3.6576000000000004, String(ref));
+  }
+  assert.equal(units.unit('ft').name, 'Foot');
+  assert.deepEqual(units.unit('ft').group, { code: 0x2000, name: 'Length' });
+  assert.deepEqual(units.dimension('N'), [1, 1, -2, 0, 0, 0, 0]);
+  assert.equal(units.factor('in', 'ft'), 0.08333333333333334);
+  assert.equal(units.convert(100, 'degC', 'degF'), 211.99999999999997);
+  // As the command-line tool: a name that matches only ignoring case, if one unit's.
+  assert.equal(units.code('FOOT'), 0x2017);
+  assert.equal(units.unit('degF').name, 'DegreeFahrenheit');
+  assert.match(units.version, /^\d+\.\d+\.\d+$/);
+});
+
+test('the catalogue: 68 groups, 773 unit types, 1846 symbols, every name round trip', () => {
+  const groups = units.groups();
+  assert.equal(groups.length, 68);
+  let unitCount = 0;
+  let symbolCount = 0;
+  for (const g of groups) {
+    assert.equal(units.groupCode(g.name), g.code);
+    for (const u of units.units(g.code)) {
+      unitCount++;
+      assert.equal(u.group.code, g.code);
+      assert.equal(units.code(u.name), u.code, u.name);
+      for (const s of u.symbols) {
+        symbolCount++;
+        // A symbol's name finds its own code, or a unit name that is the same text.
+        const found = units.code(s.name);
+        assert.ok(found === s.code || units.unit(found).code === u.code, s.name);
+        assert.equal(units.unit(s.code).code, u.code);
+      }
+    }
+  }
+  assert.equal(unitCount, 773);
+  assert.equal(symbolCount, 1846);
+  assert.deepEqual(units.groupOfDimension([1, 0, 0, 0, 0, 0, 0]), { code: 0x2000, name: 'Length' });
+  assert.equal(units.groupOfDimension([9, 9, 9, 0, 0, 0, 0]), null);
+});
+
+test('search finds names and symbols ignoring case, exact matches first', () => {
+  const found = units.search('FT').map((u) => u.name);
+  assert.equal(found[0], 'Foot');
+  assert.ok(found.includes('Foot_US_Survey'));
+  assert.deepEqual(units.search('   '), []);
+  assert.deepEqual(units.search('no such unit anywhere'), []);
+});
+
+test('failures throw errors of their kind with a code', () => {
+  const cases = [
+    [() => units.convert(1, 'ft', 'kg'), IncompatibleUnitsError, 'INCOMPATIBLE_UNITS'],
+    [() => units.convert(1, 'nonsense', 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, 'ft', 'm\0'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, 'ft', 'x'.repeat(1 << 20)), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, '\ud800', 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, 0x7fffffff, 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, 0x2000, 'm'), UnknownUnitError, 'UNKNOWN_UNIT'], // a group
+    [() => units.convert(1, 1.5, 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, null, 'm'), InvalidArgumentError, 'INVALID_ARGUMENT'],
+    [() => units.convert('1', 'ft', 'm'), InvalidArgumentError, 'INVALID_ARGUMENT'],
+    [() => units.factor('DegreeCelsius', 'DegreeFahrenheit'), IncompatibleUnitsError, 'INCOMPATIBLE_UNITS'],
+    [() => units.name(0x7fffffff), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.units('NoSuchGroup'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.units(0x2017), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.groupOfDimension([1, 2]), InvalidArgumentError, 'INVALID_ARGUMENT'],
+    [() => units.convertArray([1, 2], 'ft', 'm'), InvalidArgumentError, 'INVALID_ARGUMENT'],
+    [() => units.convertArray(new Float64Array(2), 'ft', 'm', new Float64Array(3)), InvalidArgumentError, 'INVALID_ARGUMENT'],
+    [() => units.convertArray(new Float64Array(2), 'ft', 's'), IncompatibleUnitsError, 'INCOMPATIBLE_UNITS'],
+  ];
+  for (const [call, kind, code] of cases) {
+    assert.throws(call, (e) => e instanceof kind && e instanceof UnitsError && e instanceof Error && e.code === code,
+      call.toString());
+  }
+  assert.throws(() => units.convert(1, 'nonsense', 'm'), {
+    name: 'UnknownUnitError',
+    unit: 'nonsense',
+    message: /nonsense/,
+  });
+});
+
+test('a failed look-up leaves the last good pair working', () => {
+  assert.equal(units.convert(1, 'ft', 'in'), 12);
+  assert.throws(() => units.convert(1, 'ft', 'nonsense'));
+  assert.equal(units.convert(1, 'ft', 'in'), 12);
+  assert.equal(units.convert(1, 'in', 'in'), 1);
+});
+
+test('arrays: longer than one window, in place, and empty', () => {
+  const n = 20000; // more than one pass through the module's window
+  const values = Float64Array.from({ length: n }, (_, i) => i * 0.25 - 1000);
+  const expected = values.map((v) => units.convert(v, 'degF', 'degC'));
+  assert.deepEqual(units.convertArray(values, 'degF', 'degC'), expected);
+  const copy = values.slice();
+  assert.equal(units.convertArray(copy, 'degF', 'degC', copy), copy);
+  assert.deepEqual(copy, expected);
+  assert.deepEqual(units.convertArray(new Float64Array(0), 'ft', 'm'), new Float64Array(0));
+});
+
+test('the package carries the library version it was built from', () => {
+  const pkg = JSON.parse(readFileSync(new URL('../package.json', import.meta.url), 'utf8'));
+  assert.equal(pkg.version, units.version);
+});

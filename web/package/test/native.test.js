@@ -1,0 +1,116 @@
+// The WebAssembly build against the native library: every case the native
+// build wrote (tests/web/NativeCases.c) must come out with the same bits,
+// through the scalar call, the array call and the factor.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { load, IncompatibleUnitsError } from 'tivolen-units';
+
+const casesFile =
+  process.env.TIVOLEN_UNITS_NATIVE_CASES ??
+  fileURLToPath(new URL('../../../build/default/tests/web/native-cases.bin', import.meta.url));
+
+const RECORD = 40;
+const TVU_OK = 0;
+const TVU_INCOMPATIBLE_UNITS = 4;
+
+function readCases(path) {
+  const bytes = readFileSync(path);
+  const view = new DataView(bytes.buffer, bytes.byteOffset, bytes.byteLength);
+  assert.equal(bytes.subarray(0, 8).toString('latin1'), 'TVUCASE1');
+  const count = view.getUint32(8, true);
+  assert.equal(bytes.byteLength, 12 + count * RECORD, 'truncated case file');
+  const cases = [];
+  for (let i = 0, at = 12; i < count; ++i, at += RECORD) {
+    cases.push({
+      from: view.getInt32(at, true),
+      to: view.getInt32(at + 4, true),
+      rc: view.getInt32(at + 8, true),
+      value: view.getFloat64(at + 16, true),
+      result: view.getBigUint64(at + 24, true),
+      factor: view.getBigUint64(at + 32, true),
+    });
+  }
+  return cases;
+}
+
+const bitsOf = (d) => new BigUint64Array(new Float64Array([d]).buffer)[0];
+const hex = (b) => `0x${b.toString(16).padStart(16, '0')}`;
+const label = (c) => `${c.value} from 0x${c.from.toString(16)} to 0x${c.to.toString(16)}`;
+
+test('the native case table is there (build the default preset first)', () => {
+  assert.ok(existsSync(casesFile), `missing ${casesFile}`);
+});
+
+test('every native case converts to the same bits', { skip: !existsSync(casesFile) }, async (t) => {
+  const units = await load();
+  const cases = readCases(casesFile);
+  assert.ok(cases.length >= 20000, `only ${cases.length} cases`);
+  const kinds = { ok: 0, incompatible: 0 };
+  const special = { zero: 0, negativeZero: 0, subnormal: 0, huge: 0, nan: 0, infinite: 0 };
+
+  await t.test('scalar convert', () => {
+    for (const c of cases) {
+      if (c.rc === TVU_OK) {
+        const got = bitsOf(units.convert(c.value, c.from, c.to));
+        if (got !== c.result) {
+          assert.fail(`${label(c)}: ${hex(got)}, native ${hex(c.result)}`);
+        }
+        kinds.ok++;
+      } else {
+        assert.equal(c.rc, TVU_INCOMPATIBLE_UNITS, label(c));
+        assert.throws(() => units.convert(c.value, c.from, c.to), IncompatibleUnitsError, label(c));
+        kinds.incompatible++;
+      }
+      const v = c.value;
+      if (Object.is(v, 0)) special.zero++;
+      else if (Object.is(v, -0)) special.negativeZero++;
+      else if (Number.isNaN(v)) special.nan++;
+      else if (!Number.isFinite(v)) special.infinite++;
+      else if (Math.abs(v) < 2.2250738585072014e-308) special.subnormal++;
+      else if (Math.abs(v) > 1e300) special.huge++;
+    }
+    assert.ok(kinds.incompatible > 0 && kinds.ok > 20000, JSON.stringify(kinds));
+    for (const [kind, n] of Object.entries(special)) {
+      assert.ok(n > 0, `no ${kind} value among the cases`);
+    }
+  });
+
+  await t.test('array convert, one array per unit pair', () => {
+    const pairs = new Map();
+    for (const c of cases) {
+      const key = `${c.from}:${c.to}`;
+      if (!pairs.has(key)) pairs.set(key, []);
+      pairs.get(key).push(c);
+    }
+    for (const group of pairs.values()) {
+      const { from, to, rc } = group[0];
+      const values = Float64Array.from(group, (c) => c.value);
+      if (rc !== TVU_OK) {
+        assert.throws(() => units.convertArray(values, from, to), IncompatibleUnitsError);
+        continue;
+      }
+      const got = new BigUint64Array(units.convertArray(values, from, to).buffer);
+      group.forEach((c, i) => {
+        if (got[i] !== c.result) {
+          assert.fail(`array ${label(c)}: ${hex(got[i])}, native ${hex(c.result)}`);
+        }
+      });
+    }
+  });
+
+  await t.test('factor', () => {
+    const seen = new Set();
+    for (const c of cases) {
+      const key = `${c.from}:${c.to}`;
+      if (seen.has(key)) continue;
+      seen.add(key);
+      if (c.factor === 0n) {
+        assert.throws(() => units.factor(c.from, c.to), IncompatibleUnitsError, key);
+      } else {
+        assert.equal(hex(bitsOf(units.factor(c.from, c.to))), hex(c.factor), key);
+      }
+    }
+  });
+});

@@ -1,0 +1,181 @@
+// The converter page in a real browser: the system's Chromium, headless,
+// driven through puppeteer-core, against a static server on 127.0.0.1.
+import { test, before, after } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, statSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { delimiter, dirname, extname, join, normalize, resolve } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const webRoot = fileURLToPath(new URL('../..', import.meta.url));
+const screenshot =
+  process.env.TIVOLEN_UNITS_SCREENSHOT ??
+  fileURLToPath(new URL('../../../build/web/page.png', import.meta.url));
+
+const TYPES = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+};
+
+// Serves files under web/ only: the path is normalised and must stay inside.
+function serve(request, response) {
+  const path = decodeURIComponent(new URL(request.url, 'http://x').pathname);
+  let file = resolve(webRoot, `.${normalize(path)}`);
+  try {
+    if (statSync(file).isDirectory()) file = join(file, 'index.html');
+  } catch {
+    // answered below
+  }
+  const type = TYPES[extname(file)];
+  if (request.method !== 'GET' || !file.startsWith(webRoot) || !type) {
+    response.writeHead(404).end();
+    return;
+  }
+  try {
+    const body = readFileSync(file);
+    response.writeHead(200, { 'content-type': type, 'cache-control': 'no-store' });
+    response.end(body);
+  } catch {
+    response.writeHead(404).end();
+  }
+}
+
+function findChromium() {
+  for (const dir of (process.env.PATH ?? '').split(delimiter)) {
+    for (const name of ['chromium', 'chromium-browser']) {
+      const candidate = join(dir, name);
+      try {
+        if (statSync(candidate).isFile()) return candidate;
+      } catch {
+        // not in this directory
+      }
+    }
+  }
+  return undefined;
+}
+
+let server;
+let origin;
+let browser;
+let profile;
+
+before(async () => {
+  server = createServer(serve);
+  await new Promise((ok) => server.listen(0, '127.0.0.1', ok));
+  origin = `http://127.0.0.1:${server.address().port}`;
+  const executablePath = findChromium();
+  assert.ok(executablePath, 'chromium is not on PATH');
+  profile = mkdtempSync(join(tmpdir(), 'tivolen-units-chromium-'));
+  const args = [
+    '--headless',
+    '--disable-gpu',
+    '--disable-quic',
+    '--no-first-run',
+    '--disable-background-networking',
+    '--disable-component-update',
+    '--disable-sync',
+    `--user-data-dir=${profile}`,
+  ];
+  // Chromium's sandbox cannot start as root; anyone else keeps it.
+  if (process.getuid?.() === 0) args.push('--no-sandbox');
+  browser = await puppeteer.launch({ executablePath, ignoreDefaultArgs: true, args, pipe: true });
+});
+
+after(async () => {
+  await browser?.close();
+  await new Promise((ok) => server?.close(ok) ?? ok());
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+async function openPage(hash = '', viewport = { width: 900, height: 1000 }) {
+  const page = await browser.newPage();
+  await page.setViewport(viewport);
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e));
+  await page.goto(`${origin}/site/${hash}`, { waitUntil: 'load' });
+  await page.waitForFunction(() => window.tivolenUnitsTiming?.firstConversion !== undefined);
+  return { page, errors };
+}
+
+const rows = (page) =>
+  page.$$eval('#results tbody tr', (trs) => trs.map((tr) => [...tr.cells].map((td) => td.textContent)));
+
+async function replace(page, selector, text) {
+  await page.click(selector, { clickCount: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type(selector, text);
+}
+
+test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () => {
+  const { page, errors } = await openPage();
+  await replace(page, '#value', '12');
+  await replace(page, '#unit', 'ft');
+  const shown = await rows(page);
+  const metre = shown.find((r) => r[1] === 'Meter');
+  assert.deepEqual(metre?.[0], '3.6576000000000004');
+  assert.equal(shown.length, 66);
+  assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
+  assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
+
+  const timing = await page.evaluate(() => window.tivolenUnitsTiming);
+  console.log(
+    `page: module instantiated in ${timing.instantiateMs.toFixed(1)} ms, ready at ` +
+      `${timing.instantiated.toFixed(1)} ms, first conversion at ${timing.firstConversion.toFixed(1)} ms`,
+  );
+  mkdirSync(dirname(screenshot), { recursive: true });
+  await page.screenshot({ path: screenshot, fullPage: false });
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('the address restores the state; a unit of another group switches the group', async () => {
+  const { page } = await openPage('#value=100&unit=degC');
+  assert.equal(await page.$eval('#group', (s) => s.value), 'Temperature');
+  const shown = await rows(page);
+  assert.equal(shown.length, 4);
+  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997');
+  await replace(page, '#unit', 'psi');
+  assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
+  await page.close();
+});
+
+test('bad input shows a message, not a crash', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m');
+  await replace(page, '#unit', '<img src=x onerror=alert(1)>');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /is not a unit/);
+  assert.equal((await rows(page)).length, 0);
+  await replace(page, '#unit', 'm');
+  await replace(page, '#value', '1,5');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /is not a number/);
+  assert.equal(await page.$('img'), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('keyboard only: search, pick with Enter, and the table follows', async () => {
+  const { page } = await openPage('#value=2&unit=m');
+  await page.focus('#search');
+  await page.keyboard.type('nautical');
+  await page.waitForSelector('#found button');
+  await page.keyboard.press('Tab');
+  const focused = await page.evaluate(() => document.activeElement.textContent);
+  assert.match(focused, /Nautical/);
+  await page.keyboard.press('Enter');
+  const unit = await page.$eval('#unit', (u) => u.value);
+  assert.equal((await page.evaluate(() => document.activeElement.id)), 'value');
+  assert.ok((await rows(page)).some((r) => r[2] === unit || r[1].includes('Nautical')));
+  await page.close();
+});
+
+test('phone width: nothing wider than the screen', async () => {
+  const { page } = await openPage('#value=12&unit=ft', { width: 360, height: 740, isMobile: true });
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(width <= 360, `page is ${width}px wide`);
+  await page.close();
+});

@@ -1,0 +1,166 @@
+// The converter page: a value and a unit in, the value in every unit of the
+// unit's group out. The state lives in the address, so a link reproduces it.
+import { load, UnitsError } from '../package/src/index.js';
+
+const loadStart = performance.now();
+const units = await load();
+const timing = { instantiated: performance.now(), instantiateMs: performance.now() - loadStart };
+// Read by the browser test and shown to anyone curious.
+window.tivolenUnitsTiming = timing;
+
+const $ = (id) => document.getElementById(id);
+const form = { group: $('group'), value: $('value'), unit: $('unit'), search: $('search') };
+const DECIMAL = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i;
+
+// The shortest text that reads back as the same double (-0 keeps its sign).
+const show = (x) => (Object.is(x, -0) ? '-0' : String(x));
+
+// A unit's short symbol: the shortest one that is not a variant (no "_").
+function symbolOf(unit) {
+  const plain = unit.symbols.map((s) => s.name).filter((n) => !n.includes('_') && n !== unit.name);
+  return plain.sort((a, b) => a.length - b.length)[0] ?? unit.name;
+}
+
+function parseValue(text) {
+  const t = text.trim();
+  if (DECIMAL.test(t)) return Number(t);
+  if (/^[+-]?(inf|infinity)$/i.test(t)) return t.startsWith('-') ? -Infinity : Infinity;
+  if (/^nan$/i.test(t)) return NaN;
+  return undefined;
+}
+
+function unitRef(text) {
+  const t = text.trim();
+  return /^(0x[0-9a-f]+|\d+)$/i.test(t) ? Number(t) : t;
+}
+
+const groupUnits = new Map();
+function unitsOf(group) {
+  if (!groupUnits.has(group)) groupUnits.set(group, units.units(group));
+  return groupUnits.get(group);
+}
+
+function fillGroups() {
+  const options = units.groups().map((g) => new Option(g.name.replace(/([a-z])([A-Z])/g, '$1 $2'), g.name));
+  form.group.replaceChildren(...options);
+}
+
+function fillUnitNames(group) {
+  const names = unitsOf(group).flatMap((u) => [symbolOf(u), u.name]);
+  $('unit-names').replaceChildren(...[...new Set(names)].map((n) => new Option(n)));
+}
+
+function say(text) {
+  $('message').hidden = !text;
+  $('message').textContent = text ?? '';
+}
+
+function saveState() {
+  const params = new URLSearchParams({
+    group: form.group.value,
+    value: form.value.value,
+    unit: form.unit.value,
+  });
+  history.replaceState(null, '', `#${params}`);
+  $('link').href = location.href;
+}
+
+let shownGroup;
+function render() {
+  const body = $('results').tBodies[0];
+  const value = parseValue(form.value.value);
+  let source;
+  try {
+    source = units.unit(unitRef(form.unit.value));
+  } catch (e) {
+    if (!(e instanceof UnitsError)) throw e;
+  }
+  if (source && source.group.name !== form.group.value) {
+    form.group.value = source.group.name; // the unit decides the group
+  }
+  if (shownGroup !== form.group.value) {
+    shownGroup = form.group.value;
+    fillUnitNames(shownGroup);
+  }
+  saveState();
+  if (value === undefined) {
+    say(`“${form.value.value}” is not a number`);
+    body.replaceChildren();
+    return;
+  }
+  if (!source) {
+    say(form.unit.value.trim() ? `“${form.unit.value}” is not a unit` : 'Type a unit');
+    body.replaceChildren();
+    return;
+  }
+  say();
+  const rows = unitsOf(shownGroup).map((u) => {
+    const row = document.createElement('tr');
+    let text;
+    try {
+      text = show(units.convert(value, source.code, u.code));
+    } catch (e) {
+      if (!(e instanceof UnitsError)) throw e;
+      text = '—';
+    }
+    if (u.code === source.code) row.className = 'source';
+    for (const cell of [text, u.name, symbolOf(u)]) {
+      row.insertCell().textContent = cell;
+    }
+    return row;
+  });
+  body.replaceChildren(...rows);
+  timing.firstConversion ??= performance.now();
+}
+
+function renderSearch() {
+  const found = units.search(form.search.value).slice(0, 40);
+  $('found').replaceChildren(
+    ...found.map((u) => {
+      const item = document.createElement('li');
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = `${u.name} (${symbolOf(u)}) — ${u.group.name}`;
+      button.addEventListener('click', () => {
+        form.unit.value = symbolOf(u);
+        render();
+        form.value.focus();
+      });
+      item.append(button);
+      return item;
+    }),
+  );
+}
+
+function restore() {
+  const params = new URLSearchParams(location.hash.slice(1));
+  form.group.value = params.get('group') ?? 'Length';
+  if (!form.group.value) form.group.value = 'Length';
+  form.value.value = params.get('value') ?? '1';
+  form.unit.value = params.get('unit') ?? symbolOf(unitsOf(form.group.value)[0]);
+}
+
+fillGroups();
+restore();
+render();
+$('status').textContent = `${units.groups().length} quantities, library ${units.version}`;
+
+form.value.addEventListener('input', render);
+form.unit.addEventListener('input', render);
+form.group.addEventListener('change', () => {
+  const group = unitsOf(form.group.value);
+  let current;
+  try {
+    current = units.unit(unitRef(form.unit.value)).code;
+  } catch {
+    current = undefined;
+  }
+  if (!group.some((u) => u.code === current)) form.unit.value = symbolOf(group[0]);
+  render();
+});
+form.search.addEventListener('input', renderSearch);
+$('convert').addEventListener('submit', (e) => e.preventDefault());
+window.addEventListener('hashchange', () => {
+  restore();
+  render();
+});
