@@ -10,6 +10,7 @@
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsConverter.h>
 #include <tivolen/units/UnitsGlobalNames.h>
+#include <tivolen/units/UnitsText.h>
 #include <tivolen/units/UnitsUtilities.h>
 
 #endif

@@ -113,6 +113,38 @@ TVU_API const char* tvu_version(void);
 TVU_API int tvu_convert_array(const double* values, int from, double* results, int to,
                               size_t count);
 
+/* ---- Symbols as text ---------------------------------------------- */
+
+/*
+   Display texts of symbols, and values formatted and read back the way each
+   symbol writes them (see UnitsText.h for the forms). `symbol` is a symbol
+   code as tvu_symbol_code gives; `number_format` is 0-5: 0 "Exponential"
+   (%E), 1 "exponential" (%e), 2 "FixedPoint" (%f), 3 "General" (%G),
+   4 "general" (%g), 5 "Number" (the shortest text that reads back as the
+   same double; the precision is not used). */
+
+/* Copies the display text of a symbol (UTF-8, or its ASCII form when `ascii`
+   is not 0) with its NUL into `buffer`. Size rules as for tvu_name. */
+TVU_API int tvu_symbol_text(int symbol, int ascii, char* buffer, size_t size, size_t* needed);
+
+/* Writes `value` (in the symbol's unit) as the symbol writes it: "1.50 kg/cm²",
+   "5′-3 1/2″", "12°34′56″". The decimal point is '.' in every locale. The
+   precision is 0-99 digits, or for the fraction forms the denominator (2, 4,
+   ... 256). *needed (when not null) receives the bytes the text needs with
+   its NUL, even when the buffer is too small, or 0 when the value cannot be
+   written. TVU_FAILED, buffer untouched, for a code that is no symbol, NaN or
+   an infinity, a format or precision out of range, a composite value of 2^53
+   or more (bearings wrap instead), or a null or short buffer. */
+TVU_API int tvu_format(double value, int symbol, int number_format, int precision,
+                       char* buffer, size_t size, size_t* needed);
+
+/* Reads a value written for `symbol`: what tvu_format writes, its ASCII forms
+   (5'-3 1/2") and common typed variants (5 ft 3 in). The whole text must be
+   read. TVU_FAILED, *value untouched, for a code that is no symbol, a null
+   text or value, or a text that cannot be read; *error_offset (when not null)
+   then receives the byte offset of the first character that cannot be read. */
+TVU_API int tvu_parse_value(const char* text, int symbol, double* value, size_t* error_offset);
+
 #ifdef __cplusplus
 }
 #endif

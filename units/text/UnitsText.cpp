@@ -1,0 +1,161 @@
+// The public facade of the text layer: look-ups by symbol code and the
+// library's buffer rules around the UTF-8 formatter and parser.
+#include <tivolen/units/UnitsText.h>
+
+#include <string.h>
+#include <wchar.h>
+
+#include <string>
+#include <vector>
+
+#include "text/SymbolTexts.h"
+#include "text/Utf8.h"
+#include "text/ValueText.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+using text::SymbolTextRow;
+
+// The wide texts, decoded once on first use; the table itself is UTF-8.
+const std::vector<std::wstring>& WideTexts() {
+    static const std::vector<std::wstring> texts = [] {
+        std::vector<std::wstring> all;
+        all.reserve(text::kSymbolTextCount);
+        for (size_t i = 0; i < text::kSymbolTextCount; ++i)
+            all.push_back(text::Utf8ToWide(text::kSymbolTexts[i].text));
+        return all;
+    }();
+    return texts;
+}
+
+// Copies `source` and its NUL when the buffer holds them; reports the size
+// either way.
+template <class Char>
+ErrorCode CopyOut(const std::basic_string<Char>& source, Char* buffer, size_t size,
+                  size_t* needed) {
+    if (needed != nullptr)
+        *needed = source.size() + 1;
+    if (buffer == nullptr || size <= source.size())
+        return eFailed;
+    memcpy(buffer, source.c_str(), (source.size() + 1) * sizeof(Char));
+    return eOk;
+}
+
+// Formatting allocates; no exception leaves the library, so running out of
+// memory answers eFailed like any value that cannot be written.
+bool FormatToUtf8(double value, int symbol, NumberFormat format, int precision, std::string& out) {
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    if (row == nullptr)
+        return false;
+    try {
+        return text::FormatValue(value, *row, static_cast<int>(format), precision, out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+const wchar_t* UnitsText::GetSymbolText(int symbol) {
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    if (row == nullptr)
+        return nullptr;
+    try {
+        return WideTexts()[text::RowIndex(*row)].c_str();
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+const char* UnitsText::GetSymbolTextUtf8(int symbol) {
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    return row == nullptr ? nullptr : row->text;
+}
+
+const char* UnitsText::GetSymbolTextAscii(int symbol) {
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    return row == nullptr ? nullptr : text::AsciiText(*row);
+}
+
+bool UnitsText::IsComposite(int symbol) {
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    return row != nullptr && text::FormOf(*row) != text::Form::kPlain;
+}
+
+ErrorCode UnitsText::Format(double value, int symbol, NumberFormat format, int precision,
+                            wchar_t* buffer, size_t size, size_t* needed) {
+    std::string utf8;
+    if (!FormatToUtf8(value, symbol, format, precision, utf8)) {
+        if (needed != nullptr)
+            *needed = 0;
+        return eFailed;
+    }
+    try {
+        return CopyOut(text::Utf8ToWide(utf8), buffer, size, needed);
+    } catch (...) {
+        if (needed != nullptr)
+            *needed = 0;
+        return eFailed;
+    }
+}
+
+ErrorCode UnitsText::FormatUtf8(double value, int symbol, NumberFormat format, int precision,
+                                char* buffer, size_t size, size_t* needed) {
+    std::string utf8;
+    if (!FormatToUtf8(value, symbol, format, precision, utf8)) {
+        if (needed != nullptr)
+            *needed = 0;
+        return eFailed;
+    }
+    return CopyOut(utf8, buffer, size, needed);
+}
+
+ErrorCode UnitsText::ParseValueUtf8(const char* text, size_t length, int symbol, double& value,
+                                    size_t* errorOffset) {
+    size_t offset = 0;
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    if (row != nullptr && text != nullptr && text::ParseValue(text, length, *row, value, offset))
+        return eOk;
+    if (errorOffset != nullptr)
+        *errorOffset = offset;
+    return eFailed;
+}
+
+ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
+                                size_t* errorOffset) {
+    size_t offset = 0;
+    const SymbolTextRow* row = text::FindSymbolText(symbol);
+    if (row != nullptr && text != nullptr) {
+        try {
+            std::string utf8;
+            std::basic_string<size_t> offsets;
+            const size_t length = wcslen(text);
+            if (!text::WideToUtf8(text, length, utf8, &offsets, offset)) {
+                // offset is already the index of the code unit that is no character
+            } else if (text::ParseValue(utf8.data(), utf8.size(), *row, value, offset)) {
+                return eOk;
+            } else {
+                // Back from bytes to code units: the unit whose bytes hold the offset.
+                size_t unit = 0;
+                while (unit + 1 < offsets.size() && offsets[unit + 1] <= offset)
+                    ++unit;
+                offset = unit;
+            }
+        } catch (...) {
+            offset = 0;
+        }
+    }
+    if (errorOffset != nullptr)
+        *errorOffset = offset;
+    return eFailed;
+}
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen

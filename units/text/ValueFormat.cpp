@@ -1,0 +1,371 @@
+// Formatting a value as a symbol writes it. Numbers go through std::to_chars,
+// which never consults the locale, so the decimal point is always '.'.
+#include <math.h>
+#include <string.h>
+
+#include <charconv>
+#include <string>
+
+#include <tivolen/units/UnitTypes.h>
+
+#include "text/ValueText.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace text {
+
+namespace {
+
+struct FormEntry {
+    const char* identifier;
+    Form form;
+};
+
+// The symbols whose identifiers name a whole way of writing a value.
+constexpr FormEntry kForms[] = {
+    {"Inch_FootPrimeInchDoublePrime", Form::kFeetInches},
+    {"Inch_FootPrimeDashInchDoublePrime", Form::kFeetDashInches},
+    {"Inch_FootPrimeInchDoublePrime_Fraction", Form::kFeetInchesFraction},
+    {"Inch_FootPrimeDashInchDoublePrime_Fraction", Form::kFeetDashInchesFraction},
+    {"Inch_DoublePrime_Fraction", Form::kInchesFraction},
+    {"Inch_DoublePrimeDash_Fraction", Form::kInchesDashFraction},
+    {"Degree_DegreeDegreeMinutePrimeSecondDoublePrime", Form::kDegreesMinutesSeconds},
+    {"Degree_DegreedMinutePrimeSecondDoublePrime", Form::kDegreesDMinutesSeconds},
+    {"Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor", Form::kBearing},
+    {"Second_MinutePrimeSecondDoublePrime", Form::kMinutesSeconds},
+};
+
+const char kPrime[] = "\xE2\x80\xB2";        // ′
+const char kDoublePrime[] = "\xE2\x80\xB3";  // ″
+const char kDegree[] = "\xC2\xB0";           // °
+
+// Room for the longest fixed-point double (309 integer digits) with the
+// widest precision, a sign and an exponent.
+constexpr size_t kNumberRoom = 330 + kMaxPrecision;
+
+bool AppendNumber(double value, int numberFormat, int precision, std::string& out) {
+    char buffer[kNumberRoom];
+    std::to_chars_result result;
+    char* const end = buffer + sizeof(buffer);
+    switch (numberFormat) {
+        case eExponential:
+        case eExponentialLower:
+            result = std::to_chars(buffer, end, value, std::chars_format::scientific, precision);
+            break;
+        case eFixedPoint:
+            result = std::to_chars(buffer, end, value, std::chars_format::fixed, precision);
+            break;
+        case eGeneral:
+        case eGeneralLower:
+            result = std::to_chars(buffer, end, value, std::chars_format::general, precision);
+            break;
+        case eNumber:
+            result = std::to_chars(buffer, end, value);
+            break;
+        default:
+            return false;
+    }
+    if (result.ec != std::errc())
+        return false;
+    if (numberFormat == eExponential || numberFormat == eGeneral) {
+        for (char* p = buffer; p != result.ptr; ++p) {
+            if (*p == 'e')
+                *p = 'E';
+        }
+    }
+    out.append(buffer, result.ptr);
+    return true;
+}
+
+// A whole number held in a double, without a fraction or exponent.
+void AppendWhole(double whole, std::string& out) {
+    AppendNumber(whole, eFixedPoint, 0, out);
+}
+
+// Formats the last part of a composite value (inches, seconds) and reports
+// whether its text reads as `limit` or more, so the caller carries it into the
+// next part up: 11.996″ at two decimals is 12.00″, which is a foot.
+bool FormatPart(double part, int numberFormat, int precision, double limit, std::string& text,
+                bool& carry) {
+    text.clear();
+    if (!AppendNumber(part, numberFormat, precision, text))
+        return false;
+    double readBack = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), readBack);
+    carry = readBack >= limit;
+    if (carry) {
+        text.clear();
+        AppendNumber(0.0, numberFormat, precision, text);
+    }
+    return true;
+}
+
+// Splits a magnitude into whole units of `size` and the rest, exactly.
+void Split(double magnitude, double size, double& whole, double& rest) {
+    rest = fmod(magnitude, size);
+    whole = (magnitude - rest) / size;
+}
+
+bool IsFractionDenominator(int precision) {
+    return precision >= 2 && precision <= 256 && (precision & (precision - 1)) == 0;
+}
+
+bool FormatFeetInches(double value, bool dash, int numberFormat, int precision, std::string& out) {
+    double feet;
+    double inches;
+    Split(fabs(value), 12.0, feet, inches);
+    std::string inchText;
+    bool carry;
+    if (!FormatPart(inches, numberFormat, precision, 12.0, inchText, carry))
+        return false;
+    if (carry)
+        feet += 1.0;
+    double inchValue = 0.0;
+    std::from_chars(inchText.data(), inchText.data() + inchText.size(), inchValue);
+    if (value < 0.0 && (feet != 0.0 || inchValue != 0.0))
+        out += '-';
+    AppendWhole(feet, out);
+    out += kPrime;
+    out += dash ? '-' : ' ';
+    out += inchText;
+    out += kDoublePrime;
+    return true;
+}
+
+// Whole inches and a reduced fraction num/den of an inch, rounded to the
+// nearest 1/denominator; ties round away from zero. The product is exact: the
+// denominator is a power of two.
+void RoundToFraction(double inches, int denominator, double& whole, int& numerator, int& den) {
+    const double steps = round(inches * denominator);
+    double rest;
+    Split(steps, static_cast<double>(denominator), whole, rest);
+    numerator = static_cast<int>(rest);
+    den = denominator;
+    while (numerator != 0 && numerator % 2 == 0) {
+        numerator /= 2;
+        den /= 2;
+    }
+}
+
+void AppendFraction(int numerator, int denominator, std::string& out) {
+    out += std::to_string(numerator);
+    out += '/';
+    out += std::to_string(denominator);
+}
+
+bool FormatFeetInchesFraction(double value, bool dash, int denominator, std::string& out) {
+    double feet;
+    double inches;
+    Split(fabs(value), 12.0, feet, inches);
+    double whole;
+    int numerator;
+    int den;
+    RoundToFraction(inches, denominator, whole, numerator, den);
+    if (whole >= 12.0) {
+        whole -= 12.0;
+        feet += 1.0;
+    }
+    if (value < 0.0 && (feet != 0.0 || whole != 0.0 || numerator != 0))
+        out += '-';
+    AppendWhole(feet, out);
+    out += kPrime;
+    out += dash ? '-' : ' ';
+    AppendWhole(whole, out);
+    if (numerator != 0) {
+        out += ' ';
+        AppendFraction(numerator, den, out);
+    }
+    out += kDoublePrime;
+    return true;
+}
+
+bool FormatInchesFraction(double value, bool dash, int denominator, std::string& out) {
+    const double magnitude = fabs(value);
+    double whole;
+    double rest;
+    Split(magnitude, 1.0, whole, rest);
+    double carried;
+    int numerator;
+    int den;
+    RoundToFraction(rest, denominator, carried, numerator, den);
+    whole += carried;
+    if (value < 0.0 && (whole != 0.0 || numerator != 0))
+        out += '-';
+    if (whole != 0.0 || numerator == 0)
+        AppendWhole(whole, out);
+    if (numerator != 0) {
+        if (whole != 0.0)
+            out += dash ? '-' : ' ';
+        AppendFraction(numerator, den, out);
+    }
+    out += kDoublePrime;
+    return true;
+}
+
+// Degrees, minutes and seconds of a magnitude in degrees; the seconds carry
+// into the minutes and the minutes into the degrees.
+bool AppendDegreesMinutesSeconds(double degrees, const char* degreeMark, int numberFormat,
+                                 int precision, std::string& out, bool& isZero) {
+    double whole;
+    double fraction;
+    Split(degrees, 1.0, whole, fraction);
+    double minutes;
+    double seconds;
+    Split(fraction * 3600.0, 60.0, minutes, seconds);
+    std::string secondText;
+    bool carry;
+    if (!FormatPart(seconds, numberFormat, precision, 60.0, secondText, carry))
+        return false;
+    if (carry)
+        minutes += 1.0;
+    if (minutes >= 60.0) {
+        minutes -= 60.0;
+        whole += 1.0;
+    }
+    double secondValue = 0.0;
+    std::from_chars(secondText.data(), secondText.data() + secondText.size(), secondValue);
+    isZero = whole == 0.0 && minutes == 0.0 && secondValue == 0.0;
+    AppendWhole(whole, out);
+    out += degreeMark;
+    AppendWhole(minutes, out);
+    out += kPrime;
+    out += secondText;
+    out += kDoublePrime;
+    return true;
+}
+
+bool FormatDegreesMinutesSeconds(double value, const char* degreeMark, int numberFormat,
+                                 int precision, std::string& out) {
+    std::string body;
+    bool isZero;
+    if (!AppendDegreesMinutesSeconds(fabs(value), degreeMark, numberFormat, precision, body,
+                                     isZero))
+        return false;
+    if (value < 0.0 && !isZero)
+        out += '-';
+    out += body;
+    return true;
+}
+
+// A quadrant bearing from an azimuth (degrees clockwise from north).
+bool FormatBearing(double azimuth, int numberFormat, int precision, std::string& out) {
+    double a = fmod(azimuth, 360.0);
+    if (a < 0.0)
+        a += 360.0;
+    if (a >= 360.0)  // a tiny negative azimuth rounds up to 360
+        a = 0.0;
+    char from;
+    char to;
+    double angle;
+    if (a <= 90.0) {
+        from = 'N', to = 'E', angle = a;
+    } else if (a <= 180.0) {
+        from = 'S', to = 'E', angle = 180.0 - a;
+    } else if (a <= 270.0) {
+        from = 'S', to = 'W', angle = a - 180.0;
+    } else {
+        from = 'N', to = 'W', angle = 360.0 - a;
+    }
+    out += from;
+    out += ' ';
+    bool isZero;
+    if (!AppendDegreesMinutesSeconds(angle, kDegree, numberFormat, precision, out, isZero))
+        return false;
+    out += ' ';
+    out += to;
+    return true;
+}
+
+bool FormatMinutesSeconds(double value, int numberFormat, int precision, std::string& out) {
+    double minutes;
+    double seconds;
+    Split(fabs(value), 60.0, minutes, seconds);
+    std::string secondText;
+    bool carry;
+    if (!FormatPart(seconds, numberFormat, precision, 60.0, secondText, carry))
+        return false;
+    if (carry)
+        minutes += 1.0;
+    double secondValue = 0.0;
+    std::from_chars(secondText.data(), secondText.data() + secondText.size(), secondValue);
+    if (value < 0.0 && (minutes != 0.0 || secondValue != 0.0))
+        out += '-';
+    AppendWhole(minutes, out);
+    out += kPrime;
+    out += secondText;
+    out += kDoublePrime;
+    return true;
+}
+
+// SI writes a space between a number and its unit, except for the plane-angle
+// degree and the prime marks, which follow the number directly.
+bool NeedsSpace(const char* text) {
+    return strcmp(text, kDegree) != 0 && strncmp(text, kPrime, 3) != 0 &&
+           strncmp(text, kDoublePrime, 3) != 0;
+}
+
+}  // namespace
+
+Form FormOf(const SymbolTextRow& row) {
+    for (const FormEntry& entry : kForms) {
+        if (strcmp(entry.identifier, row.identifier) == 0)
+            return entry.form;
+    }
+    return Form::kPlain;
+}
+
+bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int precision,
+                 std::string& out) {
+    out.clear();
+    if (!isfinite(value) || numberFormat < eExponential || numberFormat > eNumber)
+        return false;
+    const Form form = FormOf(row);
+    const bool fraction = form == Form::kFeetInchesFraction ||
+                          form == Form::kFeetDashInchesFraction || form == Form::kInchesFraction ||
+                          form == Form::kInchesDashFraction;
+    if (fraction ? !IsFractionDenominator(precision) : (precision < 0 || precision > kMaxPrecision))
+        return false;
+    if (form != Form::kPlain && form != Form::kBearing && fabs(value) >= kLargestComposite)
+        return false;
+    switch (form) {
+        case Form::kFeetInches:
+            return FormatFeetInches(value, false, numberFormat, precision, out);
+        case Form::kFeetDashInches:
+            return FormatFeetInches(value, true, numberFormat, precision, out);
+        case Form::kFeetInchesFraction:
+            return FormatFeetInchesFraction(value, false, precision, out);
+        case Form::kFeetDashInchesFraction:
+            return FormatFeetInchesFraction(value, true, precision, out);
+        case Form::kInchesFraction:
+            return FormatInchesFraction(value, false, precision, out);
+        case Form::kInchesDashFraction:
+            return FormatInchesFraction(value, true, precision, out);
+        case Form::kDegreesMinutesSeconds:
+            return FormatDegreesMinutesSeconds(value, kDegree, numberFormat, precision, out);
+        case Form::kDegreesDMinutesSeconds:
+            return FormatDegreesMinutesSeconds(value, "d", numberFormat, precision, out);
+        case Form::kBearing:
+            return FormatBearing(value, numberFormat, precision, out);
+        case Form::kMinutesSeconds:
+            return FormatMinutesSeconds(value, numberFormat, precision, out);
+        case Form::kPlain:
+            break;
+    }
+    if (!AppendNumber(value, numberFormat, precision, out))
+        return false;
+    // Unitless has no unit to write.
+    if (strcmp(row.identifier, "Unitless") == 0)
+        return true;
+    if (NeedsSpace(row.text))
+        out += ' ';
+    out += row.text;
+    return true;
+}
+
+}  // namespace text
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen

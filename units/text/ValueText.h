@@ -1,0 +1,67 @@
+// Values written the way a symbol writes them, and read back: the number
+// formats, the composite forms (feet and inches, fractions of an inch,
+// degrees–minutes–seconds, bearings, minutes and seconds) and their parser.
+// Everything works on UTF-8; the public facade converts for wide callers.
+#ifndef TIVOLEN_UNITS_TEXT_VALUETEXT_H
+#define TIVOLEN_UNITS_TEXT_VALUETEXT_H
+
+#include <stddef.h>
+
+#include <string>
+
+#include "text/SymbolTexts.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace text {
+
+/// How a symbol writes a value. Every symbol not listed in the forms table
+/// is kPlain: the number, then its display text.
+enum class Form {
+    kPlain,
+    kFeetInches,              // 5′ 3.5″
+    kFeetDashInches,          // 5′-3.5″
+    kFeetInchesFraction,      // 5′ 3 1/2″
+    kFeetDashInchesFraction,  // 5′-3 1/2″
+    kInchesFraction,          // 63 1/2″
+    kInchesDashFraction,      // 63-1/2″
+    kDegreesMinutesSeconds,   // 12°34′56″
+    kDegreesDMinutesSeconds,  // 12d34′56″
+    kBearing,                 // N 45°30′15″ E, from an azimuth in degrees
+    kMinutesSeconds,          // 1′30″, from seconds
+};
+
+Form FormOf(const SymbolTextRow& row);
+
+/// The widest precision the printf-style formats accept; a wider one would
+/// only print the digits of the binary expansion at great length.
+constexpr int kMaxPrecision = 99;
+
+/// The composite forms split a value into whole parts and a rest exactly
+/// only below 2^53, where every double is still a whole number apart from
+/// its neighbours; larger values are refused rather than written wrongly.
+constexpr double kLargestComposite = 9007199254740992.0;
+
+/// Writes `value` as `row` writes it. False, `out` unspecified, for a value
+/// that is not finite, a number format outside 0–5, or a precision the form
+/// refuses (outside 0–kMaxPrecision; for the fraction forms anything but a
+/// power of two from 2 to 256), or a composite value of kLargestComposite or
+/// more (a bearing wraps any finite azimuth).
+bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int precision,
+                 std::string& out);
+
+/// Reads a value written for `row`: what FormatValue writes, the ASCII forms
+/// and common typed variants. False with `errorOffset`, the byte offset of
+/// the first character that cannot be read, and `value` untouched.
+bool ParseValue(const char* text, size_t length, const SymbolTextRow& row, double& value,
+                size_t& errorOffset);
+
+}  // namespace text
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif
