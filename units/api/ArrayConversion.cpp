@@ -6,6 +6,7 @@
 #include "api/ArrayKernels.h"
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
+#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -28,6 +29,11 @@ ArrayPlan MakePlan(int from, int to, bool unitlessPassThrough) {
     ArrayPlan plan = {kCopy, eOk, false, false, {0.0, 0.0, 0.0, 0.0}};
     if (PassesThrough(from, to, unitlessPassThrough))
         return plan;
+    if (!RegistryBuilt()) {
+        plan.mode = kFail;
+        plan.code = eNotInitialized;
+        return plan;
+    }
     const DirectTable& table = Table();
     const TableEntry& source = table.At(from);
     const TableEntry& target = table.At(to);

@@ -5,6 +5,7 @@
 #include "api/ArrayConversion.h"
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
+#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -22,6 +23,11 @@ __attribute__((noinline)) ErrorCode ConvertGeneralCase(double value, int from, d
     if (PassesThrough(from, to, unitlessPassThrough)) {
         result = value;
         return eOk;
+    }
+    // Before the registry exists the table must not be built from it.
+    if (!RegistryBuilt()) {
+        result = 0.0;
+        return eNotInitialized;
     }
     const DirectTable& table = Table();
     const TableEntry& source = table.At(from);
@@ -66,6 +72,8 @@ __attribute__((always_inline)) inline ErrorCode ConvertCodes(double value, int f
 }
 
 __attribute__((noinline)) double FactorGeneralCase(int from, int to) {
+    if (!RegistryBuilt())
+        return 0.0;
     const DirectTable& table = Table();
     const TableEntry& source = table.At(from);
     const TableEntry& target = table.At(to);
@@ -166,6 +174,8 @@ double UnitsConverter::Factor() const {
 }
 
 ErrorCode UnitsConverter::Convert(double value, const int (&tag)[7], double& result, int to) {
+    if (!RegistryBuilt())
+        return eNotInitialized;
     const UnitConverter* target = UnitsConfig::GetInstance()->FindConverter(to);
     if (target == nullptr)
         return eIncompatibleUnits;
@@ -173,6 +183,8 @@ ErrorCode UnitsConverter::Convert(double value, const int (&tag)[7], double& res
 }
 
 ErrorCode UnitsConverter::Convert(double value, int from, double& result, const int (&tag)[7]) {
+    if (!RegistryBuilt())
+        return eNotInitialized;
     const UnitConverter* source = UnitsConfig::GetInstance()->FindConverter(from);
     if (source == nullptr)
         return eIncompatibleUnits;

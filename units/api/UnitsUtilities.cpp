@@ -4,6 +4,8 @@
 
 #include <tivolen/units/UnitsConfig.h>
 
+#include "registry/RegistryTables.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -17,10 +19,10 @@ template <class Code, class Lookup>
 ErrorCode LookUpName(wchar_t const* name, Code& out, int miss, Lookup lookup) {
     if (name == nullptr || name[0] == L'\0')
         return eFailed;
-    const UnitsConfig* config = UnitsConfig::GetInstance();
-    if (config == nullptr)
+    // The name indexes are built with the registry.
+    if (!RegistryBuilt())
         return eNotInitialized;
-    const int code = lookup(config->GetGlobalNames(), name);
+    const int code = lookup(UnitsConfig::GetInstance()->GetGlobalNames(), name);
     if (code == miss)
         return eFailed;
     out = static_cast<Code>(code);

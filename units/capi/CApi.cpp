@@ -11,6 +11,9 @@
 #include <tivolen/units/UnitsConverter.h>
 #include <tivolen/units/UnitsUtilities.h>
 
+#include "names/NameLimits.h"
+#include "registry/RegistryTables.h"
+
 namespace {
 
 using ksv::IDesignPropertyUnits::teGroup;
@@ -117,6 +120,11 @@ void EncodeUtf8(const wchar_t* name, char* out) {
 template <class Code, class Lookup>
 int LookUpName(const char* name, int* code, Lookup lookup) {
     if (name == nullptr || code == nullptr)
+        return TVU_FAILED;
+    // A text longer than any name names nothing: refused before it is decoded,
+    // so its length costs neither memory nor time.
+    const size_t longest = tivolen::platform::core::units::names::LongestNameUtf8();
+    if (strnlen(name, longest + 1) > longest)
         return TVU_FAILED;
     try {
         std::wstring wide;
@@ -240,6 +248,8 @@ int tvu_unit_of_symbol(int symbol, int* unit) {
 int tvu_dimension(int unit, int exponents[7]) {
     if (exponents == nullptr)
         return TVU_FAILED;
+    if (!tivolen::platform::core::units::RegistryBuilt())
+        return TVU_NOT_INITIALIZED;
     const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(unit);
     if (converter == nullptr)
         return TVU_INCOMPATIBLE_UNITS;

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "catalogue/Rows.h"
+#include "names/NameLimits.h"
 #include "names/NameTables.h"
 
 namespace tivolen {
@@ -43,7 +44,31 @@ void ForEachRow(Visit visit) {
     }
 }
 
+size_t MeasureLongestName() {
+    size_t longest = 0;
+    const auto measure = [&longest](const wchar_t* name) {
+        if (name != nullptr && wcslen(name) > longest)
+            longest = wcslen(name);
+    };
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
+        measure(r->name);
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r)
+        measure(r->name);
+    ForEachRow([&measure](const UnitRow& row) {
+        measure(row.name);
+        measure(row.alias);
+        for (size_t k = 1; k <= row.SymbolCount(); ++k)
+            measure(row.Symbol(k));
+    });
+    return longest;
+}
+
 }  // namespace
+
+size_t names::LongestName() {
+    static const size_t longest = MeasureLongestName();
+    return longest;
+}
 
 // ---------------------------------------------------------------------------
 
@@ -84,6 +109,10 @@ void UnitsGlobalNames::NameIndex::Insert(const wchar_t* name, int code) {
 
 int UnitsGlobalNames::NameIndex::Find(const wchar_t* name, int miss) const {
     if (name == nullptr || m_slots.empty())
+        return miss;
+    // However long the text, no more than one code unit past the longest name is read.
+    const size_t longest = names::LongestName();
+    if (wcsnlen(name, longest + 1) > longest)
         return miss;
     const size_t mask = m_slots.size() - 1;
     const unsigned hash = HashName(name);
@@ -196,7 +225,8 @@ NumberFormat UnitsGlobalNames::GetNumericFormat(wchar_t const* name) const {
 }
 
 size_t UnitsGlobalNames::GroupCount() const {
-    return m_groupByName.Size();
+    // The constant table, so that the count holds before the indexes are built.
+    return static_cast<size_t>(catalogue::kGroupCount);
 }
 
 size_t UnitsGlobalNames::unitCount(teGroup group) const {

@@ -4,6 +4,7 @@
 #define TIVOLEN_UNITS_REGISTRY_REGISTERGROUPTAG_H
 
 #include "registry/CatalogueBuilder.h"
+#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -15,10 +16,9 @@ extern const int kGroupBuildOrder[catalogue::kGroupCount];
 
 template <int L, int M, int T, int I, int Th, int N, int J>
 void UnitsConfig::RegisterGroupTag(const Quantity<L, M, T, I, Th, N, J>&, int group) {
-    const TagKey key = {{L, M, T, I, Th, N, J}};
+    const Tables::TagKey key = {{L, M, T, I, Th, N, J}};
     // A tag that a second group registers belongs to no single group.
-    const std::pair<std::map<TagKey, int, TagKeyLess>::iterator, bool> inserted =
-        m_groupByTag.insert(std::make_pair(key, group));
+    const auto inserted = m_tables->groupByTag.insert(std::make_pair(key, group));
     if (!inserted.second)
         inserted.first->second = 0;
 }

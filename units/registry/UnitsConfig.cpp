@@ -2,38 +2,64 @@
 
 #include <wchar.h>
 
+#include <atomic>
+
 #include "registry/RegisterGroupTag.h"
+#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
 namespace core {
 namespace units {
 
+namespace {
+// Constant-initialised, so it reads false before the registry's constructor
+// runs, however early a host calls.
+std::atomic<bool> g_built(false);
+}  // namespace
+
+bool RegistryBuilt() {
+    return g_built.load(std::memory_order_acquire);
+}
+
 // The one registry: built while the library is loaded, destroyed when it is
-// unloaded. Nothing else in the library has a dynamic initialiser, so no host
-// call can reach it half built.
+// unloaded. Nothing else in the library has a dynamic initialiser; a host that
+// calls before it is built (from a pre-initialiser) is told so.
 const UnitsConfig UnitsConfig::s_instance;
 
 const UnitsConfig* UnitsConfig::GetInstance() {
     return &s_instance;
 }
 
-UnitsConfig::UnitsConfig() {
+const UnitsGlobalNames& UnitsConfig::GetGlobalNames() const {
+    return m_names;
+}
+
+UnitsConfig::UnitsConfig() : m_tables(new Tables), m_reserved() {
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_DEBUG)
+    static_assert(sizeof m_tables + sizeof m_reserved ==
+                      sizeof(Tables::converters) + sizeof(Tables::groupByTag),
+                  "m_names must stay where the 1.0 header placed it");
+#endif
     BuildCatalogue();
+    g_built.store(true, std::memory_order_release);
 }
 
 UnitsConfig::~UnitsConfig() {
-    for (std::vector<ConverterHolder*>& slot : m_converters) {
+    g_built.store(false, std::memory_order_release);
+    for (std::vector<ConverterHolder*>& slot : m_tables->converters) {
         for (ConverterHolder*& holder : slot) {
             delete holder;
             holder = nullptr;
         }
     }
+    delete m_tables;
+    m_tables = nullptr;
 }
 
 void UnitsConfig::BuildCatalogue() {
-    m_converters.resize(catalogue::kGroupCount);
-    CatalogueBuilder builder(m_converters, &catalogue::RowsOfGroup, kGroupRecipes,
+    m_tables->converters.resize(catalogue::kGroupCount);
+    CatalogueBuilder builder(m_tables->converters, &catalogue::RowsOfGroup, kGroupRecipes,
                              catalogue::kGroupCount);
     for (int group : kGroupBuildOrder) {
         kGroupRecipes[group - 1].registerTag(*this, MakeGroupCode(group));
@@ -44,9 +70,9 @@ void UnitsConfig::BuildCatalogue() {
 const UnitConverter* UnitsConfig::FindConverter(int code) const {
     const size_t group = static_cast<size_t>(GroupNumberOf(code));
     const size_t unit = static_cast<size_t>(UnitNumberOf(code));
-    if (group == 0 || group > m_converters.size())
+    if (m_tables == nullptr || group == 0 || group > m_tables->converters.size())
         return nullptr;
-    const std::vector<ConverterHolder*>& slot = m_converters[group - 1];
+    const std::vector<ConverterHolder*>& slot = m_tables->converters[group - 1];
     if (unit == 0 || unit > slot.size())
         return nullptr;
     const ConverterHolder* holder = slot[unit - 1];
@@ -54,11 +80,13 @@ const UnitConverter* UnitsConfig::FindConverter(int code) const {
 }
 
 int UnitsConfig::FindUnitGroup(const int (&tag)[7]) const {
-    TagKey key;
+    if (m_tables == nullptr)
+        return 0;
+    Tables::TagKey key;
     for (int i = 0; i < 7; ++i)
         key.exponents[i] = tag[i];
-    const std::map<TagKey, int, TagKeyLess>::const_iterator found = m_groupByTag.find(key);
-    return found != m_groupByTag.end() ? found->second : 0;
+    const auto found = m_tables->groupByTag.find(key);
+    return found != m_tables->groupByTag.end() ? found->second : 0;
 }
 
 size_t UnitsConfig::GetUnitGroups(int* const groups) const {

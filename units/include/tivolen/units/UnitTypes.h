@@ -1021,9 +1021,13 @@ inline int UnitNumberOf(int code) {
 inline int SymbolNumberOf(int code) {
     return (code & kSymbolMask) >> kSymbolShift;
 }
+// The Make helpers shift as unsigned, so that any argument, negative or too
+// large for its field, keeps only the bits that fit and never overflows.
+
 /// The group code of group number g.
 inline int MakeGroupCode(int group) {
-    return (group << kGroupShift) & kGroupMask;
+    return static_cast<int>((static_cast<unsigned>(group) << kGroupShift) &
+                            static_cast<unsigned>(kGroupMask));
 }
 /// The type code of unit number u in group code g.
 inline int MakeTypeCode(int groupCode, int unit) {
@@ -1031,7 +1035,8 @@ inline int MakeTypeCode(int groupCode, int unit) {
 }
 /// The code of symbol number k of a type code.
 inline int MakeSymbolCode(int typeCode, int symbol) {
-    return typeCode | ((symbol << kSymbolShift) & kSymbolMask);
+    return typeCode | static_cast<int>((static_cast<unsigned>(symbol) << kSymbolShift) &
+                                       static_cast<unsigned>(kSymbolMask));
 }
 /// Two codes denote the same unit type when their low 20 bits agree.
 inline bool SameUnitType(int a, int b) {

@@ -3,9 +3,6 @@
 #ifndef TIVOLEN_UNITS_UNITSCONFIG_H
 #define TIVOLEN_UNITS_UNITSCONFIG_H
 
-#include <map>
-#include <vector>
-
 #include <tivolen/units/UnitConverter.h>
 #include <tivolen/units/UnitsGlobalNames.h>
 
@@ -51,8 +48,9 @@ public:
     /// The name of a number format, or null.
     const wchar_t* GetGlobalName(NumberFormat format) const;
 
-    /// Read access to the name tables and their lookups.
-    const UnitsGlobalNames& GetGlobalNames() const { return m_names; }
+    /// Read access to the name tables and their lookups. Out of line, so that
+    /// a host compiled with other standard-library settings still finds them.
+    const UnitsGlobalNames& GetGlobalNames() const;
 
 private:
     friend class CatalogueBuilder;
@@ -67,17 +65,13 @@ private:
     TIVOLEN_UNITS_LOCAL void RegisterGroupTag(const Quantity<L, M, T, I, Th, N, J>& dimension,
                                               int group);
 
-    struct TagKey {
-        DimTag exponents;
-    };
-    struct TagKeyLess {
-        bool operator()(const TagKey& a, const TagKey& b) const {
-            return TagLess(a.exponents, b.exponents);
-        }
-    };
-
-    std::vector<std::vector<ConverterHolder*> > m_converters;
-    std::map<TagKey, int, TagKeyLess> m_groupByTag;
+    // The converter table and the dimension-tag map live in the library, so
+    // that nothing a host compiles depends on the standard library's layout.
+    struct Tables;
+    Tables* m_tables;  // null until the registry is built
+    // Keeps m_names where hosts built against earlier headers, which read it
+    // inline, expect it.
+    void* m_reserved[8];
     UnitsGlobalNames m_names;
 
     TIVOLEN_UNITS_LOCAL static const UnitsConfig s_instance;

@@ -44,7 +44,12 @@ enum {
 /* Converts `value` from unit `from` into unit `to` and stores it in *result.
    Equal unit types, and Unitless (0x1001) on either side, pass the value
    through. On TVU_INCOMPATIBLE_UNITS *result is set to 0.0; a null `result`
-   answers TVU_FAILED. */
+   answers TVU_FAILED.
+
+   Called before the library has finished loading (from a host's
+   pre-initialiser), the conversions, tvu_dimension and the lookups by name
+   answer TVU_NOT_INITIALIZED (a conversion sets its result to 0.0); names,
+   counts and classification by code answer as usual. */
 TVU_API int tvu_convert(double value, int from, int to, double* result);
 
 /* The factor f with value-in-from * f = value-in-to; 0.0 when there is none
@@ -53,8 +58,9 @@ TVU_API double tvu_factor(int from, int to);
 
 /* The code of a global name, matched exactly (case-sensitive, no trimming).
    TVU_FAILED, *code untouched, for a null, empty, unknown or malformed
-   (not UTF-8) name, or a null `code`. A unit name may be an alias; its code
-   is that of the name it stands beside. */
+   (not UTF-8) name, or a null `code`; a name longer than any global name is
+   refused without being read to its end. A unit name may be an alias; its
+   code is that of the name it stands beside. */
 TVU_API int tvu_group_code(const char* name, int* code);
 TVU_API int tvu_unit_code(const char* name, int* code);
 TVU_API int tvu_symbol_code(const char* name, int* code);

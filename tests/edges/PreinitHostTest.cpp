@@ -1,0 +1,158 @@
+// A host that calls the library from its .preinit_array, before any shared
+// library's static objects exist: every answer is then either the right one
+// (lookups over the constant tables) or "not initialised", never a wrong
+// "not found" or "incompatible"; and once loading has finished, the library
+// answers as always.
+#include <string.h>
+
+#include <gtest/gtest.h>
+#include <tivolen/units/Units.h>
+#include <tivolen/units/tivolen_units.h>
+
+namespace {
+
+using namespace tivolen::platform::core::units;
+typedef ksv::IDesignPropertyUnits::teGroup teGroup;
+typedef ksv::IDesignPropertyUnits::teType teType;
+
+const int kMeter = 0x2001;
+const int kFoot = 0x2017;
+const int kFootSymbol = 0x202017;  // "ft"
+const int kLength = 0x2000;
+const int kCelsius = 0x2A002;
+const int kFahrenheit = 0x2A003;
+
+// What the early calls answered: plain data, written before any constructor
+// of this program runs and never initialised dynamically afterwards.
+struct Answers {
+    int convert;
+    double converted;
+    int convertSame;
+    double convertedSame;
+    int convertArray;
+    double convertedArray[2];
+    double factor;
+    int unitCode;
+    int groupCode;
+    int symbolCode;
+    int dimension;
+    int name;
+    char nameText[16];
+    size_t units;
+    int isSymbol;
+    int groupOfUnit;
+    int cppConvert;
+    double cppConverted;
+    int cppUnitType;
+    int cppGroup;
+    int cppSymbol;
+    int cppFormat;
+    int setUnit;
+    size_t groupCount;
+    size_t symbolCount;
+    bool ran;
+};
+Answers g_early;
+
+void CallEarly(int, char**, char**) {
+    Answers& a = g_early;
+    a.converted = -1.0;
+    a.convert = tvu_convert(1.0, kFoot, kMeter, &a.converted);
+    a.convertSame = tvu_convert(2.5, kFoot, kFootSymbol, &a.convertedSame);
+    const double values[2] = {0.0, 100.0};
+    a.convertArray = tvu_convert_array(values, kCelsius, a.convertedArray, kFahrenheit, 2);
+    a.factor = tvu_factor(kFoot, kMeter);
+    int code = 0;
+    a.unitCode = tvu_unit_code("Foot", &code);
+    a.groupCode = tvu_group_code("Length", &code);
+    a.symbolCode = tvu_symbol_code("ft", &code);
+    int exponents[7];
+    a.dimension = tvu_dimension(kFoot, exponents);
+    a.name = tvu_name(kFoot, a.nameText, sizeof a.nameText, nullptr);
+    a.units = tvu_units(kLength, nullptr, 0);
+    a.isSymbol = tvu_is_symbol(kFootSymbol);
+    tvu_group_of_unit(kFoot, &a.groupOfUnit);
+
+    a.cppConvert = UnitsConverter::Convert(1.0, kFoot, a.cppConverted, kMeter);
+    teType type;
+    a.cppUnitType = UnitsUtilities::GetUnitType(L"Foot", type);
+    teGroup group;
+    a.cppGroup = UnitsUtilities::GetUnitGroup(L"Length", group);
+    UnitSymbol symbol;
+    a.cppSymbol = UnitsUtilities::GetUnitSymbol(L"ft", symbol);
+    NumberFormat format;
+    a.cppFormat = UnitsUtilities::GetNumericFormat(L"General", format);
+    UnitsConverter converter;
+    a.setUnit = converter.SetUnit(kFoot, kMeter);
+    const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
+    a.groupCount = names.GroupCount();
+    a.symbolCount = names.symbolCount(static_cast<teType>(kFoot));
+    a.ran = true;
+}
+
+__attribute__((section(".preinit_array"), used)) void (*const kEarly)(int, char**,
+                                                                      char**) = &CallEarly;
+
+TEST(Preinit, ConversionsSayNotInitialized) {
+    ASSERT_TRUE(g_early.ran);
+    EXPECT_EQ(g_early.convert, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.converted, 0.0);
+    EXPECT_EQ(g_early.convertArray, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.convertedArray[0], 0.0);
+    EXPECT_EQ(g_early.convertedArray[1], 0.0);
+    EXPECT_EQ(g_early.dimension, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.cppConvert, eNotInitialized);
+    EXPECT_EQ(g_early.setUnit, eNotInitialized);
+    // No factor is known yet; 0.0 is the answer for "none".
+    EXPECT_EQ(g_early.factor, 0.0);
+    // The same unit type needs no registry.
+    EXPECT_EQ(g_early.convertSame, TVU_OK);
+    EXPECT_EQ(g_early.convertedSame, 2.5);
+}
+
+TEST(Preinit, NameLookupsSayNotInitialized) {
+    EXPECT_EQ(g_early.unitCode, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.groupCode, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.symbolCode, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.cppUnitType, eNotInitialized);
+    EXPECT_EQ(g_early.cppGroup, eNotInitialized);
+    EXPECT_EQ(g_early.cppSymbol, eNotInitialized);
+    EXPECT_EQ(g_early.cppFormat, eNotInitialized);
+}
+
+TEST(Preinit, ConstantTablesAnswerRightAway) {
+    EXPECT_EQ(g_early.name, TVU_OK);
+    EXPECT_STREQ(g_early.nameText, "Foot");
+    EXPECT_EQ(g_early.units, 66u);
+    EXPECT_EQ(g_early.isSymbol, 1);
+    EXPECT_EQ(g_early.groupOfUnit, kLength);
+    EXPECT_EQ(g_early.groupCount, 68u);
+    EXPECT_EQ(g_early.symbolCount, 3u);
+}
+
+// The early calls leave nothing behind: the same calls now answer as usual.
+TEST(Preinit, LaterCallsAnswerAsUsual) {
+    double meters = 0.0;
+    EXPECT_EQ(tvu_convert(1.0, kFoot, kMeter, &meters), TVU_OK);
+    EXPECT_EQ(meters, 0.3048);
+    const double values[2] = {0.0, 100.0};
+    double fahrenheit[2] = {0.0, 0.0};
+    EXPECT_EQ(tvu_convert_array(values, kCelsius, fahrenheit, kFahrenheit, 2), TVU_OK);
+    EXPECT_DOUBLE_EQ(fahrenheit[0], 32.0);
+    EXPECT_DOUBLE_EQ(fahrenheit[1], 212.0);
+    EXPECT_EQ(tvu_factor(kFoot, kMeter), 0.3048);
+    int code = 0;
+    EXPECT_EQ(tvu_unit_code("Foot", &code), TVU_OK);
+    EXPECT_EQ(code, kFoot);
+    int exponents[7];
+    EXPECT_EQ(tvu_dimension(kFoot, exponents), TVU_OK);
+    EXPECT_EQ(exponents[0], 1);
+    teType type;
+    EXPECT_EQ(UnitsUtilities::GetUnitType(L"Foot", type), eOk);
+    EXPECT_EQ(type, kFoot);
+    UnitsConverter converter;
+    EXPECT_EQ(converter.SetUnit(kFoot, kMeter), eOk);
+    EXPECT_EQ(converter.Convert(1.0), 0.3048);
+}
+
+}  // namespace
