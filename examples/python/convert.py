@@ -3,7 +3,9 @@
 
     python3 convert.py [path/to/libtivolen-units.so.1]
 
-Without an argument the library is looked up by the system loader.
+Without an argument the library is looked up by the system loader. For the
+package with units by name, numpy arrays, pandas and Dask, see the README's
+Python section (python/).
 """
 import ctypes
 import ctypes.util

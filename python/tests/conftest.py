@@ -1,0 +1,46 @@
+"""Shared helpers: the tests run against the installed package, and compare
+with the C interface called directly on the library the package loaded."""
+import ctypes
+import os
+import struct
+
+import pytest
+
+import tivolen_units
+
+SOURCE_PACKAGE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
+                              "tivolen_units")
+
+
+def pytest_report_header(config):
+    return "tivolen_units %s from %s" % (tivolen_units.__version__, tivolen_units.__file__)
+
+
+class CInterface:
+    """The library's C functions, called without the package in between."""
+
+    def __init__(self, path):
+        self.lib = ctypes.CDLL(path)
+        self.lib.tvu_convert.argtypes = [ctypes.c_double, ctypes.c_int, ctypes.c_int,
+                                         ctypes.POINTER(ctypes.c_double)]
+        self.lib.tvu_convert.restype = ctypes.c_int
+        self.lib.tvu_factor.argtypes = [ctypes.c_int, ctypes.c_int]
+        self.lib.tvu_factor.restype = ctypes.c_double
+
+    def convert(self, value, source, target):
+        result = ctypes.c_double(-99.0)
+        status = self.lib.tvu_convert(value, source, target, ctypes.byref(result))
+        return status, result.value
+
+    def factor(self, source, target):
+        return self.lib.tvu_factor(source, target)
+
+
+@pytest.fixture(scope="session")
+def c_interface():
+    return CInterface(tivolen_units.library_path)
+
+
+def bits(value):
+    """The bit pattern of a double: NaN equals NaN, -0.0 differs from 0.0."""
+    return struct.unpack("<Q", struct.pack("<d", value))[0]

@@ -1,0 +1,67 @@
+"""python3 -m tivolen_units: one conversion, as unitsconv makes it."""
+import subprocess
+import sys
+
+import pytest
+
+from tivolen_units.__main__ import shortest
+
+
+def run(*args):
+    done = subprocess.run([sys.executable, "-m", "tivolen_units", *args],
+                          capture_output=True, text=True, timeout=60)
+    return done.returncode, done.stdout, done.stderr
+
+
+@pytest.mark.parametrize("args, output", [
+    (["12", "ft", "m"], "3.6576000000000004\n"),
+    (["--show", "100", "degC", "DegreeFahrenheit"], "100 degC = 211.99999999999997 DegreeFahrenheit\n"),
+    (["-p", "3", "12", "ft", "m"], "3.66\n"),
+    (["--precision=17", "1", "in", "m"], "0.025400000000000002\n"),
+    (["-40", "degC", "degF"], "-40.00000000000001\n"),   # degF only ignoring case: DegF
+    (["12", "0x2017", "0x2001"], "3.6576000000000004\n"),
+    (["--", "-1", "m", "m"], "-1\n"),
+    (["+12", "FT", "m"], "3.6576000000000004\n"),
+])
+def test_conversions(args, output):
+    assert run(*args) == (0, output, "")
+
+
+@pytest.mark.parametrize("args, status, words", [
+    (["12", "foo", "m"], 1, "did you mean: Foot"),
+    (["12", "m", "s"], 1, "cannot convert"),
+    (["x", "m", "ft"], 1, "not a number"),
+    (["inf", "m", "ft"], 1, "not a finite number"),
+    (["nan", "m", "ft"], 1, "not a finite number"),
+    (["1e400", "m", "ft"], 1, "out of the range"),
+    (["0x10", "m", "ft"], 1, "not a number"),
+    (["12", "Length", "m"], 1, "group"),
+    (["12", "m"], 2, "VALUE FROM TO"),
+    (["-p", "0", "12", "ft", "m"], 2, "precision"),
+    (["--frobnicate", "12", "ft", "m"], 2, "unknown option"),
+])
+def test_refusals(args, status, words):
+    code, out, err = run(*args)
+    assert code == status and out == ""
+    assert words in err
+
+
+def test_help_and_version():
+    code, out, _ = run("--help")
+    assert code == 0 and "VALUE FROM TO" in out
+    code, out, _ = run("--version")
+    assert code == 0 and out.startswith("tivolen_units 1.")
+
+
+# The tool's shortest text: fixed or exponent form, whichever is shorter, and
+# whole numbers written out exactly.
+@pytest.mark.parametrize("value, text", [
+    (3.6576000000000004, "3.6576000000000004"), (0.0, "0"), (-0.0, "-0"), (12.0, "12"),
+    (1e-05, "1e-05"), (0.0001, "1e-04"), (0.001, "0.001"), (1e21, "1e+21"), (1e16, "1e+16"),
+    (123456789012345678.0, "123456789012345680"), (1.1785988955159005e+17, "117859889551590048"),
+    (5e-324, "5e-324"), (1.7976931348623157e308, "1.7976931348623157e+308"),
+    (123456.0, "123456"), (1234.5, "1234.5"), (2.5e-5, "2.5e-05"), (-40.00000000000001,
+                                                                     "-40.00000000000001"),
+])
+def test_shortest_text(value, text):
+    assert shortest(value) == text

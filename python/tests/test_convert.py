@@ -1,0 +1,195 @@
+"""convert and factor: exact doubles, arrays bit for bit the scalar C answers,
+pandas and the failure answers."""
+import math
+
+import numpy as np
+import pandas as pd
+import pytest
+
+import tivolen_units as tu
+from conftest import bits
+
+FOOT, METER, INCH = 0x2017, 0x2001, 0x2016
+
+
+@pytest.mark.parametrize("value, source, target, expected", [
+    (12.0, "ft", "m", 3.6576000000000004),
+    (12, "Foot", "Meter", 3.6576000000000004),
+    (1.0, 0x202017, 0x2001, 0.3048),               # a symbol code
+    (1.0, "m", "ft", 3.280839895013123),
+    (100.0, "degC", "DegreeFahrenheit", 211.99999999999997),
+    (212.0, "DegreeFahrenheit", "degC", 100.0),
+    (0.0, "degC", "DegreeKelvin", 273.15),
+    (1.0, "Kilohertz", "Baud", 1000.0),           # different groups, same dimension
+    (2.5, "Unitless", "m", 2.5),                   # the pass-through of the C interface
+    (1.0, tu.Unit("in"), "0x2001", 0.025400000000000002),
+    (np.float32(12.0), "ft", "m", 3.6576000000000004),
+    (np.int64(12), "ft", "m", 3.6576000000000004),
+])
+def test_exact_scalars(value, source, target, expected):
+    result = tu.convert(value, source, target)
+    assert type(result) is float
+    assert bits(result) == bits(expected)
+
+
+def test_special_values_pass_as_the_c_interface_gives_them(c_interface):
+    for value in (math.nan, math.inf, -math.inf, -0.0, 5e-324, 1.7976931348623157e308):
+        status, expected = c_interface.convert(value, FOOT, METER)
+        assert status == 0
+        assert bits(tu.convert(value, "ft", "m")) == bits(expected)
+
+
+# Each unit pair of these groups gets one of the layouts below in turn, so
+# every layout meets many pairs and every pair is checked.
+GROUPS = ["Length", "Temperature", "Pressure", "Angle"]
+VALUES = np.array([0.0, -0.0, 1.0, -1.0, 12.0, 0.1, 273.15, -40.0, 1e-310, 1e300,
+                   math.nan, math.inf, -math.inf, 3.25, 1e5, -7.5, 0.3048, 2.0 ** 53])
+
+
+def layouts():
+    finite = VALUES[np.isfinite(VALUES) & (np.abs(VALUES) < 1e6)]
+    whole = np.array([0, 1, -1, 12, 100, -40, 255, 7])
+    yield "scalar array", np.array(12.5)
+    yield "1-d", VALUES.copy()
+    yield "2-d", VALUES.reshape(3, 6).copy()
+    yield "3-d", VALUES.reshape(3, 2, 3).copy()
+    yield "Fortran order", np.asfortranarray(VALUES.reshape(3, 6))
+    yield "every other", VALUES[::2]
+    yield "reversed", VALUES[::-1]
+    yield "transposed", VALUES.reshape(3, 6).T
+    yield "empty", np.zeros((0, 3))
+    yield "big-endian", VALUES.astype(">f8")
+    yield "float32", finite.astype(np.float32)
+    yield "float16", np.array([1.5, -2.0, 0.1, 65504.0], dtype=np.float16)
+    yield "int64", whole.astype(np.int64)
+    yield "int32", whole.reshape(2, 4).astype(np.int32)
+    yield "uint8", np.abs(whole).astype(np.uint8)
+
+
+def pairs():
+    for group in GROUPS:
+        units = tu.units(group)
+        for source in units:
+            for target in units:
+                yield source.code, target.code
+
+
+def test_arrays_of_every_layout_are_bit_for_bit_the_scalar_answers(c_interface):
+    cases = list(layouts())
+    checked = 0
+    for index, (source, target) in enumerate(pairs()):
+        name, array = cases[index % len(cases)]
+        result = tu.convert(array, source, target)
+        assert result.shape == array.shape and result.dtype == np.float64, name
+        for value, got in zip(array.astype(np.float64).ravel(), result.ravel()):
+            status, expected = c_interface.convert(float(value), source, target)
+            assert status == 0
+            assert bits(float(got)) == bits(expected), (name, hex(source), hex(target), value)
+        checked += 1
+    assert checked > 66 * 66
+
+
+def test_a_float64_array_goes_to_the_library_without_a_copy(monkeypatch):
+    values = np.linspace(0.0, 10.0, 11)
+    seen = []
+    original = tu._convert._tvu_convert_array
+
+    def spy(values_pointer, source, results_pointer, target, count):
+        seen.append(values_pointer)
+        return original(values_pointer, source, results_pointer, target, count)
+
+    monkeypatch.setattr(tu._convert, "_tvu_convert_array", spy)
+    tu.convert(values, "ft", "m")
+    assert seen == [values.ctypes.data]
+
+
+def test_out_may_be_the_input(c_interface):
+    values = VALUES.copy()
+    expected = [c_interface.convert(float(v), FOOT, METER)[1] for v in values]
+    assert tu.convert(values, "ft", "m", out=values) is values
+    assert [bits(float(v)) for v in values] == [bits(e) for e in expected]
+
+
+@pytest.mark.parametrize("out", [
+    np.empty(3), np.empty(len(VALUES), dtype=np.float32), np.empty((2, len(VALUES)))[:, 0],
+    [0.0] * len(VALUES),
+])
+def test_an_unfit_out_is_refused(out):
+    with pytest.raises(ValueError):
+        tu.convert(VALUES, "ft", "m", out=out)
+
+
+def test_lists_give_arrays():
+    result = tu.convert([1, 2.5, 12], "ft", "m")
+    assert isinstance(result, np.ndarray)
+    assert result[2] == 3.6576000000000004
+
+
+def test_series_and_frames_keep_their_index_and_names():
+    series = pd.Series([12.0, 1.0, np.nan], index=["a", "b", "c"], name="length")
+    result = tu.convert(series, "ft", "m")
+    assert isinstance(result, pd.Series)
+    assert list(result.index) == ["a", "b", "c"] and result.name == "length"
+    assert result["a"] == 3.6576000000000004 and math.isnan(result["c"])
+
+    frame = pd.DataFrame({"x": [12, 24], "y": [1.0, 2.0]}, index=[10, 20])
+    result = tu.convert(frame, "ft", "m")
+    assert list(result.columns) == ["x", "y"] and list(result.index) == [10, 20]
+    assert result.loc[10, "x"] == 3.6576000000000004
+
+    nullable = pd.Series([12, None], dtype="Int64")
+    result = tu.convert(nullable, "ft", "m")
+    assert result[0] == 3.6576000000000004 and math.isnan(result[1])
+
+
+@pytest.mark.parametrize("value", [
+    "12", None, True, np.array(["a"]), np.array([1 + 2j]), np.array([True, False]),
+    {"a": 1}, np.array([object()]),
+])
+def test_values_that_are_no_numbers_are_refused(value):
+    with pytest.raises(TypeError):
+        tu.convert(value, "ft", "m")
+
+
+@pytest.mark.parametrize("value", [1.0, np.ones(4), pd.Series([1.0, 2.0])])
+def test_incompatible_units_are_refused_whatever_the_value(value):
+    with pytest.raises(tu.IncompatibleUnitsError) as caught:
+        tu.convert(value, "m", "s")
+    assert caught.value.from_unit == "m" and caught.value.to_unit == "s"
+    assert "Length" in str(caught.value) and "Time" in str(caught.value)
+
+
+def test_an_unknown_unit_is_refused_before_any_value_is_looked_at():
+    with pytest.raises(tu.UnknownUnitError):
+        tu.convert("not even a number", "ft", "Fooot")
+
+
+@pytest.mark.parametrize("source, target, expected", [
+    ("in", "ft", 0.08333333333333334),
+    ("Foot", "m", 0.3048),
+    ("DegreeKelvin", "Rankine", 1.7999999999999998),
+    ("degC", "degC", 1.0),
+    (INCH, METER, 0.025400000000000002),
+])
+def test_exact_factors(source, target, expected):
+    assert bits(tu.factor(source, target)) == bits(expected)
+
+
+@pytest.mark.parametrize("source, target, words", [
+    ("degC", "DegreeFahrenheit", "zero points"),
+    ("DegreeKelvin", "degC", "zero points"),
+    ("Unitless", "m", "Unitless"),
+    ("m", "s", "Length"),
+])
+def test_pairs_without_a_factor_are_refused(source, target, words):
+    with pytest.raises(tu.IncompatibleUnitsError, match=words):
+        tu.factor(source, target)
+
+
+def test_factor_is_the_c_factor_for_every_pair_of_a_group(c_interface):
+    units = tu.units("Area")
+    for source in units:
+        for target in units:
+            expected = c_interface.factor(source.code, target.code)
+            assert expected != 0.0
+            assert bits(tu.factor(source, target)) == bits(expected)

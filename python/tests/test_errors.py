@@ -1,0 +1,62 @@
+"""Each kind of error, caught by kind, with what it carries; bad input of
+every sort gets an exception, never a crash."""
+import pickle
+
+import pytest
+
+import tivolen_units as tu
+
+
+def test_unknown_unit_is_a_lookup_error_with_suggestions():
+    with pytest.raises(LookupError) as caught:
+        tu.Unit("Fooot")
+    error = caught.value
+    assert isinstance(error, tu.UnknownUnitError) and isinstance(error, tu.UnitError)
+    assert error.text == "Fooot" and error.suggestions[0] == "Foot"
+    assert "did you mean: Foot" in str(error)
+
+
+def test_a_name_ambiguous_when_case_is_ignored_lists_the_candidates():
+    with pytest.raises(tu.UnknownUnitError) as caught:
+        tu.Unit("MM")  # mm and Mm
+    assert set(caught.value.suggestions) >= {"mm", "Mm"}
+    assert "ambiguous" in str(caught.value)
+
+
+@pytest.mark.parametrize("named, words", [
+    ("Length", "group"), (0x2000, "group"), (0x45001, "no unit"), (-1, "no unit"),
+    ("0x7FFFFFFF", "no unit"), (2 ** 70, "no unit"), ("", "unknown"), ("ft\0", "unknown"),
+    ("\ud800", "unknown"), ("x" * 1_000_000, "unknown"), (" ft", "unknown"),
+])
+def test_what_names_no_unit(named, words):
+    with pytest.raises(tu.UnknownUnitError, match=words):
+        tu.Unit(named)
+
+
+@pytest.mark.parametrize("named", [None, 1.5, True, b"ft", ["ft"]])
+def test_what_is_no_kind_of_unit_name(named):
+    with pytest.raises(TypeError):
+        tu.Unit(named)
+
+
+def test_incompatible_units_is_a_value_error():
+    with pytest.raises(ValueError) as caught:
+        tu.convert(1.0, "ft", "kg")
+    assert isinstance(caught.value, tu.IncompatibleUnitsError)
+
+
+@pytest.mark.parametrize("error", [
+    tu.UnknownUnitError("Fooot", ["Foot"]),
+    tu.IncompatibleUnitsError("m", "s"),
+    tu.UnitParseError("m/", 2),
+])
+def test_errors_survive_pickling_with_their_fields(error):
+    copy = pickle.loads(pickle.dumps(error))
+    assert type(copy) is type(error) and str(copy) == str(error)
+    assert vars(copy) == vars(error)
+
+
+def test_parse_error_is_a_value_error_with_the_offset():
+    error = tu.UnitParseError("m/", 2)
+    assert isinstance(error, ValueError) and isinstance(error, tu.UnitError)
+    assert error.offset == 2 and error.text == "m/"

@@ -1,0 +1,62 @@
+"""Unit: what names, symbols and codes denote; the catalogue listings."""
+import pickle
+
+import pytest
+
+import tivolen_units as tu
+
+
+@pytest.mark.parametrize("named", ["Foot", "ft", "Foot_Prime", 0x2017, 0x202017, "0x2017",
+                                   "8215", "FT", tu.Unit("ft")])
+def test_every_way_of_naming_a_unit_gives_the_same_unit(named):
+    unit = tu.Unit(named)
+    assert unit == tu.Unit("Foot") and hash(unit) == hash(tu.Unit("Foot"))
+    assert unit.code == 0x2017 and unit.name == "Foot"
+
+
+def test_facts_of_a_unit():
+    unit = tu.Unit("ft")
+    assert unit.symbol == 0x202017
+    assert tu.Unit("Foot").symbol is None
+    assert unit.symbols == ("Foot", "ft", "Foot_Prime")
+    assert unit.group == "Length" and unit.group_code == 0x2000
+    assert unit.dimension == (1, 0, 0, 0, 0, 0, 0) and unit.dimension.length == 1
+    assert str(tu.Unit("psi").dimension) == "L^-1\u00b7M\u00b7T^-2"
+    assert str(unit) == "ft" and repr(unit) == "Unit('ft')"
+
+
+def test_an_alias_names_its_unit():
+    assert tu.Unit("Nit").code == 0x37001
+
+
+def test_units_are_immutable_and_pickle():
+    unit = tu.Unit("psi")
+    with pytest.raises(AttributeError):
+        unit._code = 1  # type: ignore[misc]
+    assert pickle.loads(pickle.dumps(unit)) == unit
+    assert {tu.Unit("ft"): 1}[tu.Unit(0x2017)] == 1
+    assert tu.Unit("ft") != tu.Unit("m") and tu.Unit("ft") != "ft"
+
+
+def test_groups_and_their_units():
+    groups = tu.groups()
+    assert len(groups) == 68 and groups[:2] == ["Dimensionless", "Length"]
+    assert sum(len(tu.units(group)) for group in groups) == 773
+    length = tu.units("Length")
+    assert length[0] == tu.Unit("Meter") and length == tu.units(0x2000)
+    assert all(unit.group == "Length" for unit in length)
+
+
+@pytest.mark.parametrize("group", ["Lenght", "", 0x2001, 0x45000, -1, 2 ** 40, "0x2001"])
+def test_unknown_groups(group):
+    with pytest.raises(tu.UnknownUnitError):
+        tu.units(group)
+
+
+def test_search_ignores_case_and_looks_at_symbols():
+    found = tu.search("psi")
+    assert tu.Unit("PoundPerSquareInch") in found
+    assert all("psi" in (u.name + " ".join(u.symbols)).lower() for u in found)
+    assert tu.search("PSI") == found
+    assert tu.search("no such unit anywhere") == []
+    assert len(tu.search("")) == 773

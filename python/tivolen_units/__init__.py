@@ -1,0 +1,81 @@
+"""tivolen-units for Python: the library's catalogue of 773 units, its stable
+codes and names, and its conversions, bit for bit what the C and C++
+interfaces answer.
+
+    >>> import tivolen_units as tu
+    >>> tu.convert(12.0, "ft", "m")
+    3.6576000000000004
+    >>> tu.Unit("psi").group
+    'Pressure'
+
+Units are global names or aliases (``"Foot"``), symbols (``"ft"``), codes
+(``0x2017``) or :class:`Unit` objects. Numbers, numpy arrays of any shape,
+pandas and Dask collections convert alike (see :func:`convert`).
+"""
+from __future__ import annotations
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import List, Union
+
+from . import _catalogue as _cat
+from . import _library as _c
+from ._build import VERSION as __version__
+from ._convert import convert, factor
+from ._errors import (IncompatibleUnitsError, OffsetUnitError, UnitError, UnitParseError,
+                      UnknownUnitError)
+from ._unit import Dimension, Unit
+
+__all__ = [
+    "Dimension", "IncompatibleUnitsError", "OffsetUnitError", "Unit", "UnitError",
+    "UnitParseError", "UnknownUnitError", "convert", "factor", "groups", "library_path",
+    "library_version", "search", "units",
+]
+
+#: The path of the shared library this package loaded (the one bundled with it).
+library_path: str = _c.PATH
+
+
+def library_version() -> str:
+    """The version the loaded library reports (``"1.0.0"``)."""
+    return _c.lib.tvu_version().decode("ascii")
+
+
+def groups() -> List[str]:
+    """The names of the catalogue's groups (physical quantities), in code order."""
+    return [_cat.name_of(code) or "" for code in _cat.group_codes()]
+
+
+def _group_code(group: Union[str, int]) -> int:
+    if isinstance(group, str):
+        code = _cat.group_code_of_name(group)
+        number = _cat.parse_code_text(group)
+        if not code and number is not None:
+            code = number
+    elif isinstance(group, int) and not isinstance(group, bool):
+        code = group
+    else:
+        raise TypeError("a group is a name or a code, not %s" % type(group).__name__)
+    # A code of another kind, or one past the catalogue, has no units.
+    if not -2**31 <= code < 2**31 or not _cat.unit_codes(code):
+        raise UnknownUnitError(group, (), "unknown group %r" % (group,))
+    return code
+
+
+def units(group: Union[str, int]) -> List[Unit]:
+    """The units of a group, given by name (``"Length"``) or code, in code order.
+
+    Raises :class:`UnknownUnitError` for a name or code that is no group.
+    """
+    return [Unit(code) for code in _cat.unit_codes(_group_code(group))]
+
+
+def search(text: str) -> List[Unit]:
+    """The units whose global name or one of whose symbols contains ``text``,
+    ignoring case, in code order."""
+    lower = text.lower()
+    found = []
+    for code, (name, symbols, _group) in _cat.index().units.items():
+        if lower in name.lower() or any(lower in s.lower() for _, s in symbols):
+            found.append(Unit(code))
+    return found

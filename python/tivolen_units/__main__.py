@@ -1,0 +1,173 @@
+"""python3 -m tivolen_units VALUE FROM TO: one conversion, as unitsconv makes it.
+
+Prints the result as the shortest text that reads back as the same double
+(or with -p N significant digits); exit status 0 on success, 1 when the
+value or a unit is refused, 2 for a usage error.
+"""
+from __future__ import annotations
+
+import math
+import sys
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import List, Optional
+
+PROGRAM = "python3 -m tivolen_units"
+USAGE = """Usage: %s [OPTIONS] VALUE FROM TO
+
+Converts VALUE from unit FROM into unit TO. A unit is a global name or alias
+(Foot, Quart), a symbol (ft, degC) or a code in decimal or hexadecimal (8215,
+0x2017, 0x202017). Names are matched exactly; when nothing matches exactly, a
+name that matches when case is ignored is taken if it is the only one.
+
+Options:
+  -p, --precision N  N significant digits (1 to 17) instead of the shortest text
+  -s, --show         print "VALUE FROM = RESULT TO"
+  -h, --help         this text
+  -V, --version      the version
+  --                 end of options (a negative value such as -40 needs none)
+
+Exit status: 0 on success; 1 when the conversion failed; 2 for a usage error.
+""" % PROGRAM
+
+
+def shortest(value: float) -> str:
+    """The shortest text that reads back as the same double, in fixed or
+    exponent form, whichever is shorter (fixed on a tie)."""
+    if not math.isfinite(value):
+        return "nan" if value != value else ("-inf" if value < 0 else "inf")
+    # The correctly rounded n-digit form reads back whenever any n-digit one does.
+    for count in range(1, 18):
+        text = "%.*e" % (count - 1, value)
+        if float(text) == value:
+            break
+    mantissa, _, exponent_text = text.partition("e")
+    sign = "-" if mantissa.startswith("-") else ""
+    digits = mantissa.lstrip("-").replace(".", "")
+    exponent = int(exponent_text)
+    point = exponent + 1  # digits before the decimal point
+    if point <= 0:
+        fixed = "0." + "0" * -point + digits
+    elif point >= len(digits):
+        fixed = "%.0f" % abs(value)  # a whole number is written out exactly
+    else:
+        fixed = digits[:point] + "." + digits[point:]
+    scientific = "%s%se%s%02d" % (digits[0], "." + digits[1:] if len(digits) > 1 else "",
+                                  "-" if exponent < 0 else "+", abs(exponent))
+    return sign + (fixed if len(fixed) <= len(scientific) else scientific)
+
+
+def number_text(value: float, precision: "Optional[int]") -> str:
+    if precision is None:
+        return shortest(value)
+    return "%.*g" % (precision, value)
+
+
+def parse_value(text: str) -> float:
+    """A finite decimal number as the tool reads it; ValueError with the
+    tool's words otherwise."""
+    stripped = text.strip(" \t")
+    if not stripped:
+        raise ValueError("empty, not a number")
+    body = stripped[1:] if stripped[0] in "+-" else stripped
+    allowed = set("0123456789.eE+-")
+    lowered = body.lower()
+    if lowered in ("inf", "infinity", "nan"):
+        raise ValueError("not a finite number")
+    if not body or any(ch not in allowed for ch in body) or body[0] in "+-":
+        raise ValueError("not a number")
+    try:
+        value = float(stripped)
+    except ValueError:
+        raise ValueError("not a number") from None
+    if math.isinf(value):
+        raise ValueError("out of the range of a double")
+    return value
+
+
+def _error(message: str) -> None:
+    sys.stderr.write("%s: %s\n" % (PROGRAM, message))
+
+
+def _usage(message: str) -> int:
+    _error(message)
+    sys.stderr.write("Try '%s --help'.\n" % PROGRAM)
+    return 2
+
+
+def _looks_like_value(arg: str) -> bool:
+    if not arg.startswith("-") or len(arg) < 2:
+        return False
+    rest = arg[1:].lower()
+    return rest[0].isdigit() or rest[0] == "." or rest.startswith(("inf", "nan"))
+
+
+def main(argv: "Optional[List[str]]" = None) -> int:
+    args = list(sys.argv[1:] if argv is None else argv)
+    operands: "List[str]" = []
+    precision: "Optional[int]" = None
+    show = False
+    ended = False
+    i = 0
+    while i < len(args):
+        arg = args[i]
+        i += 1
+        if ended or not arg.startswith("-") or arg == "-" or _looks_like_value(arg):
+            operands.append(arg)
+        elif arg == "--":
+            ended = True
+        elif arg in ("-h", "--help"):
+            sys.stdout.write(USAGE)
+            return 0
+        elif arg in ("-V", "--version"):
+            from . import __version__
+            sys.stdout.write("tivolen_units %s\n" % __version__)
+            return 0
+        elif arg in ("-s", "--show"):
+            show = True
+        elif arg in ("-p", "--precision") or arg.startswith("--precision="):
+            if "=" in arg:
+                text = arg.split("=", 1)[1]
+            elif i < len(args):
+                text = args[i]
+                i += 1
+            else:
+                return _usage("%s needs a number of digits" % arg)
+            if not text.isdigit() or not 1 <= int(text) <= 17:
+                return _usage("the precision is 1 to 17 significant digits, not %r" % text)
+            precision = int(text)
+        else:
+            return _usage("unknown option %r" % arg)
+    if len(operands) != 3:
+        return _usage("a conversion takes VALUE FROM TO")
+
+    from . import UnitError, Unit, convert
+    value_text, from_text, to_text = operands
+    try:
+        value = parse_value(value_text)
+    except ValueError as e:
+        _error("%s: %r" % (e, value_text))
+        return 1
+    try:
+        source, target = Unit(from_text), Unit(to_text)
+        result = convert(value, source, target)
+    except UnitError as e:
+        _error(str(e))
+        return 1
+    if show:
+        line = "%s %s = %s %s" % (number_text(value, precision), from_text,
+                                  number_text(result, precision), to_text)
+    else:
+        line = number_text(result, precision)
+    try:
+        sys.stdout.write(line + "\n")
+        sys.stdout.flush()
+    except OSError as e:
+        _error("cannot write standard output: %s" % e.strerror)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,205 @@
+"""Codes and names: the lookups of the C interface, cached, and an index of
+every catalogue name for search, suggestions and case-insensitive matches."""
+from __future__ import annotations
+
+import ctypes
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import Dict, List, Optional, Tuple
+
+from . import _library as _c
+from ._errors import UnknownUnitError
+
+_lib = _c.lib
+_INT_MIN = -(2 ** 31)
+_INT_MAX = 2 ** 31 - 1
+_TYPE_MASK = 0xFFFFF
+# Suggestions are looked for only in texts of a reasonable length: a huge
+# text cannot be close to any name, and comparing it would take long.
+_LONGEST_SUGGESTED = 64
+
+
+def name_of(code: int) -> Optional[str]:
+    """The global name of a group, unit-type or symbol code, or None."""
+    if not _INT_MIN <= code <= _INT_MAX:
+        return None
+    needed = ctypes.c_size_t(0)
+    _lib.tvu_name(code, None, 0, needed)
+    if needed.value == 0:
+        return None
+    buffer = ctypes.create_string_buffer(needed.value)
+    if _lib.tvu_name(code, buffer, needed.value, needed) != _c.OK:
+        return None
+    return buffer.value.decode("utf-8")
+
+
+def _codes(count_and_fill, *leading: int) -> List[int]:
+    count = count_and_fill(*leading, None, 0)
+    array = (ctypes.c_int * count)()
+    if count:
+        count_and_fill(*leading, array, count)
+    return list(array)
+
+
+def group_codes() -> List[int]:
+    return _codes(_lib.tvu_groups)
+
+
+def unit_codes(group: int) -> List[int]:
+    return _codes(_lib.tvu_units, group)
+
+
+def symbol_codes(unit: int) -> List[int]:
+    return _codes(_lib.tvu_symbols, unit)
+
+
+def _lookup(function, text: str) -> int:
+    try:
+        encoded = text.encode("utf-8")
+    except UnicodeEncodeError:  # a lone surrogate names nothing
+        return 0
+    if b"\0" in encoded:
+        return 0
+    code = ctypes.c_int(0)
+    return code.value if function(encoded, code) == _c.OK else 0
+
+
+def unit_code_of_name(text: str) -> int:
+    """The unit-type code of a global name or alias, or 0."""
+    return _lookup(_lib.tvu_unit_code, text)
+
+
+def symbol_code_of_name(text: str) -> int:
+    """The symbol code of a symbol name, or 0."""
+    return _lookup(_lib.tvu_symbol_code, text)
+
+
+def group_code_of_name(text: str) -> int:
+    """The group code of a group name, or 0."""
+    return _lookup(_lib.tvu_group_code, text)
+
+
+def parse_code_text(text: str) -> Optional[int]:
+    """A decimal or 0x-hexadecimal code written as text (as the tool reads
+    them), or None when the text is not one."""
+    digits, base = text, 10
+    if len(text) > 2 and text[0] == "0" and text[1] in "xX":
+        digits, base = text[2:], 16
+    allowed = "0123456789abcdefABCDEF" if base == 16 else "0123456789"
+    if not digits or len(digits) > 16 or any(ch not in allowed for ch in digits):
+        return None
+    return int(digits, base)
+
+
+def is_convertible(code: int) -> bool:
+    """True for a unit-type or symbol code the library has a converter for."""
+    if not _INT_MIN <= code <= _INT_MAX:
+        return False
+    if not (_lib.tvu_is_unit(code) or _lib.tvu_is_symbol(code)):
+        return False
+    exponents = (ctypes.c_int * 7)()
+    return _lib.tvu_dimension(code, exponents) == _c.OK
+
+
+def unit_of_code(code: int, shown: object) -> int:
+    """The unit-type code that a unit-type or symbol code stands for."""
+    if is_convertible(code):
+        return code & _TYPE_MASK
+    problem = None
+    if _INT_MIN <= code <= _INT_MAX and _lib.tvu_is_group(code) and name_of(code):
+        problem = "%s is the group %s, not a unit" % (shown, name_of(code))
+    raise UnknownUnitError(shown, (), problem or "no unit has the code %s" % (shown,))
+
+
+# ---------------------------------------------------------------------------
+# The index of every name, built on first need (a search, a suggestion).
+
+class _Index:
+    def __init__(self) -> None:
+        # (lower-case name, name, kind, code); kind is "group", "unit" or "symbol"
+        self.names: "List[Tuple[str, str, str, int]]" = []
+        # unit-type code -> (name, [(symbol code, symbol name)], group code)
+        self.units: "Dict[int, Tuple[str, List[Tuple[int, str]], int]]" = {}
+        for group in group_codes():
+            group_name = name_of(group) or ""
+            self.names.append((group_name.lower(), group_name, "group", group))
+            for unit in unit_codes(group):
+                unit_name = name_of(unit) or ""
+                symbols = [(s, name_of(s) or "") for s in symbol_codes(unit)]
+                self.units[unit] = (unit_name, symbols, group)
+                self.names.append((unit_name.lower(), unit_name, "unit", unit))
+                for symbol, symbol_name in symbols:
+                    self.names.append((symbol_name.lower(), symbol_name, "symbol", symbol))
+
+
+_index: "Optional[_Index]" = None
+
+
+def index() -> _Index:
+    # Two threads may both build it; they build the same thing, and either
+    # is kept.
+    global _index
+    if _index is None:
+        _index = _Index()
+    return _index
+
+
+def folded_matches(text: str) -> List[Tuple[str, int]]:
+    """Unit names and symbols equal to the text when case is ignored, as
+    (name, unit-type code), the unit's own name before its symbols."""
+    lower = text.lower()
+    return [(name, code & _TYPE_MASK) for low, name, kind, code in index().names
+            if kind != "group" and low == lower]
+
+
+def _distance(a: str, b: str, limit: int) -> int:
+    """Optimal string alignment distance (edits and swaps of neighbours), or
+    limit + 1 once it is sure to exceed the limit."""
+    n, m = len(a), len(b)
+    if abs(n - m) > limit:
+        return limit + 1
+    before = list(range(m + 1))
+    previous = list(range(m + 1))
+    for i in range(1, n + 1):
+        current = [i] + [0] * m
+        best = i
+        for j in range(1, m + 1):
+            cost = 0 if a[i - 1] == b[j - 1] else 1
+            d = min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost)
+            if i > 1 and j > 1 and a[i - 1] == b[j - 2] and a[i - 2] == b[j - 1]:
+                d = min(d, before[j - 2] + 1)
+            current[j] = d
+            best = min(best, d)
+        if best > limit:
+            return limit + 1
+        before, previous = previous, current
+    return min(previous[m], limit + 1)
+
+
+def suggestions(text: str, count: int = 5) -> List[str]:
+    """Unit names and symbols close to the text, best first."""
+    if not text or len(text) > _LONGEST_SUGGESTED:
+        return []
+    exact = [name for name, _ in folded_matches(text)]
+    limit = 1 + len(text) // 5
+    lower = text.lower()
+    ranked = []
+    for low, name, kind, _code in index().names:
+        if kind == "group" or abs(len(low) - len(lower)) > limit:
+            continue
+        folded = _distance(lower, low, limit)
+        if folded > limit:
+            continue
+        prefix = 0
+        while prefix < min(len(lower), len(low)) and lower[prefix] == low[prefix]:
+            prefix += 1
+        ranked.append((folded, _distance(text, name, _LONGEST_SUGGESTED), -prefix, name))
+    ranked.sort()
+    out: "List[str]" = []
+    for name in exact + [entry[3] for entry in ranked]:
+        if name not in out:
+            out.append(name)
+        if len(out) == count:
+            break
+    return out

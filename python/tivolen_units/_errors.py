@@ -1,0 +1,61 @@
+"""The exceptions of the package, one class per kind of failure."""
+from __future__ import annotations
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import Optional, Sequence
+
+
+class UnitError(Exception):
+    """Base class of every error this package raises about units."""
+
+
+class UnknownUnitError(UnitError, LookupError):
+    """A name, symbol or code that denotes no unit of the catalogue.
+
+    ``text`` is what was asked for; ``suggestions`` lists close catalogue
+    names, best first (possibly empty).
+    """
+
+    def __init__(self, text: object, suggestions: Sequence[str] = (),
+                 problem: Optional[str] = None) -> None:
+        self.text = text
+        self.suggestions = tuple(suggestions)
+        if problem is None:
+            problem = "unknown unit %r" % (text,)
+            if self.suggestions:
+                problem += "; did you mean: %s?" % ", ".join(self.suggestions)
+        super().__init__(problem)
+
+    def __reduce__(self):  # keeps the fields across pickling (Dask workers)
+        return (type(self), (self.text, self.suggestions, str(self)))
+
+
+class IncompatibleUnitsError(UnitError, ValueError):
+    """Two units that do not convert into each other (different dimensions)."""
+
+    def __init__(self, from_unit: object, to_unit: object, message: Optional[str] = None) -> None:
+        self.from_unit = from_unit
+        self.to_unit = to_unit
+        super().__init__(message or "cannot convert %s into %s" % (from_unit, to_unit))
+
+    def __reduce__(self):
+        return (type(self), (self.from_unit, self.to_unit, str(self)))
+
+
+class UnitParseError(UnitError, ValueError):
+    """A unit expression that does not parse; ``offset`` is the byte offset,
+    in the UTF-8 text, of the token that could not be read."""
+
+    def __init__(self, text: str, offset: int, message: Optional[str] = None) -> None:
+        self.text = text
+        self.offset = offset
+        super().__init__(message or "cannot parse unit %r at offset %d" % (text, offset))
+
+    def __reduce__(self):
+        return (type(self), (self.text, self.offset, str(self)))
+
+
+class OffsetUnitError(UnitError, TypeError):
+    """Arithmetic refused on a quantity whose unit has an offset (°C, °F):
+    adding or multiplying such temperatures has no single meaning."""
