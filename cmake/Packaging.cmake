@@ -25,15 +25,7 @@ install(EXPORT TivolenUnitsTargets
     DESTINATION ${TIVOLEN_UNITS_CMAKE_DIR}
     COMPONENT development)
 
-set(_tivolen_config_in ${PROJECT_BINARY_DIR}/packaging/TivolenUnitsConfig.cmake.in)
-file(WRITE ${_tivolen_config_in} [=[
-# The CMake package of tivolen-units: gives the imported target TivolenUnits::units.
-@PACKAGE_INIT@
-
-include("${CMAKE_CURRENT_LIST_DIR}/TivolenUnitsTargets.cmake")
-check_required_components(TivolenUnits)
-]=])
-configure_package_config_file(${_tivolen_config_in}
+configure_package_config_file(${CMAKE_CURRENT_LIST_DIR}/TivolenUnitsConfig.cmake.in
     ${PROJECT_BINARY_DIR}/packaging/TivolenUnitsConfig.cmake
     INSTALL_DESTINATION ${TIVOLEN_UNITS_CMAKE_DIR})
 write_basic_package_version_file(${PROJECT_BINARY_DIR}/packaging/TivolenUnitsConfigVersion.cmake
@@ -45,39 +37,14 @@ install(FILES
     DESTINATION ${TIVOLEN_UNITS_CMAKE_DIR}
     COMPONENT development)
 
-# The pkg-config file names the prefix given at install time (cmake --install
-# --prefix may differ from the configured one), so it is written while
-# installing, just before it is copied.
-set(_tivolen_pc_in ${PROJECT_BINARY_DIR}/packaging/tivolen-units.pc.in)
-set(_tivolen_pc ${PROJECT_BINARY_DIR}/packaging/tivolen-units.pc)
-file(WRITE ${_tivolen_pc_in} [=[
-prefix=@PC_PREFIX@
-libdir=@PC_LIBDIR@
-includedir=@PC_INCLUDEDIR@
-
-Name: @PROJECT_NAME@
-Description: @PROJECT_DESCRIPTION@
-Version: @PROJECT_VERSION@
-Libs: -L${libdir} -ltivolen-units
-Cflags: -I${includedir}
-]=])
-install(CODE "
-    set(PROJECT_NAME [[${PROJECT_NAME}]])
-    set(PROJECT_DESCRIPTION [[${PROJECT_DESCRIPTION}]])
-    set(PROJECT_VERSION [[${PROJECT_VERSION}]])
-    set(PC_PREFIX \"\${CMAKE_INSTALL_PREFIX}\")
-    set(_LIBDIR [[${CMAKE_INSTALL_LIBDIR}]])
-    set(_INCLUDEDIR [[${CMAKE_INSTALL_INCLUDEDIR}]])
-    foreach(_dir LIBDIR INCLUDEDIR)
-        set(_value \"\${_\${_dir}}\")
-        if(NOT IS_ABSOLUTE \"\${_value}\")
-            set(_value \"\\\${prefix}/\${_value}\")
-        endif()
-        set(PC_\${_dir} \"\${_value}\")
-    endforeach()
-    configure_file([[${_tivolen_pc_in}]] [[${_tivolen_pc}]] @ONLY)
-" COMPONENT development)
-install(FILES ${_tivolen_pc}
+# The pkg-config file names the prefix given at install time, so a script
+# written now fills it in while installing, just before it is copied.
+set(TIVOLEN_UNITS_PC_IN ${CMAKE_CURRENT_LIST_DIR}/tivolen-units.pc.in)
+set(TIVOLEN_UNITS_PC ${PROJECT_BINARY_DIR}/packaging/tivolen-units.pc)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/WritePkgConfig.cmake.in
+    ${PROJECT_BINARY_DIR}/packaging/WritePkgConfig.cmake @ONLY)
+install(SCRIPT ${PROJECT_BINARY_DIR}/packaging/WritePkgConfig.cmake COMPONENT development)
+install(FILES ${TIVOLEN_UNITS_PC}
     DESTINATION ${CMAKE_INSTALL_LIBDIR}/pkgconfig
     COMPONENT development)
 
