@@ -1,9 +1,13 @@
-# Regenerates the catalogue reference into the build tree and fails, showing
-# the difference, when the committed docs/catalogue.md no longer matches it.
-# Arguments: TOOL (the generator), COMMITTED (docs/catalogue.md), GENERATED.
+# Regenerates a committed, generated file into the build tree and fails,
+# showing the difference, when the committed one no longer matches it.
+# Arguments: TOOL (the generator), COMMITTED, GENERATED, and UPDATE_TARGET
+# (the target that rewrites it; catalogue-reference-update by default).
+if(NOT UPDATE_TARGET)
+    set(UPDATE_TARGET catalogue-reference-update)
+endif()
 execute_process(COMMAND ${TOOL} ${GENERATED} RESULT_VARIABLE generated)
 if(NOT generated EQUAL 0)
-    message(FATAL_ERROR "catalogue-reference failed (${generated})")
+    message(FATAL_ERROR "${TOOL} failed (${generated})")
 endif()
 execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${COMMITTED} ${GENERATED}
                 RESULT_VARIABLE differs)
@@ -12,6 +16,6 @@ if(NOT differs EQUAL 0)
     if(DIFF)
         execute_process(COMMAND ${DIFF} -u ${COMMITTED} ${GENERATED})
     endif()
-    message(FATAL_ERROR "docs/catalogue.md is out of date. Regenerate it with\n"
-                        "  cmake --build <build-dir> --target catalogue-reference-update")
+    message(FATAL_ERROR "${COMMITTED} is out of date. Regenerate it with\n"
+                        "  cmake --build <build-dir> --target ${UPDATE_TARGET}")
 endif()

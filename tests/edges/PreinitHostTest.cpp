@@ -1,8 +1,8 @@
 // A host that calls the library from its .preinit_array, before any shared
 // library's static objects exist: every answer is then either the right one
-// (lookups over the constant tables) or "not initialised", never a wrong
-// "not found" or "incompatible"; and once loading has finished, the library
-// answers as always.
+// (conversions and lookups over the constant tables) or "not initialised",
+// never a wrong "not found" or "incompatible"; and once loading has finished,
+// the library answers as always.
 #include <string.h>
 
 #include <gtest/gtest.h>
@@ -93,21 +93,22 @@ void CallEarly(int, char**, char**) {
 __attribute__((section(".preinit_array"), used)) void (*const kEarly)(int, char**,
                                                                       char**) = &CallEarly;
 
-TEST(Preinit, ConversionsSayNotInitialized) {
+// Conversions by codes read only the constant direct table, so they answer
+// right away; what needs the registry's converters says not initialised.
+TEST(Preinit, ConversionsAnswerFromTheConstantTables) {
     ASSERT_TRUE(g_early.ran);
-    EXPECT_EQ(g_early.convert, TVU_NOT_INITIALIZED);
-    EXPECT_EQ(g_early.converted, 0.0);
-    EXPECT_EQ(g_early.convertArray, TVU_NOT_INITIALIZED);
-    EXPECT_EQ(g_early.convertedArray[0], 0.0);
-    EXPECT_EQ(g_early.convertedArray[1], 0.0);
-    EXPECT_EQ(g_early.dimension, TVU_NOT_INITIALIZED);
-    EXPECT_EQ(g_early.cppConvert, eNotInitialized);
-    EXPECT_EQ(g_early.setUnit, eNotInitialized);
-    // No factor is known yet; 0.0 is the answer for "none".
-    EXPECT_EQ(g_early.factor, 0.0);
-    // The same unit type needs no registry.
+    EXPECT_EQ(g_early.convert, TVU_OK);
+    EXPECT_EQ(g_early.converted, 0.3048);
+    EXPECT_EQ(g_early.convertArray, TVU_OK);
+    EXPECT_DOUBLE_EQ(g_early.convertedArray[0], 32.0);
+    EXPECT_DOUBLE_EQ(g_early.convertedArray[1], 212.0);
+    EXPECT_EQ(g_early.cppConvert, eOk);
+    EXPECT_EQ(g_early.cppConverted, 0.3048);
+    EXPECT_EQ(g_early.setUnit, eOk);
+    EXPECT_EQ(g_early.factor, 0.3048);
     EXPECT_EQ(g_early.convertSame, TVU_OK);
     EXPECT_EQ(g_early.convertedSame, 2.5);
+    EXPECT_EQ(g_early.dimension, TVU_NOT_INITIALIZED);
 }
 
 TEST(Preinit, NameLookupsSayNotInitialized) {

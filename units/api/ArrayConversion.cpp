@@ -6,7 +6,6 @@
 #include "api/ArrayKernels.h"
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
-#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -29,29 +28,23 @@ ArrayPlan MakePlan(int from, int to, bool unitlessPassThrough) {
     ArrayPlan plan = {kCopy, eOk, false, false, {0.0, 0.0, 0.0, 0.0}};
     if (PassesThrough(from, to, unitlessPassThrough))
         return plan;
-    if (!RegistryBuilt()) {
-        plan.mode = kFail;
-        plan.code = eNotInitialized;
-        return plan;
-    }
-    const DirectTable& table = Table();
-    const TableEntry& source = table.At(from);
-    const TableEntry& target = table.At(to);
-    if (source.kind == kVirtual || target.kind == kVirtual) {
+    const TableEntry& source = EntryOf(from);
+    const TableEntry& target = EntryOf(to);
+    if (source.Kind() == kVirtual || target.Kind() == kVirtual) {
         // Whether the pair converts does not depend on the value.
         double probe = 0.0;
         plan.code = ConvertThroughRegistry(1.0, from, probe, to);
         plan.mode = plan.code == eOk ? kEachThroughRegistry : kFail;
         return plan;
     }
-    if (source.tag != target.tag) {
+    if (source.Tag() != target.Tag()) {
         plan.mode = kFail;
         plan.code = eIncompatibleUnits;
         return plan;
     }
     plan.mode = kArithmetic;
-    plan.sourceLinear = source.kind == kLinear;
-    plan.targetLinear = target.kind == kLinear;
+    plan.sourceLinear = source.Kind() == kLinear;
+    plan.targetLinear = target.Kind() == kLinear;
     plan.numbers = NumbersOf(source, target);
     return plan;
 }

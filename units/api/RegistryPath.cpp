@@ -2,6 +2,8 @@
 
 #include <tivolen/units/UnitsConfig.h>
 
+#include "registry/RegistryTables.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -9,6 +11,11 @@ namespace units {
 
 __attribute__((noinline)) ErrorCode ConvertThroughRegistry(double value, int from, double& result,
                                                            int to) {
+    // Before the registry is built only the constant tables can answer.
+    if (!RegistryBuilt()) {
+        result = 0.0;
+        return eNotInitialized;
+    }
     const UnitsConfig* config = UnitsConfig::GetInstance();
     const UnitConverter* source = config->FindConverter(from);
     const UnitConverter* target = config->FindConverter(to);
@@ -21,6 +28,8 @@ __attribute__((noinline)) ErrorCode ConvertThroughRegistry(double value, int fro
 }
 
 double FactorThroughRegistry(int from, int to) {
+    if (!RegistryBuilt())
+        return 0.0;
     const UnitsConfig* config = UnitsConfig::GetInstance();
     const UnitConverter* source = config->FindConverter(from);
     const UnitConverter* target = config->FindConverter(to);

@@ -20,11 +20,12 @@ inline bool PassesThrough(int from, int to, bool unitlessPassThrough) {
 }
 
 /// The source's ConvertFrom towards the target; a missing unit or a failure
-/// answers eIncompatibleUnits with result 0.0. No shortcut is applied.
+/// answers eIncompatibleUnits with result 0.0, and a call before the registry
+/// is built eNotInitialized with result 0.0. No shortcut is applied.
 ErrorCode ConvertThroughRegistry(double value, int from, double& result, int to);
 
 /// The source converter's GetFactor towards the target; 0.0 when either is
-/// missing or there is no factor.
+/// missing, there is no factor, or the registry is not built yet.
 double FactorThroughRegistry(int from, int to);
 
 }  // namespace units

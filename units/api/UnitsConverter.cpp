@@ -15,25 +15,19 @@ namespace units {
 namespace {
 const int kUnset = -1;
 
-// The scalar Convert for everything but two equal, non-zero keys: the
-// Unitless pass-through, units of different kinds or tags, and converters
-// the direct table does not describe.
+// The scalar Convert for everything but two generic units of one tag: the
+// Unitless pass-through, units of different tags, linear units, and codes
+// only the registry can answer for.
 __attribute__((noinline)) ErrorCode ConvertGeneralCase(double value, int from, double& result,
                                                        int to, bool unitlessPassThrough) {
     if (PassesThrough(from, to, unitlessPassThrough)) {
         result = value;
         return eOk;
     }
-    // Before the registry exists the table must not be built from it.
-    if (!RegistryBuilt()) {
-        result = 0.0;
-        return eNotInitialized;
-    }
-    const DirectTable& table = Table();
-    const TableEntry& source = table.At(from);
-    const TableEntry& target = table.At(to);
-    if (source.kind != kVirtual && target.kind != kVirtual) {
-        if (source.tag != target.tag) {
+    const TableEntry& source = EntryOf(from);
+    const TableEntry& target = EntryOf(to);
+    if (source.Kind() != kVirtual && target.Kind() != kVirtual) {
+        if (source.Tag() != target.Tag()) {
             result = 0.0;
             return eIncompatibleUnits;
         }
@@ -43,46 +37,39 @@ __attribute__((noinline)) ErrorCode ConvertGeneralCase(double value, int from, d
     return ConvertThroughRegistry(value, from, result, to);
 }
 
-// The public scalar Convert, which every entry point shares: inline, and
-// leaving its common case only by tail calls, so that a call costs one
+// The public scalar Convert, which every entry point shares: inline, one load
+// per code, and in the common case (two generic units of one tag) no taken
+// branch; everything else leaves by a tail call, so that a call costs one
 // exported function that saves no registers.
 __attribute__((always_inline)) inline ErrorCode ConvertCodes(double value, int from, double& result,
                                                              int to, bool unitlessPassThrough) {
+    const TableEntry& source = EntryOf(from);
+    const TableEntry& target = EntryOf(to);
+    // Equal generic keys: one tag, and neither is Unitless (two Unitless
+    // codes are the same unit type, which must pass the value through as it
+    // is rather than through the arithmetic).
+    if (__builtin_expect(
+            source.key == target.key && (source.key & kGeneric) != 0 && !SameUnitType(from, to),
+            1)) {
+        result = ConvertStep<false, false>(value, NumbersOf(source, target));
+        return eOk;
+    }
     if (SameUnitType(from, to)) {
         result = value;
         return eOk;
-    }
-    if (const DirectTable* table = TableIfBuilt()) {
-        const TableEntry& source = table->At(from);
-        const TableEntry& target = table->At(to);
-        // Equal keys: one tag, one kind, and neither is Unitless (two Unitless
-        // codes are the same unit type, handled above).
-        if (source.key == target.key) {
-            if (source.kind == kGeneric) {
-                result = ConvertStep<false, false>(value, NumbersOf(source, target));
-                return eOk;
-            }
-            if (source.kind == kLinear) {
-                result = ConvertStep<true, true>(value, NumbersOf(source, target));
-                return eOk;
-            }
-        }
     }
     return ConvertGeneralCase(value, from, result, to, unitlessPassThrough);
 }
 
 __attribute__((noinline)) double FactorGeneralCase(int from, int to) {
-    if (!RegistryBuilt())
-        return 0.0;
-    const DirectTable& table = Table();
-    const TableEntry& source = table.At(from);
-    const TableEntry& target = table.At(to);
-    if (source.kind != kVirtual && target.kind != kVirtual) {
+    const TableEntry& source = EntryOf(from);
+    const TableEntry& target = EntryOf(to);
+    if (source.Kind() != kVirtual && target.Kind() != kVirtual) {
         // GetFactor relates only converters of one class and one tag, and
         // linear ones only with the very same offset (never a NaN one).
-        if (source.kind != target.kind || source.tag != target.tag)
+        if (source.Kind() != target.Kind() || source.Tag() != target.Tag())
             return 0.0;
-        if (source.kind == kLinear && !(source.offset == target.offset))
+        if (source.Kind() == kLinear && !(OffsetOf(source) == OffsetOf(target)))
             return 0.0;
         return source.factor / target.factor;
     }
@@ -94,12 +81,10 @@ __attribute__((always_inline)) inline double FactorOfCodes(int from, int to) {
         return 0.0;
     if (SameUnitType(from, to))
         return 1.0;
-    if (const DirectTable* table = TableIfBuilt()) {
-        const TableEntry& source = table->At(from);
-        const TableEntry& target = table->At(to);
-        if (source.key == target.key && source.kind == kGeneric)
-            return source.factor / target.factor;
-    }
+    const TableEntry& source = EntryOf(from);
+    const TableEntry& target = EntryOf(to);
+    if (source.key == target.key && source.Kind() == kGeneric)
+        return source.factor / target.factor;
     return FactorGeneralCase(from, to);
 }
 
