@@ -6,6 +6,7 @@
 #include <tivolen/units/LinearConverter.h>
 #include <tivolen/units/MathUtilities.h>
 #include <tivolen/units/UnitConverter.h>
+#include <tivolen/units/UnitExpression.h>
 #include <tivolen/units/UnitTypes.h>
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsConverter.h>

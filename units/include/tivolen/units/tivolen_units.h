@@ -151,6 +151,43 @@ TVU_API int tvu_format(double value, int symbol, int number_format, int precisio
    then receives the byte offset of the first character that cannot be read. */
 TVU_API int tvu_parse_value(const char* text, int symbol, double* value, size_t* error_offset);
 
+/* ------------------------------------------------------------------------
+   Unit expressions (since 1.1): texts such as "kN/m^2", "W/(m2·K)" or
+   "ft*lbf", in UTF-8. Atoms are the catalogue's global names, aliases and
+   symbols, matched exactly; numbers scale; "*", "·", "⋅", "×" or a space
+   multiply, "/" divides (left to right), "^n", "**n" and superscripts raise
+   to an integer power (|n| <= 64), parentheses group. A text that is a
+   single linear unit ("degC") keeps its offset. */
+
+/* A parsed expression: SI value = value * factor + offset. */
+typedef struct tvu_unit_expression {
+    double factor;    /* SI value = value * factor + offset */
+    double offset;
+    int dimension[7]; /* the exponents in the library's tag order */
+    int unit;         /* the unit itself when the text is one catalogue word; otherwise
+                         the first catalogue unit, in code order, equal to it exactly; 0 if none */
+} tvu_unit_expression;
+
+/* Parses `text`. TVU_OK with *out filled, or TVU_FAILED with *out untouched
+   and *error_offset (when not null) set to the byte offset of the offending
+   token. A null `text` fails at offset 0; a null `out` answers TVU_FAILED
+   and writes nothing. */
+TVU_API int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_offset);
+
+/* Converts `value` from expression `from` into expression `to`, with the
+   arithmetic of tvu_convert (bit for bit tvu_convert of the codes when both
+   texts are single catalogue words). TVU_FAILED for a text that does not
+   parse or a null `result`, TVU_INCOMPATIBLE_UNITS for different
+   dimensions; *result is 0.0 on failure. */
+TVU_API int tvu_convert_expression(double value, const char* from, const char* to,
+                                   double* result);
+
+/* Converts a difference of values (a temperature step, say) from `from` into
+   `to`, leaving every offset out: 10 DegF of difference is 5.555555555555555
+   K. Answers as tvu_convert_expression does. */
+TVU_API int tvu_convert_difference(double value, const char* from, const char* to,
+                                   double* result);
+
 #ifdef __cplusplus
 }
 #endif

@@ -1,0 +1,746 @@
+#include "expression/Parser.h"
+
+#include <errno.h>
+#include <locale.h>
+#include <math.h>
+#include <stdlib.h>
+
+#include <string>
+
+#include "core/ConverterAccess.h"
+#include "expression/Catalogue.h"
+#include "expression/Words.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace expression {
+
+namespace {
+
+typedef UnitExpression E;
+
+// ---------------------------------------------------------------------------
+// The two encodings: each yields one code point at a time and where the next
+// one begins, and refuses what is no Unicode scalar value.
+
+struct WideText {
+    const wchar_t* text;
+    size_t size;
+
+    bool Decode(size_t at, char32_t& cp, size_t& next) const {
+        const unsigned long unit = static_cast<unsigned long>(static_cast<long>(text[at]));
+        if (unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF))
+            return false;
+        cp = static_cast<char32_t>(unit);
+        next = at + 1;
+        return true;
+    }
+};
+
+// Strict UTF-8: overlong forms, surrogates, values beyond U+10FFFF and
+// sequences cut short are refused.
+struct Utf8Text {
+    const unsigned char* text;
+    size_t size;
+
+    bool Decode(size_t at, char32_t& cp, size_t& next) const {
+        const unsigned lead = text[at];
+        unsigned value;
+        size_t more;
+        unsigned minimum;
+        if (lead < 0x80) {
+            cp = lead;
+            next = at + 1;
+            return true;
+        } else if ((lead & 0xE0) == 0xC0) {
+            value = lead & 0x1F;
+            more = 1;
+            minimum = 0x80;
+        } else if ((lead & 0xF0) == 0xE0) {
+            value = lead & 0x0F;
+            more = 2;
+            minimum = 0x800;
+        } else if ((lead & 0xF8) == 0xF0) {
+            value = lead & 0x07;
+            more = 3;
+            minimum = 0x10000;
+        } else {
+            return false;
+        }
+        if (more > size - at - 1)
+            return false;
+        for (size_t i = 1; i <= more; ++i) {
+            const unsigned byte = text[at + i];
+            if ((byte & 0xC0) != 0x80)
+                return false;
+            value = (value << 6) | (byte & 0x3F);
+        }
+        if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
+            return false;
+        cp = value;
+        next = at + 1 + more;
+        return true;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// Characters.
+
+bool IsSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == U'\n' || c == U'\r' || c == U'\v' || c == U'\f' ||
+           c == 0x00A0 || c == 0x2009 || c == 0x202F;
+}
+
+bool IsTimes(char32_t c) {
+    return c == U'*' || c == 0x00B7 || c == 0x22C5 || c == 0x00D7;
+}
+
+bool IsControl(char32_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F);
+}
+
+// The digit of a superscript digit, or -1.
+int SuperscriptDigit(char32_t c) {
+    switch (c) {
+        case 0x2070:
+            return 0;
+        case 0x00B9:
+            return 1;
+        case 0x00B2:
+            return 2;
+        case 0x00B3:
+            return 3;
+        default:
+            return c >= 0x2074 && c <= 0x2079 ? static_cast<int>(c - 0x2070) : -1;
+    }
+}
+
+bool IsSuperscriptSign(char32_t c) {
+    return c == 0x207B || c == 0x207A;
+}
+
+bool IsSuperscript(char32_t c) {
+    return SuperscriptDigit(c) >= 0 || IsSuperscriptSign(c);
+}
+
+bool IsDigit(char32_t c) {
+    return c >= U'0' && c <= U'9';
+}
+
+// What may continue a word: anything but spaces, operators, parentheses and
+// control characters.
+bool IsWordCharacter(char32_t c) {
+    return !IsSpace(c) && !IsTimes(c) && !IsControl(c) && c != U'/' && c != U'^' && c != U'(' &&
+           c != U')';
+}
+
+// Exponents are read up to this magnitude; anything larger is out of range anyway.
+const long kExponentCeiling = 100000;
+
+long AddDigit(long value, int digit) {
+    return value >= kExponentCeiling ? value : value * 10 + digit;
+}
+
+// ---------------------------------------------------------------------------
+// Tokens.
+
+enum Kind { kEnd, kBad, kWord, kNumber, kTimes, kDivide, kPower, kOpen, kClose };
+
+struct Token {
+    Kind kind;
+    size_t begin;
+    size_t end;
+    bool spaced;  // spaces stand between it and the token before
+    // kPower: the exponent, its span, and whether it was written at all.
+    long exponent;
+    size_t exponentBegin;
+    size_t exponentEnd;
+    // kBad: why.
+    E::Problem problem;
+};
+
+template <class Text>
+class Lexer {
+public:
+    explicit Lexer(const Text& text) : m_text(text), m_at(0) {}
+
+    Token Next() {
+        Token token = {kEnd, 0, 0, false, 0, 0, 0, E::eNoProblem};
+        char32_t c = 0;
+        size_t next = 0;
+        for (;;) {
+            if (m_at >= m_text.size) {
+                token.begin = token.end = m_text.size;
+                return token;
+            }
+            if (!Decode(m_at, c, next))
+                return Bad(E::eMalformedText, m_at, m_at + 1);
+            if (!IsSpace(c))
+                break;
+            token.spaced = true;
+            m_at = next;
+        }
+        token.begin = m_at;
+        if (IsControl(c))
+            return Bad(E::eMalformedText, m_at, next);
+        if (c == U'*' && next < m_text.size && Peek(next) == U'*')
+            return Power(token, next + 1);
+        if (c == U'^')
+            return Power(token, next);
+        if (IsSuperscript(c))
+            return Superscript(token);
+        if (IsTimes(c) || c == U'/' || c == U'(' || c == U')') {
+            token.kind = IsTimes(c) ? kTimes : c == U'/' ? kDivide : c == U'(' ? kOpen : kClose;
+            token.end = m_at = next;
+            return token;
+        }
+        if (IsDigit(c) || c == U'.')
+            return Number(token);
+        return Word(token);
+    }
+
+    /// The code point at `at` and where the next begins.
+    bool Decode(size_t at, char32_t& c, size_t& next) const {
+        if (!m_text.Decode(at, c, next))
+            return false;
+        // An embedded NUL ends no text here: it is malformed.
+        return c != 0;
+    }
+
+private:
+    // The code point at `at`, or 0 where none can be decoded.
+    char32_t Peek(size_t at) const {
+        char32_t c = 0;
+        size_t next = 0;
+        return at < m_text.size && Decode(at, c, next) ? c : 0;
+    }
+
+    Token Bad(E::Problem problem, size_t begin, size_t end) {
+        Token token = {kBad, begin, end, false, 0, 0, 0, problem};
+        m_at = m_text.size;
+        return token;
+    }
+
+    // Runs of code points that satisfy `accept`, from `at`; answers where it
+    // stopped (at a malformed code point too, which the next token reports).
+    template <class Accept>
+    size_t Run(size_t at, Accept accept) const {
+        char32_t c = 0;
+        size_t next = 0;
+        while (at < m_text.size && Decode(at, c, next) && accept(c))
+            at = next;
+        return at;
+    }
+
+    size_t SkipSpaces(size_t at) const { return Run(at, IsSpace); }
+
+    // "^" or "**" and its exponent: an optional sign and digits, optionally
+    // in parentheses; `at` is just past the operator.
+    Token Power(Token token, size_t at) {
+        token.kind = kPower;
+        const size_t operatorEnd = at;
+        at = SkipSpaces(at);
+        const bool parenthesised = Peek(at) == U'(';
+        const size_t open = at;
+        if (parenthesised)
+            at = SkipSpaces(at + 1);
+        token.exponentBegin = at;
+        bool negative = false;
+        char32_t sign = 0;
+        size_t afterSign = 0;
+        if (at < m_text.size && Decode(at, sign, afterSign) &&
+            (sign == U'+' || sign == U'-' || sign == 0x2212)) {
+            negative = sign != U'+';
+            at = afterSign;
+        }
+        const size_t digits = at;
+        long value = 0;
+        while (at < m_text.size && IsDigit(Peek(at))) {
+            value = AddDigit(value, static_cast<int>(Peek(at) - U'0'));
+            ++at;
+        }
+        if (at == digits || Peek(at) == U'.' || Peek(at) == U',') {
+            // Missing, or not an integer: the whole would-be exponent is at fault.
+            size_t end = Run(at, [](char32_t c) { return IsWordCharacter(c); });
+            if (end == token.exponentBegin) {
+                return Bad(E::eBadExponent, token.begin, operatorEnd);
+            }
+            return Bad(E::eBadExponent, token.exponentBegin, end);
+        }
+        token.exponentEnd = at;
+        if (parenthesised) {
+            at = SkipSpaces(at);
+            if (Peek(at) != U')')
+                return Bad(E::eUnbalancedParenthesis, open, open + 1);
+            ++at;
+        }
+        token.exponent = negative ? -value : value;
+        token.end = m_at = at;
+        return token;
+    }
+
+    // A run of superscripts: an optional sign, then digits.
+    Token Superscript(Token token) {
+        const size_t end = Run(token.begin, IsSuperscript);
+        size_t at = token.begin;
+        char32_t c = 0;
+        size_t next = 0;
+        bool negative = false;
+        Decode(at, c, next);
+        if (IsSuperscriptSign(c)) {
+            negative = c == 0x207B;
+            at = next;
+        }
+        long value = 0;
+        size_t digits = 0;
+        while (at < end && Decode(at, c, next) && SuperscriptDigit(c) >= 0) {
+            value = AddDigit(value, SuperscriptDigit(c));
+            ++digits;
+            at = next;
+        }
+        if (digits == 0 || at != end)
+            return Bad(E::eBadExponent, token.begin, end);
+        token.kind = kPower;
+        token.exponent = negative ? -value : value;
+        token.exponentBegin = token.begin;
+        token.exponentEnd = token.end = m_at = end;
+        return token;
+    }
+
+    // Digits, points and an exponent part; the parser checks the form.
+    Token Number(Token token) {
+        size_t at = token.begin;
+        char32_t previous = 0;
+        char32_t c = 0;
+        size_t next = 0;
+        while (at < m_text.size && Decode(at, c, next)) {
+            const bool sign = (c == U'+' || c == U'-') && (previous == U'e' || previous == U'E');
+            if (!IsDigit(c) && c != U'.' && c != U'e' && c != U'E' && !sign)
+                break;
+            previous = c;
+            at = next;
+        }
+        token.kind = kNumber;
+        token.end = m_at = at;
+        return token;
+    }
+
+    Token Word(Token token) {
+        token.kind = kWord;
+        token.end = m_at = Run(token.begin, [](char32_t c) { return IsWordCharacter(c); });
+        return token;
+    }
+
+    Text m_text;
+    size_t m_at;
+};
+
+// ---------------------------------------------------------------------------
+// Numbers.
+
+// The C locale, so that the host's locale never changes how "0.5" reads.
+locale_t CLocale() {
+    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+    return locale;
+}
+
+// digits [. digits] [e [sign] digits], with at least one mantissa digit.
+bool WellFormedNumber(const std::string& text) {
+    size_t i = 0;
+    size_t mantissa = 0;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+        ++i;
+        ++mantissa;
+    }
+    if (i < text.size() && text[i] == '.') {
+        ++i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+            ++mantissa;
+        }
+    }
+    if (mantissa == 0)
+        return false;
+    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            ++i;
+        size_t exponent = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            ++i;
+            ++exponent;
+        }
+        if (exponent == 0)
+            return false;
+    }
+    return i == text.size();
+}
+
+E::Problem ReadNumber(const std::string& text, double& value) {
+    if (!WellFormedNumber(text))
+        return E::eBadNumber;
+    const locale_t locale = CLocale();
+    if (locale == static_cast<locale_t>(0))
+        return E::eBadNumber;
+    // The host's errno is left as it was.
+    const int saved = errno;
+    char* end = nullptr;
+    value = strtod_l(text.c_str(), &end, locale);
+    errno = saved;
+    if (end != text.c_str() + text.size())
+        return E::eBadNumber;
+    if (!isfinite(value))
+        return E::eInfiniteNumber;
+    if (value == 0.0)
+        return E::eZeroNumber;
+    return E::eNoProblem;
+}
+
+// ---------------------------------------------------------------------------
+// The parser: recursive descent over the grammar
+//   product := factor { ("*" | "/" | space) factor }
+//   factor  := primary [power]
+//   primary := number | word | "(" product ")"
+// evaluating as it goes.
+
+struct Value {
+    GenericConverter unit;
+    int atom;  // the unit type when the value is one plain word, else 0
+};
+
+bool InRange(const GenericConverter& unit) {
+    const double factor = ConverterAccess::Factor(unit);
+    return isfinite(factor) && factor != 0.0;
+}
+
+template <class Text>
+class Parser {
+public:
+    Parser(const Text& text, UnitExpression& out)
+        : m_text(text), m_lexer(text), m_out(out), m_failed(false), m_open(nullptr) {}
+
+    void Run() {
+        if (WholeTextIsWord())
+            return;
+        Advance();
+        if (m_token.kind == kEnd) {
+            Fail(E::eEmptyText, 0, 0);
+            return;
+        }
+        Value value = {GenericConverter(1.0), 0};
+        if (!Product(0, value))
+            return;
+        if (m_token.kind == kClose) {
+            Fail(E::eUnbalancedParenthesis, m_token);
+            return;
+        }
+        Finish(value);
+    }
+
+private:
+    void Advance() { m_token = m_lexer.Next(); }
+
+    bool Fail(E::Problem problem, size_t begin, size_t end) {
+        if (!m_failed) {
+            m_failed = true;
+            ExpressionAccess::Refuse(m_out, problem, begin, end - begin);
+        }
+        return false;
+    }
+    bool Fail(E::Problem problem, const Token& token) {
+        return Fail(problem, token.begin, token.end);
+    }
+
+    void Finish(const Value& value) {
+        if (value.atom != 0) {
+            UnitNumbers numbers;
+            if (ReadUnit(value.atom, numbers) && numbers.linear) {
+                ExpressionAccess::AcceptLinear(m_out, numbers.factor, numbers.offset, numbers.tag,
+                                               value.atom);
+                return;
+            }
+        }
+        ExpressionAccess::Accept(m_out, value.unit, value.atom);
+    }
+
+    // A text that is exactly one word, whatever characters it holds.
+    bool WholeTextIsWord() {
+        wchar_t word[kLongestWord];
+        size_t length = 0;
+        size_t at = 0;
+        while (at < m_text.size) {
+            char32_t c = 0;
+            size_t next = 0;
+            if (length == kLongestWord || !m_lexer.Decode(at, c, next))
+                return false;
+            word[length++] = static_cast<wchar_t>(c);
+            at = next;
+        }
+        const WordMatch match = ResolveWord(word, length);
+        if (match.kind != WordMatch::kUnit)
+            return false;
+        Value value = {GenericConverter(1.0), 0};
+        if (!Atom(match.unit, 0, m_text.size, value))
+            return true;
+        Finish(value);
+        return true;
+    }
+
+    bool Product(int depth, Value& value) {
+        if (!Factor(depth, nullptr, value))
+            return false;
+        for (;;) {
+            const Token op = m_token;
+            if (op.kind == kBad)
+                return Fail(op.problem, op);
+            if (op.kind == kTimes || op.kind == kDivide) {
+                Advance();
+            } else if (op.kind == kWord || op.kind == kNumber || op.kind == kOpen) {
+                if (!op.spaced)
+                    return Fail(E::eMissingOperator, op);
+            } else {
+                return true;
+            }
+            Value right = {GenericConverter(1.0), 0};
+            if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
+                return false;
+            value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
+            value.atom = 0;
+            if (!InRange(value.unit))
+                return Fail(E::eFactorOutOfRange, op);
+        }
+    }
+
+    bool Factor(int depth, const Token* op, Value& value) {
+        const Token token = m_token;
+        bool powered = false;
+        switch (token.kind) {
+            case kBad:
+                return Fail(token.problem, token);
+            case kWord:
+                if (!Word(token, value, powered))
+                    return false;
+                Advance();
+                break;
+            case kNumber:
+                if (!Number(token, value))
+                    return false;
+                Advance();
+                break;
+            case kOpen: {
+                if (depth >= E::kMaxDepth)
+                    return Fail(E::eTooDeep, token);
+                const Token* outer = m_open;
+                m_open = &token;
+                Advance();
+                if (!Product(depth + 1, value))
+                    return false;
+                if (m_token.kind != kClose)
+                    return m_token.kind == kBad ? Fail(m_token.problem, m_token)
+                                                : Fail(E::eUnbalancedParenthesis, token);
+                m_open = outer;
+                Advance();
+                break;
+            }
+            default:
+                if (op != nullptr)
+                    return Fail(E::eMissingOperand, *op);
+                if (token.kind == kEnd && m_open != nullptr)
+                    return Fail(E::eUnbalancedParenthesis, *m_open);
+                if (token.kind == kClose && m_open == nullptr)
+                    return Fail(E::eUnbalancedParenthesis, token);
+                return Fail(E::eMissingOperand, token);
+        }
+        if (m_token.kind == kBad)
+            return Fail(m_token.problem, m_token);
+        if (m_token.kind != kPower)
+            return true;
+        const Token power = m_token;
+        if (powered)
+            return Fail(E::eUnexpectedToken, power);
+        if (!Power(value, power.exponent, power.exponentBegin, power.exponentEnd, power))
+            return false;
+        Advance();
+        if (m_token.kind == kPower)
+            return Fail(E::eUnexpectedToken, m_token);
+        return true;
+    }
+
+    bool Power(Value& value, long exponent, size_t begin, size_t end, const Token& at) {
+        if (exponent > E::kMaxExponent || exponent < -E::kMaxExponent)
+            return Fail(E::eExponentOutOfRange, begin, end);
+        const long n = exponent < 0 ? -exponent : exponent;
+        GenericConverter power(1.0);
+        if (n > 0) {
+            power = value.unit;
+            for (long i = 1; i < n; ++i)
+                power = power * value.unit;
+        }
+        if (exponent < 0)
+            power = GenericConverter(1.0) / power;
+        value.unit = power;
+        value.atom = 0;
+        if (!InRange(value.unit))
+            return Fail(E::eFactorOutOfRange, at);
+        return true;
+    }
+
+    bool Number(const Token& token, Value& value) {
+        std::string text;
+        text.reserve(token.end - token.begin);
+        for (size_t at = token.begin; at < token.end;) {
+            char32_t c = 0;
+            size_t next = 0;
+            m_lexer.Decode(at, c, next);
+            text += static_cast<char>(c);
+            at = next;
+        }
+        double number = 0.0;
+        const E::Problem problem = ReadNumber(text, number);
+        if (problem != E::eNoProblem)
+            return Fail(problem, token);
+        value.unit = GenericConverter(number);
+        value.atom = 0;
+        return true;
+    }
+
+    bool Atom(int unit, size_t begin, size_t end, Value& value) {
+        UnitNumbers numbers;
+        if (!ReadUnit(unit, numbers))
+            return Fail(E::eUnknownWord, begin, end);
+        // A linear unit takes part with its factor and tag, as in the catalogue's definitions.
+        value.unit = GenericConverter(numbers.factor, numbers.tag);
+        value.atom = unit;
+        if (const char* note = NoteOf(unit)) {
+            const ExpressionAtom atom = {begin, end - begin, unit, note};
+            ExpressionAccess::AddNotedAtom(m_out, atom);
+        }
+        return true;
+    }
+
+    // Collects a word's code points; false when it is too long to be any word.
+    bool Collect(size_t begin, size_t end, wchar_t (&word)[kLongestWord], size_t& length) {
+        length = 0;
+        for (size_t at = begin; at < end;) {
+            char32_t c = 0;
+            size_t next = 0;
+            if (length == kLongestWord)
+                return false;
+            m_lexer.Decode(at, c, next);
+            word[length++] = static_cast<wchar_t>(c);
+            at = next;
+        }
+        return true;
+    }
+
+    bool Refuse(const WordMatch& match, size_t begin, size_t end) {
+        if (match.kind == WordMatch::kAmbiguous) {
+            Fail(E::eAmbiguousWord, begin, end);
+            ExpressionAccess::SetCandidates(m_out, match.candidates, match.candidateCount);
+            return false;
+        }
+        Fail(E::eUnknownWord, begin, end);
+        wchar_t word[kLongestWord];
+        size_t length = 0;
+        if (Collect(begin, end, word, length)) {
+            const wchar_t* suggestions[E::kMaxSuggestions];
+            const size_t count = SuggestWords(word, length, suggestions, E::kMaxSuggestions);
+            ExpressionAccess::SetSuggestions(m_out, suggestions, count);
+        }
+        return false;
+    }
+
+    // A word is a word; failing that, a word and its exponent (trailing
+    // superscripts or digits).
+    bool Word(const Token& token, Value& value, bool& powered) {
+        wchar_t word[kLongestWord];
+        size_t length = 0;
+        if (!Collect(token.begin, token.end, word, length))
+            return Refuse(WordMatch{WordMatch::kNone, 0, nullptr, 0}, token.begin, token.end);
+        const WordMatch whole = ResolveWord(word, length);
+        if (whole.kind == WordMatch::kUnit)
+            return Atom(whole.unit, token.begin, token.end, value);
+        if (whole.kind == WordMatch::kAmbiguous)
+            return Refuse(whole, token.begin, token.end);
+
+        // The exponent: superscripts (with a sign) or ASCII digits, at the end.
+        size_t base = length;
+        long exponent = 0;
+        bool superscript = SuperscriptDigit(static_cast<char32_t>(word[length - 1])) >= 0;
+        if (superscript) {
+            while (base > 0 && SuperscriptDigit(static_cast<char32_t>(word[base - 1])) >= 0)
+                --base;
+            if (base > 0 && IsSuperscriptSign(static_cast<char32_t>(word[base - 1])))
+                --base;
+            bool negative = false;
+            for (size_t i = base; i < length; ++i) {
+                const char32_t c = static_cast<char32_t>(word[i]);
+                if (IsSuperscriptSign(c))
+                    negative = c == 0x207B;
+                else
+                    exponent = AddDigit(exponent, SuperscriptDigit(c));
+            }
+            if (negative)
+                exponent = -exponent;
+        } else {
+            while (base > 0 && IsDigit(static_cast<char32_t>(word[base - 1])))
+                --base;
+            for (size_t i = base; i < length; ++i)
+                exponent = AddDigit(exponent, static_cast<int>(word[i] - L'0'));
+        }
+        if (base == 0 || base == length)
+            return Refuse(whole, token.begin, token.end);
+        const WordMatch stem = ResolveWord(word, base);
+        if (stem.kind != WordMatch::kUnit)
+            return Refuse(stem.kind == WordMatch::kAmbiguous ? stem : whole, token.begin,
+                          token.end);
+        // Where the exponent starts in the text.
+        size_t split = token.begin;
+        for (size_t i = 0; i < base; ++i) {
+            char32_t c = 0;
+            size_t next = 0;
+            m_lexer.Decode(split, c, next);
+            split = next;
+        }
+        if (!Atom(stem.unit, token.begin, split, value))
+            return false;
+        powered = true;
+        return Power(value, exponent, split, token.end, token);
+    }
+
+    Text m_text;
+    Lexer<Text> m_lexer;
+    UnitExpression& m_out;
+    Token m_token;
+    bool m_failed;
+    const Token* m_open;  // the innermost parenthesis still open
+};
+
+template <class Text>
+void Parse(const Text& text, UnitExpression& out) {
+    out = UnitExpression();
+    Parser<Text> parser(text, out);
+    parser.Run();
+}
+
+}  // namespace
+
+void ParseWide(const wchar_t* text, size_t length, UnitExpression& out) {
+    if (text == nullptr)
+        length = 0;
+    Parse(WideText{text, length}, out);
+}
+
+void ParseUtf8(const char* text, size_t length, UnitExpression& out) {
+    if (text == nullptr)
+        length = 0;
+    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out);
+}
+
+}  // namespace expression
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen

@@ -1,0 +1,39 @@
+// The expression parser: one grammar over two encodings of the text.
+#ifndef TIVOLEN_UNITS_EXPRESSION_PARSER_H
+#define TIVOLEN_UNITS_EXPRESSION_PARSER_H
+
+#include <stddef.h>
+
+#include <tivolen/units/UnitExpression.h>
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+/// Write access to an expression's members for the parser.
+struct ExpressionAccess {
+    static void Refuse(UnitExpression& e, UnitExpression::Problem problem, size_t offset,
+                       size_t length);
+    static void SetSuggestions(UnitExpression& e, const wchar_t* const* words, size_t count);
+    static void SetCandidates(UnitExpression& e, const int* units, size_t count);
+    static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
+    static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
+                             int unit);
+    static void AddNotedAtom(UnitExpression& e, const ExpressionAtom& atom);
+};
+
+namespace expression {
+
+/// Parses `length` wchar_t code units; offsets count code units.
+void ParseWide(const wchar_t* text, size_t length, UnitExpression& out);
+/// Parses `length` bytes of UTF-8; offsets count bytes.
+void ParseUtf8(const char* text, size_t length, UnitExpression& out);
+
+}  // namespace expression
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif

@@ -1,0 +1,245 @@
+#include <tivolen/units/UnitExpression.h>
+
+#include <wchar.h>
+
+#include <tivolen/units/UnitsConfig.h>
+#include <tivolen/units/UnitsConverter.h>
+
+#include "core/ConverterAccess.h"
+#include "expression/Catalogue.h"
+#include "expression/Parser.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+const int UnitExpression::kMaxExponent;
+const int UnitExpression::kMaxDepth;
+const size_t UnitExpression::kMaxSuggestions;
+
+namespace {
+const int kUnitless = ksv::IDesignPropertyUnits::eUnitless;
+}  // namespace
+
+UnitExpression::UnitExpression()
+    : m_factor(0.0),
+      m_offset(0.0),
+      m_tag{0, 0, 0, 0, 0, 0, 0},
+      m_unit(0),
+      m_hasOffset(false),
+      m_problem(eEmptyText),
+      m_errorOffset(0),
+      m_errorLength(0),
+      m_suggestions{nullptr, nullptr, nullptr},
+      m_candidates(nullptr),
+      m_candidateCount(0) {}
+
+UnitExpression UnitExpression::Parse(const wchar_t* text) {
+    return Parse(text, text == nullptr ? 0 : wcslen(text));
+}
+
+UnitExpression UnitExpression::Parse(const wchar_t* text, size_t length) {
+    UnitExpression expression;
+    expression::ParseWide(text, length, expression);
+    return expression;
+}
+
+UnitExpression UnitExpression::FromUnit(int code) {
+    const wchar_t* name = UnitsConfig::GetInstance()->GetGlobalName(TypeCodeOf(code));
+    if (name == nullptr || !IsTypeCode(TypeCodeOf(code))) {
+        UnitExpression refused;
+        ExpressionAccess::Refuse(refused, eUnknownWord, 0, 0);
+        return refused;
+    }
+    return Parse(name);
+}
+
+const char* UnitExpression::DescribeProblem(Problem problem) {
+    switch (problem) {
+        case eNoProblem:
+            return "no problem";
+        case eEmptyText:
+            return "empty expression";
+        case eUnknownWord:
+            return "unknown unit";
+        case eAmbiguousWord:
+            return "ambiguous unit";
+        case eMissingOperand:
+            return "operator without an operand";
+        case eMissingOperator:
+            return "missing operator (write '*' or a space between units)";
+        case eUnbalancedParenthesis:
+            return "unbalanced parenthesis";
+        case eBadExponent:
+            return "the exponent must be an integer";
+        case eExponentOutOfRange:
+            return "exponent out of range (at most 64 either way)";
+        case eBadNumber:
+            return "malformed number";
+        case eZeroNumber:
+            return "a scale factor may not be zero";
+        case eInfiniteNumber:
+            return "number too large";
+        case eMalformedText:
+            return "malformed text (not UTF-8, or a control character)";
+        case eTooDeep:
+            return "parentheses nested too deeply";
+        case eFactorOutOfRange:
+            return "the unit's factor is out of the range of a double";
+        case eUnexpectedToken:
+            return "unexpected token (a power of a power needs parentheses)";
+    }
+    return "unknown problem";
+}
+
+const wchar_t* UnitExpression::GetSuggestion(size_t i) const {
+    return i < kMaxSuggestions ? m_suggestions[i] : nullptr;
+}
+
+size_t UnitExpression::GetCandidates(int* const units) const {
+    if (units != nullptr) {
+        for (size_t i = 0; i < m_candidateCount; ++i)
+            units[i] = m_candidates[i];
+    }
+    return m_candidateCount;
+}
+
+int UnitExpression::GetCatalogueUnit() const {
+    if (m_unit != 0)
+        return m_unit;
+    if (!IsValid())
+        return 0;
+    int first = 0;
+    // The index lists equal units in code order; only the first is kept.
+    const size_t count = GetMatches(nullptr);
+    if (count == 0)
+        return 0;
+    if (count == 1) {
+        GetMatches(&first);
+        return first;
+    }
+    std::vector<int> all(count);
+    GetMatches(all.data());
+    return all.front();
+}
+
+GenericConverter UnitExpression::GetConverter() const {
+    return GenericConverter(m_factor, m_tag);
+}
+
+size_t UnitExpression::GetMatches(int* const units) const {
+    if (!IsValid())
+        return 0;
+    return expression::FindEqualUnits(m_tag, m_factor, m_hasOffset ? m_offset : 0.0, units);
+}
+
+ErrorCode UnitExpression::Convert(double value, const UnitExpression& from, double& result,
+                                  const UnitExpression& to) {
+    if (!from.IsValid() || !to.IsValid()) {
+        result = 0.0;
+        return eFailed;
+    }
+    if (from.m_unit != 0 && to.m_unit != 0)
+        return UnitsConverter::Convert(value, from.m_unit, result, to.m_unit);
+    if (!TagEqual(from.m_tag, to.m_tag)) {
+        result = 0.0;
+        return eIncompatibleUnits;
+    }
+    // The converters' own steps: each operation rounded on its own.
+    double si = value * from.m_factor;
+    if (from.m_hasOffset)
+        si = si + from.m_offset;
+    if (to.m_hasOffset)
+        si = si - to.m_offset;
+    result = si / to.m_factor;
+    return eOk;
+}
+
+ErrorCode UnitExpression::ConvertDifference(double value, const UnitExpression& from,
+                                            double& result, const UnitExpression& to) {
+    if (!from.IsValid() || !to.IsValid()) {
+        result = 0.0;
+        return eFailed;
+    }
+    // Between catalogue units, the pass-throughs of Convert hold for differences too.
+    if (from.m_unit != 0 && to.m_unit != 0 &&
+        (SameUnitType(from.m_unit, to.m_unit) || from.m_unit == kUnitless ||
+         to.m_unit == kUnitless)) {
+        result = value;
+        return eOk;
+    }
+    if (!TagEqual(from.m_tag, to.m_tag)) {
+        result = 0.0;
+        return eIncompatibleUnits;
+    }
+    result = value * from.m_factor / to.m_factor;
+    return eOk;
+}
+
+ErrorCode UnitExpression::ConvertDifference(double value, int from, double& result, int to) {
+    const UnitExpression source = FromUnit(from);
+    const UnitExpression target = FromUnit(to);
+    if (!source.IsValid() || !target.IsValid()) {
+        result = 0.0;
+        return eIncompatibleUnits;
+    }
+    return ConvertDifference(value, source, result, target);
+}
+
+// ---------------------------------------------------------------------------
+
+void ExpressionAccess::Refuse(UnitExpression& e, UnitExpression::Problem problem, size_t offset,
+                              size_t length) {
+    e.m_problem = problem;
+    e.m_errorOffset = offset;
+    e.m_errorLength = length;
+    e.m_unit = 0;
+    e.m_notedAtoms.clear();
+}
+
+void ExpressionAccess::SetSuggestions(UnitExpression& e, const wchar_t* const* words,
+                                      size_t count) {
+    for (size_t i = 0; i < UnitExpression::kMaxSuggestions; ++i)
+        e.m_suggestions[i] = i < count ? words[i] : nullptr;
+}
+
+void ExpressionAccess::SetCandidates(UnitExpression& e, const int* units, size_t count) {
+    e.m_candidates = units;
+    e.m_candidateCount = units == nullptr ? 0 : count;
+}
+
+void ExpressionAccess::Accept(UnitExpression& e, const GenericConverter& value, int unit) {
+    e.m_problem = UnitExpression::eNoProblem;
+    e.m_errorOffset = 0;
+    e.m_errorLength = 0;
+    e.m_factor = ConverterAccess::Factor(value);
+    e.m_offset = 0.0;
+    e.m_hasOffset = false;
+    const int(&tag)[7] = value.GetDimTag();
+    for (int i = 0; i < 7; ++i)
+        e.m_tag[i] = tag[i];
+    e.m_unit = unit;
+}
+
+void ExpressionAccess::AcceptLinear(UnitExpression& e, double factor, double offset,
+                                    const int (&tag)[7], int unit) {
+    e.m_problem = UnitExpression::eNoProblem;
+    e.m_errorOffset = 0;
+    e.m_errorLength = 0;
+    e.m_factor = factor;
+    e.m_offset = offset;
+    e.m_hasOffset = true;
+    for (int i = 0; i < 7; ++i)
+        e.m_tag[i] = tag[i];
+    e.m_unit = unit;
+}
+
+void ExpressionAccess::AddNotedAtom(UnitExpression& e, const ExpressionAtom& atom) {
+    e.m_notedAtoms.push_back(atom);
+}
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen

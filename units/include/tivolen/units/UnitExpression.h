@@ -1,0 +1,167 @@
+// Unit expressions: texts such as "kN/m^2", "W/(m2·K)" or "ft*lbf" read into
+// the factor, offset and dimension of the unit they spell, matched exactly to
+// the catalogue's units, and converted.
+//
+// The language:
+//   - Atoms are the catalogue's own words, matched exactly (case-sensitive):
+//     global names, aliases and symbols. A whole token that is a word is that
+//     word ("m2" is SquareMeter); otherwise trailing digits or superscripts
+//     are an exponent ("s2" is s^2, "m²" is m^2).
+//   - Numbers are scale factors: unsigned decimals ("1000", "0.3048",
+//     "1e-3"), read as strtod reads them in the C locale; they must be finite
+//     and not zero.
+//   - Multiplication: "*", "·" (U+00B7), "⋅" (U+22C5), "×" (U+00D7), or a
+//     space between two operands. Division: "/", left to right ("W/m2/K" is
+//     "(W/m2)/K"). Powers: "^" or "**" with an optional sign and an integer
+//     exponent ("m^-1", "s**2", "m^(-2)"), or superscripts ("m²", "s⁻¹").
+//     |exponent| <= kMaxExponent. Parentheses group.
+//   - The value is computed with GenericConverter's * and /, in the grouping
+//     written, left to right; x^n is x * x * ... (n - 1 products) and x^-n is
+//     1 / x^n. A definition written in the catalogue's own grouping therefore
+//     gives the catalogue's factor bit for bit.
+//   - A text that is a single linear atom ("degC") keeps its offset; inside a
+//     larger expression a linear unit contributes its factor and tag only.
+//   - Every refusal names the offending token's offset and a reason, and an
+//     unknown word gets up to three close catalogue words as suggestions.
+#ifndef TIVOLEN_UNITS_UNITEXPRESSION_H
+#define TIVOLEN_UNITS_UNITEXPRESSION_H
+
+#include <stddef.h>
+
+#include <vector>
+
+#include <tivolen/units/GenericConverter.h>
+#include <tivolen/units/UnitTypes.h>
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+/// A word of an expression whose unit carries a catalogue note (a value that
+/// departs from the one most references give, such as "lb", the 500 g Pound).
+struct ExpressionAtom {
+    size_t offset;     ///< where the word starts, in code units of the text
+    size_t length;     ///< its length in code units
+    int unit;          ///< the unit type it names
+    const char* note;  ///< the unit's note: Markdown, UTF-8, static storage
+};
+
+/// The result of parsing a unit expression: a plain value the host owns,
+/// copyable and safe to share between threads once made.
+class TIVOLEN_UNITS_API UnitExpression {
+public:
+    /// Why a text was refused.
+    enum Problem : int {
+        eNoProblem = 0,
+        eEmptyText = 1,              ///< no token at all (or a null text)
+        eUnknownWord = 2,            ///< a word that names no unit; see GetSuggestion
+        eAmbiguousWord = 3,          ///< a word that names several units; see GetCandidates
+        eMissingOperand = 4,         ///< an operator with no operand on one side
+        eMissingOperator = 5,        ///< two operands with neither an operator nor a space
+        eUnbalancedParenthesis = 6,  ///< a "(" never closed or a ")" never opened
+        eBadExponent = 7,            ///< a power whose exponent is missing or not an integer
+        eExponentOutOfRange = 8,     ///< |exponent| > kMaxExponent
+        eBadNumber = 9,              ///< a malformed number
+        eZeroNumber = 10,            ///< a number that is (or reads as) zero
+        eInfiniteNumber = 11,        ///< a number too large for a double
+        eMalformedText = 12,         ///< not UTF-8, not a code point, or a control character
+        eTooDeep = 13,               ///< parentheses nested deeper than kMaxDepth
+        eFactorOutOfRange = 14,      ///< the product overflows or underflows a double
+        eUnexpectedToken = 15        ///< a token that cannot stand here (a power of a power)
+    };
+    static const int kMaxExponent = 64;
+    static const int kMaxDepth = 100;
+    static const size_t kMaxSuggestions = 3;
+
+    /// A refused expression (eEmptyText at offset 0).
+    UnitExpression();
+
+    /// Parses a NUL-terminated text; offsets count wchar_t code units.
+    static UnitExpression Parse(const wchar_t* text);
+    /// Parses `length` code units; a NUL among them is malformed text.
+    static UnitExpression Parse(const wchar_t* text, size_t length);
+    /// The expression of one catalogue unit (type or symbol code), exactly as
+    /// the text of its global name parses; refused (eUnknownWord) for a code
+    /// without a unit.
+    static UnitExpression FromUnit(int code);
+
+    /// True when the text parsed.
+    bool IsValid() const { return m_problem == eNoProblem; }
+    Problem GetProblem() const { return m_problem; }
+    /// The offending token: where it starts and how long it is, in code units.
+    size_t GetErrorOffset() const { return m_errorOffset; }
+    size_t GetErrorLength() const { return m_errorLength; }
+    /// A short English reason for a problem ("unknown unit"), never null.
+    static const char* DescribeProblem(Problem problem);
+    /// For eUnknownWord: suggestion i (0 to 2), best first, or null past the
+    /// last. The text points into the library's static tables.
+    const wchar_t* GetSuggestion(size_t i) const;
+    /// For eAmbiguousWord: the count of units the word may name; fills
+    /// `units` with their type codes, ascending, when not null.
+    size_t GetCandidates(int* const units) const;
+
+    /// SI value = value * factor + offset.
+    double GetFactor() const { return m_factor; }
+    double GetOffset() const { return m_offset; }
+    /// True for a single linear atom, whose offset takes part in conversions.
+    bool HasOffset() const { return m_hasOffset; }
+    /// The dimension, in DimTag order.
+    const int (&GetDimTag() const)[7] { return m_tag; }
+    /// The unit type when the text is a single catalogue word, else 0.
+    int GetUnit() const { return m_unit; }
+    /// GetUnit() when it is set; otherwise the first catalogue unit, in code
+    /// order, equal to the expression exactly; 0 when none is.
+    int GetCatalogueUnit() const;
+    /// The factor and tag as a converter (without the offset).
+    GenericConverter GetConverter() const;
+
+    /// The count of catalogue units equal to the expression exactly: the same
+    /// tag, the same factor bit for bit and the same offset (0 for anything
+    /// but a single linear atom). Fills `units` with their type codes in
+    /// ascending order when not null. 0 for a refused expression.
+    size_t GetMatches(int* const units) const;
+
+    /// The words whose units carry a note, in text order.
+    const std::vector<ExpressionAtom>& GetNotedAtoms() const { return m_notedAtoms; }
+
+    /// Converts a value from one expression into another: the source's factor
+    /// (and offset) into the SI value, then the target's, with the arithmetic
+    /// of UnitsConverter::Convert. When both are single catalogue words the
+    /// answer is UnitsConverter::Convert of their codes. eFailed for a
+    /// refused expression, eIncompatibleUnits for different dimensions; the
+    /// result is 0.0 on failure.
+    static ErrorCode Convert(double value, const UnitExpression& from, double& result,
+                             const UnitExpression& to);
+    /// Converts a difference of values: as Convert, with every offset left
+    /// out (10 DegF of difference is 50/9 K, the double 5.555555555555555).
+    static ErrorCode ConvertDifference(double value, const UnitExpression& from, double& result,
+                                       const UnitExpression& to);
+    /// The difference between two catalogue units (type or symbol codes);
+    /// eIncompatibleUnits, result 0.0, for a code without a unit or
+    /// different dimensions.
+    static ErrorCode ConvertDifference(double value, int from, double& result, int to);
+
+private:
+    friend struct ExpressionAccess;
+
+    double m_factor;
+    double m_offset;
+    DimTag m_tag;
+    int m_unit;
+    bool m_hasOffset;
+    Problem m_problem;
+    size_t m_errorOffset;
+    size_t m_errorLength;
+    const wchar_t* m_suggestions[kMaxSuggestions];
+    const int* m_candidates;
+    size_t m_candidateCount;
+    std::vector<ExpressionAtom> m_notedAtoms;
+};
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif
