@@ -11,16 +11,14 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "TestSupport.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
 namespace codes = ksv::IDesignPropertyUnits;
 
-uint64_t Bits(double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+using support::Bits;
 
 TEST(CExpression, ParseFillsEveryField) {
     tvu_unit_expression e;

@@ -14,7 +14,7 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
-#include "../catalogue/Support.h"
+#include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 
 namespace spelling {
@@ -30,31 +30,12 @@ std::wstring Word(catalogue::teType code) {
 namespace {
 
 using namespace tivolen::platform::core::units;
+using support::Bits;
 using support::G17;
 using support::Hex;
 
-uint64_t Bits(double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
 std::string Utf8(const std::wstring& text) {
-    std::string out;
-    for (wchar_t w : text) {
-        const unsigned long cp = static_cast<unsigned long>(w);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
+    return support::Utf8(text.c_str());
 }
 
 struct Expected {

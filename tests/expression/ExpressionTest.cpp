@@ -6,13 +6,15 @@
 #include <locale.h>
 #include <stdint.h>
 #include <string.h>
+#include <wchar.h>
 
-#include <chrono>
 #include <string>
 #include <typeinfo>
 #include <vector>
 
 #include <tivolen/units/Units.h>
+
+#include "TestSupport.h"
 
 namespace {
 
@@ -20,11 +22,7 @@ using namespace tivolen::platform::core::units;
 namespace codes = ksv::IDesignPropertyUnits;
 typedef UnitExpression E;
 
-uint64_t Bits(double value) {
-    uint64_t bits;
-    memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
+using support::Bits;
 
 // The registry's own converter of a named unit, as a generic one (a linear
 // unit contributes its factor and tag, as in the catalogue's definitions).
@@ -38,11 +36,9 @@ GenericConverter U(const wchar_t* word) {
         return GenericConverter(0.0);
     if (typeid(*converter) == typeid(GenericConverter))
         return static_cast<const GenericConverter&>(*converter);
-    // A linear unit: read its factor as the converters answer it.
-    double factor = 0.0, zero = 0.0;
-    converter->ConvertFrom(0.0, zero, converter->GetDimTag());
-    converter->ConvertFrom(1.0, factor, converter->GetDimTag());
-    return GenericConverter(factor - zero, converter->GetDimTag());
+    double factor = 0.0, offset = 0.0;
+    EXPECT_TRUE(support::ReadFactor(code, factor, offset));
+    return GenericConverter(factor, converter->GetDimTag());
 }
 
 double FactorOf(const GenericConverter& converter) {
@@ -291,6 +287,31 @@ TEST(Expression, OnlyASingleLinearAtomKeepsItsOffset) {
     EXPECT_FALSE(rate.HasOffset());
     EXPECT_EQ(codes::eDegreeCelsiusPerMinute, rate.GetCatalogueUnit());
     EXPECT_FALSE(E::Parse(L"degC^1").HasOffset());
+}
+
+TEST(Expression, NotedAtomsAreTheWordsWhoseUnitsCarryANote) {
+    ExpressionAtom atoms[4];
+    const wchar_t* text = L"kN*lb/ft";
+    ASSERT_EQ(1u, E::FindNotedAtoms(text, wcslen(text), atoms, 4));
+    EXPECT_EQ(3u, atoms[0].offset);
+    EXPECT_EQ(2u, atoms[0].length);
+    EXPECT_EQ(codes::ePound, atoms[0].unit);
+    ASSERT_NE(nullptr, atoms[0].note);
+    EXPECT_NE(nullptr, strstr(atoms[0].note, "500 g"));
+    // In text order; all counted even when fewer fit.
+    const wchar_t* two = L"lb/PoundPerGallon";
+    EXPECT_EQ(2u, E::FindNotedAtoms(two, wcslen(two), atoms, 1));
+    EXPECT_EQ(codes::ePound, atoms[0].unit);
+    EXPECT_EQ(2u, E::FindNotedAtoms(two, wcslen(two), nullptr, 4));
+    ASSERT_EQ(2u, E::FindNotedAtoms(two, wcslen(two), atoms, 4));
+    EXPECT_EQ(codes::ePoundPerGallon, atoms[1].unit);
+    EXPECT_EQ(3u, atoms[1].offset);
+    // Trailing exponents are not part of the word.
+    ASSERT_EQ(1u, E::FindNotedAtoms(L"lb2", 3, atoms, 4));
+    EXPECT_EQ(2u, atoms[0].length);
+    EXPECT_EQ(0u, E::FindNotedAtoms(L"kg*m", 4, atoms, 4));
+    EXPECT_EQ(0u, E::FindNotedAtoms(L"lb/", 3, atoms, 4));
+    EXPECT_EQ(0u, E::FindNotedAtoms(nullptr, 3, atoms, 4));
 }
 
 // ---------------------------------------------------------------------------

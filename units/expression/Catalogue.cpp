@@ -4,19 +4,34 @@
 #include <string.h>
 
 #include <algorithm>
-#include <typeinfo>
 #include <vector>
 
 #include <tivolen/units/UnitsConfig.h>
 
-#include "catalogue/Catalogue.h"
-#include "core/ConverterAccess.h"
+#include "api/DirectTable.h"
+#include "catalogue/Rows.h"
 
 namespace tivolen {
 namespace platform {
 namespace core {
 namespace units {
 namespace expression {
+
+// The conversion path's own reading of the registry: the numbers that
+// conversions of the code use.
+bool ReadUnit(int code, UnitNumbers& numbers) {
+    const TableEntry& entry = Table().At(code);
+    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(code);
+    if (entry.kind == kVirtual || converter == nullptr)
+        return false;
+    numbers.factor = entry.factor;
+    numbers.linear = entry.kind == kLinear;
+    numbers.offset = numbers.linear ? entry.offset : 0.0;
+    const int(&tag)[7] = converter->GetDimTag();
+    for (int k = 0; k < 7; ++k)
+        numbers.tag[k] = tag[k];
+    return true;
+}
 
 namespace {
 
@@ -70,31 +85,9 @@ const std::vector<Entry>& Index() {
     return index;
 }
 
-}  // namespace
+typedef std::vector<Entry>::const_iterator Position;
 
-bool ReadUnit(int code, UnitNumbers& numbers) {
-    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(code);
-    if (converter == nullptr)
-        return false;
-    if (typeid(*converter) == typeid(GenericConverter)) {
-        numbers.factor = ConverterAccess::Factor(static_cast<const GenericConverter&>(*converter));
-        numbers.offset = 0.0;
-        numbers.linear = false;
-    } else if (typeid(*converter) == typeid(LinearConverter)) {
-        const LinearConverter& linear = static_cast<const LinearConverter&>(*converter);
-        numbers.factor = ConverterAccess::Factor(linear);
-        numbers.offset = ConverterAccess::Offset(linear);
-        numbers.linear = true;
-    } else {
-        return false;
-    }
-    const int(&tag)[7] = converter->GetDimTag();
-    for (int k = 0; k < 7; ++k)
-        numbers.tag[k] = tag[k];
-    return true;
-}
-
-size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* units) {
+std::pair<Position, Position> EqualRange(const int (&tag)[7], double factor, double offset) {
     Entry key;
     for (int k = 0; k < 7; ++k)
         key.tag[k] = tag[k];
@@ -102,7 +95,18 @@ size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* un
     key.offset = Bits(offset);
     key.unit = 0;
     const std::vector<Entry>& index = Index();
-    const auto range = std::equal_range(index.begin(), index.end(), key, KeyLess);
+    return std::equal_range(index.begin(), index.end(), key, KeyLess);
+}
+
+}  // namespace
+
+int FirstEqualUnit(const int (&tag)[7], double factor, double offset) {
+    const std::pair<Position, Position> range = EqualRange(tag, factor, offset);
+    return range.first == range.second ? 0 : range.first->unit;
+}
+
+size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* units) {
+    const std::pair<Position, Position> range = EqualRange(tag, factor, offset);
     size_t count = 0;
     for (auto it = range.first; it != range.second; ++it) {
         if (units != nullptr)
@@ -113,8 +117,8 @@ size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* un
 }
 
 const char* NoteOf(int unit) {
-    static_cast<void>(unit);
-    return nullptr;
+    const catalogue::UnitRow* row = catalogue::FindRow(unit);
+    return row == nullptr ? nullptr : row->note;
 }
 
 }  // namespace expression

@@ -30,6 +30,9 @@ bool ReadUnit(int code, UnitNumbers& numbers);
 /// `units` when not null.
 size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* units);
 
+/// The first of those units in code order, or 0.
+int FirstEqualUnit(const int (&tag)[7], double factor, double offset);
+
 /// The note a unit type carries (Markdown, UTF-8), or null.
 const char* NoteOf(int unit);
 

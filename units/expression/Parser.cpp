@@ -418,8 +418,13 @@ bool InRange(const GenericConverter& unit) {
 template <class Text>
 class Parser {
 public:
-    Parser(const Text& text, UnitExpression& out)
-        : m_text(text), m_lexer(text), m_out(out), m_failed(false), m_open(nullptr) {}
+    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted)
+        : m_text(text),
+          m_lexer(text),
+          m_out(out),
+          m_noted(noted),
+          m_failed(false),
+          m_open(nullptr) {}
 
     void Run() {
         if (WholeTextIsWord())
@@ -613,9 +618,14 @@ private:
         // A linear unit takes part with its factor and tag, as in the catalogue's definitions.
         value.unit = GenericConverter(numbers.factor, numbers.tag);
         value.atom = unit;
-        if (const char* note = NoteOf(unit)) {
-            const ExpressionAtom atom = {begin, end - begin, unit, note};
-            ExpressionAccess::AddNotedAtom(m_out, atom);
+        if (m_noted != nullptr) {
+            if (const char* note = NoteOf(unit)) {
+                if (m_noted->count < m_noted->capacity && m_noted->atoms != nullptr) {
+                    const ExpressionAtom atom = {begin, end - begin, unit, note};
+                    m_noted->atoms[m_noted->count] = atom;
+                }
+                ++m_noted->count;
+            }
         }
         return true;
     }
@@ -713,30 +723,34 @@ private:
     Text m_text;
     Lexer<Text> m_lexer;
     UnitExpression& m_out;
+    NotedAtoms* m_noted;
     Token m_token;
     bool m_failed;
     const Token* m_open;  // the innermost parenthesis still open
 };
 
 template <class Text>
-void Parse(const Text& text, UnitExpression& out) {
+void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted) {
     out = UnitExpression();
-    Parser<Text> parser(text, out);
+    Parser<Text> parser(text, out, noted);
     parser.Run();
+    // A refused text has no atoms to speak of.
+    if (noted != nullptr && !out.IsValid())
+        noted->count = 0;
 }
 
 }  // namespace
 
-void ParseWide(const wchar_t* text, size_t length, UnitExpression& out) {
+void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted) {
     if (text == nullptr)
         length = 0;
-    Parse(WideText{text, length}, out);
+    Parse(WideText{text, length}, out, noted);
 }
 
-void ParseUtf8(const char* text, size_t length, UnitExpression& out) {
+void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted) {
     if (text == nullptr)
         length = 0;
-    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out);
+    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted);
 }
 
 }  // namespace expression

@@ -20,15 +20,23 @@ struct ExpressionAccess {
     static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
     static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
                              int unit);
-    static void AddNotedAtom(UnitExpression& e, const ExpressionAtom& atom);
 };
 
 namespace expression {
 
+/// Where the parser writes the atoms that carry a note: the first `capacity`
+/// into `atoms`, all of them counted.
+struct NotedAtoms {
+    ExpressionAtom* atoms;
+    size_t capacity;
+    size_t count;
+};
+
 /// Parses `length` wchar_t code units; offsets count code units.
-void ParseWide(const wchar_t* text, size_t length, UnitExpression& out);
+void ParseWide(const wchar_t* text, size_t length, UnitExpression& out,
+               NotedAtoms* noted = nullptr);
 /// Parses `length` bytes of UTF-8; offsets count bytes.
-void ParseUtf8(const char* text, size_t length, UnitExpression& out);
+void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr);
 
 }  // namespace expression
 }  // namespace units

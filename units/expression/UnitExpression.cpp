@@ -5,6 +5,7 @@
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsConverter.h>
 
+#include "api/ConversionStep.h"
 #include "core/ConverterAccess.h"
 #include "expression/Catalogue.h"
 #include "expression/Parser.h"
@@ -33,7 +34,8 @@ UnitExpression::UnitExpression()
       m_errorLength(0),
       m_suggestions{nullptr, nullptr, nullptr},
       m_candidates(nullptr),
-      m_candidateCount(0) {}
+      m_candidateCount(0),
+      m_reserved{nullptr, nullptr, nullptr, nullptr} {}
 
 UnitExpression UnitExpression::Parse(const wchar_t* text) {
     return Parse(text, text == nullptr ? 0 : wcslen(text));
@@ -53,6 +55,14 @@ UnitExpression UnitExpression::FromUnit(int code) {
         return refused;
     }
     return Parse(name);
+}
+
+size_t UnitExpression::FindNotedAtoms(const wchar_t* text, size_t length, ExpressionAtom* atoms,
+                                      size_t capacity) {
+    UnitExpression ignored;
+    expression::NotedAtoms noted = {atoms, atoms == nullptr ? 0 : capacity, 0};
+    expression::ParseWide(text, length, ignored, &noted);
+    return noted.count;
 }
 
 const char* UnitExpression::DescribeProblem(Problem problem) {
@@ -110,18 +120,7 @@ int UnitExpression::GetCatalogueUnit() const {
         return m_unit;
     if (!IsValid())
         return 0;
-    int first = 0;
-    // The index lists equal units in code order; only the first is kept.
-    const size_t count = GetMatches(nullptr);
-    if (count == 0)
-        return 0;
-    if (count == 1) {
-        GetMatches(&first);
-        return first;
-    }
-    std::vector<int> all(count);
-    GetMatches(all.data());
-    return all.front();
+    return expression::FirstEqualUnit(m_tag, m_factor, m_hasOffset ? m_offset : 0.0);
 }
 
 GenericConverter UnitExpression::GetConverter() const {
@@ -146,13 +145,8 @@ ErrorCode UnitExpression::Convert(double value, const UnitExpression& from, doub
         result = 0.0;
         return eIncompatibleUnits;
     }
-    // The converters' own steps: each operation rounded on its own.
-    double si = value * from.m_factor;
-    if (from.m_hasOffset)
-        si = si + from.m_offset;
-    if (to.m_hasOffset)
-        si = si - to.m_offset;
-    result = si / to.m_factor;
+    const ConversionNumbers numbers = {from.m_factor, from.m_offset, to.m_offset, to.m_factor};
+    result = ConvertStep(value, from.m_hasOffset, to.m_hasOffset, numbers);
     return eOk;
 }
 
@@ -173,7 +167,8 @@ ErrorCode UnitExpression::ConvertDifference(double value, const UnitExpression& 
         result = 0.0;
         return eIncompatibleUnits;
     }
-    result = value * from.m_factor / to.m_factor;
+    const ConversionNumbers numbers = {from.m_factor, 0.0, 0.0, to.m_factor};
+    result = ConvertStep(value, false, false, numbers);
     return eOk;
 }
 
@@ -195,7 +190,6 @@ void ExpressionAccess::Refuse(UnitExpression& e, UnitExpression::Problem problem
     e.m_errorOffset = offset;
     e.m_errorLength = length;
     e.m_unit = 0;
-    e.m_notedAtoms.clear();
 }
 
 void ExpressionAccess::SetSuggestions(UnitExpression& e, const wchar_t* const* words,
@@ -233,10 +227,6 @@ void ExpressionAccess::AcceptLinear(UnitExpression& e, double factor, double off
     for (int i = 0; i < 7; ++i)
         e.m_tag[i] = tag[i];
     e.m_unit = unit;
-}
-
-void ExpressionAccess::AddNotedAtom(UnitExpression& e, const ExpressionAtom& atom) {
-    e.m_notedAtoms.push_back(atom);
 }
 
 }  // namespace units

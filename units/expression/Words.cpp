@@ -4,7 +4,7 @@
 
 #include <tivolen/units/UnitsConfig.h>
 
-#include "catalogue/Catalogue.h"
+#include "catalogue/Rows.h"
 
 namespace tivolen {
 namespace platform {

@@ -28,8 +28,6 @@
 
 #include <stddef.h>
 
-#include <vector>
-
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/UnitTypes.h>
 
@@ -48,7 +46,8 @@ struct ExpressionAtom {
 };
 
 /// The result of parsing a unit expression: a plain value the host owns,
-/// copyable and safe to share between threads once made.
+/// copyable and safe to share between threads once made. Its layout holds
+/// no standard-library type, so hosts in any library mode share it.
 class TIVOLEN_UNITS_API UnitExpression {
 public:
     /// Why a text was refused.
@@ -122,8 +121,11 @@ public:
     /// ascending order when not null. 0 for a refused expression.
     size_t GetMatches(int* const units) const;
 
-    /// The words whose units carry a note, in text order.
-    const std::vector<ExpressionAtom>& GetNotedAtoms() const { return m_notedAtoms; }
+    /// The words of a text whose units carry a note, in text order: answers
+    /// their count and writes the first `capacity` of them to `atoms` (when
+    /// not null). A text that does not parse has none (answers 0).
+    static size_t FindNotedAtoms(const wchar_t* text, size_t length, ExpressionAtom* atoms,
+                                 size_t capacity);
 
     /// Converts a value from one expression into another: the source's factor
     /// (and offset) into the SI value, then the target's, with the arithmetic
@@ -156,7 +158,8 @@ private:
     const wchar_t* m_suggestions[kMaxSuggestions];
     const int* m_candidates;
     size_t m_candidateCount;
-    std::vector<ExpressionAtom> m_notedAtoms;
+    // Room to grow without changing the size hosts allocate.
+    void* m_reserved[4];
 };
 
 }  // namespace units
