@@ -20,13 +20,13 @@ namespace expression {
 // The conversion path's own reading of the registry: the numbers that
 // conversions of the code use.
 bool ReadUnit(int code, UnitNumbers& numbers) {
-    const TableEntry& entry = Table().At(code);
+    const TableEntry& entry = EntryOf(code);
     const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(code);
-    if (entry.kind == kVirtual || converter == nullptr)
+    if (entry.Kind() == kVirtual || converter == nullptr)
         return false;
     numbers.factor = entry.factor;
-    numbers.linear = entry.kind == kLinear;
-    numbers.offset = numbers.linear ? entry.offset : 0.0;
+    numbers.linear = entry.Kind() == kLinear;
+    numbers.offset = numbers.linear ? OffsetOf(entry) : 0.0;
     const int(&tag)[7] = converter->GetDimTag();
     for (int k = 0; k < 7; ++k)
         numbers.tag[k] = tag[k];
