@@ -11,9 +11,12 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "TestSupport.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
+using support::Utf8;
 
 std::vector<int> AllSymbols() {
     std::vector<int> symbols;
@@ -34,29 +37,6 @@ std::vector<int> AllSymbols() {
 std::string Name(int code) {
     char buffer[128];
     return tvu_name(code, buffer, sizeof(buffer), nullptr) == TVU_OK ? buffer : "";
-}
-
-std::string Utf8(const wchar_t* text) {
-    std::string out;
-    for (; *text != L'\0'; ++text) {
-        const unsigned long cp = static_cast<unsigned long>(*text);
-        if (cp < 0x80) {
-            out += static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            out += static_cast<char>(0xC0 | (cp >> 6));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            out += static_cast<char>(0xE0 | (cp >> 12));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            out += static_cast<char>(0xF0 | (cp >> 18));
-            out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            out += static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    return out;
 }
 
 size_t CodePoints(const char* utf8) {

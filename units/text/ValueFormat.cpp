@@ -112,25 +112,29 @@ bool IsFractionDenominator(int precision) {
     return precision >= 2 && precision <= 256 && (precision & (precision - 1)) == 0;
 }
 
-bool FormatFeetInches(double value, bool dash, int numberFormat, int precision, std::string& out) {
-    double feet;
-    double inches;
-    Split(fabs(value), 12.0, feet, inches);
-    std::string inchText;
+// A value as whole units and a rest written with the number format: feet
+// and inches (size 12), minutes and seconds (size 60). The rest carries into
+// the whole units when it rounds up to a full one.
+bool FormatWholeAndRest(double value, double size, const char* wholeMark, const char* separator,
+                        const char* restMark, int numberFormat, int precision, std::string& out) {
+    double whole;
+    double rest;
+    Split(fabs(value), size, whole, rest);
+    std::string restText;
     bool carry;
-    if (!FormatPart(inches, numberFormat, precision, 12.0, inchText, carry))
+    if (!FormatPart(rest, numberFormat, precision, size, restText, carry))
         return false;
     if (carry)
-        feet += 1.0;
-    double inchValue = 0.0;
-    std::from_chars(inchText.data(), inchText.data() + inchText.size(), inchValue);
-    if (value < 0.0 && (feet != 0.0 || inchValue != 0.0))
+        whole += 1.0;
+    double restValue = 0.0;
+    std::from_chars(restText.data(), restText.data() + restText.size(), restValue);
+    if (value < 0.0 && (whole != 0.0 || restValue != 0.0))
         out += '-';
-    AppendWhole(feet, out);
-    out += kPrime;
-    out += dash ? '-' : ' ';
-    out += inchText;
-    out += kDoublePrime;
+    AppendWhole(whole, out);
+    out += wholeMark;
+    out += separator;
+    out += restText;
+    out += restMark;
     return true;
 }
 
@@ -278,27 +282,6 @@ bool FormatBearing(double azimuth, int numberFormat, int precision, std::string&
     return true;
 }
 
-bool FormatMinutesSeconds(double value, int numberFormat, int precision, std::string& out) {
-    double minutes;
-    double seconds;
-    Split(fabs(value), 60.0, minutes, seconds);
-    std::string secondText;
-    bool carry;
-    if (!FormatPart(seconds, numberFormat, precision, 60.0, secondText, carry))
-        return false;
-    if (carry)
-        minutes += 1.0;
-    double secondValue = 0.0;
-    std::from_chars(secondText.data(), secondText.data() + secondText.size(), secondValue);
-    if (value < 0.0 && (minutes != 0.0 || secondValue != 0.0))
-        out += '-';
-    AppendWhole(minutes, out);
-    out += kPrime;
-    out += secondText;
-    out += kDoublePrime;
-    return true;
-}
-
 // SI writes a space between a number and its unit, except for the plane-angle
 // degree and the prime marks, which follow the number directly.
 bool NeedsSpace(const char* text) {
@@ -331,9 +314,11 @@ bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int p
         return false;
     switch (form) {
         case Form::kFeetInches:
-            return FormatFeetInches(value, false, numberFormat, precision, out);
+            return FormatWholeAndRest(value, 12.0, kPrime, " ", kDoublePrime, numberFormat,
+                                      precision, out);
         case Form::kFeetDashInches:
-            return FormatFeetInches(value, true, numberFormat, precision, out);
+            return FormatWholeAndRest(value, 12.0, kPrime, "-", kDoublePrime, numberFormat,
+                                      precision, out);
         case Form::kFeetInchesFraction:
             return FormatFeetInchesFraction(value, false, precision, out);
         case Form::kFeetDashInchesFraction:
@@ -349,7 +334,8 @@ bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int p
         case Form::kBearing:
             return FormatBearing(value, numberFormat, precision, out);
         case Form::kMinutesSeconds:
-            return FormatMinutesSeconds(value, numberFormat, precision, out);
+            return FormatWholeAndRest(value, 60.0, kPrime, "", kDoublePrime, numberFormat,
+                                      precision, out);
         case Form::kPlain:
             break;
     }

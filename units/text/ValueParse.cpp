@@ -121,6 +121,12 @@ bool Fail(Scanner& in, size_t& errorOffset) {
     return false;
 }
 
+bool FailAt(Scanner& in, size_t position, size_t& errorOffset) {
+    errorOffset = position;
+    in.Reset(position);
+    return false;
+}
+
 bool FinishAt(Scanner& in, size_t& errorOffset) {
     in.SkipSpaces();
     if (!in.AtEnd())
@@ -165,10 +171,8 @@ bool FractionRest(Scanner& in, double numerator, double& value, size_t& errorOff
     double denominator;
     bool integral;
     const size_t at = in.Position();
-    if (!in.Number(denominator, integral) || !integral || denominator == 0.0) {
-        in.Reset(at);
-        return Fail(in, errorOffset);
-    }
+    if (!in.Number(denominator, integral) || !integral || denominator == 0.0)
+        return FailAt(in, at, errorOffset);
     value = numerator / denominator;
     return true;
 }
@@ -182,10 +186,8 @@ bool Inches(Scanner& in, double& inches, size_t& errorOffset) {
     if (!in.Number(first, integral))
         return Fail(in, errorOffset);
     if (in.Peek() == '/') {
-        if (!integral) {
-            in.Reset(start);
-            return Fail(in, errorOffset);
-        }
+        if (!integral)
+            return FailAt(in, start, errorOffset);
         return FractionRest(in, first, inches, errorOffset);
     }
     inches = first;
@@ -203,8 +205,7 @@ bool Inches(Scanner& in, double& inches, size_t& errorOffset) {
         if (!FractionRest(in, numerator, fraction, errorOffset))
             return false;
         if (fraction >= 1.0) {  // 3 5/4 is no way to write an inch value
-            in.Reset(numeratorAt);
-            return Fail(in, errorOffset);
+            return FailAt(in, numeratorAt, errorOffset);
         }
         inches = first + fraction;
         return true;
@@ -271,33 +272,25 @@ bool ParseDegrees(Scanner& in, double& magnitude, size_t& errorOffset) {
         magnitude = degrees;
         return true;
     }
-    if (!integral) {
-        in.Reset(degreesAt);
-        return Fail(in, errorOffset);
-    }
+    if (!integral)
+        return FailAt(in, degreesAt, errorOffset);
     const size_t minutesAt = in.Position();
     double minutes;
     bool minutesIntegral;
-    if (!in.Number(minutes, minutesIntegral) || minutes >= 60.0) {
-        in.Reset(minutesAt);
-        return Fail(in, errorOffset);
-    }
+    if (!in.Number(minutes, minutesIntegral) || minutes >= 60.0)
+        return FailAt(in, minutesAt, errorOffset);
     in.SkipSpaces();
     if (!MinuteMark(in))
         return Fail(in, errorOffset);
     in.SkipSpaces();
     double seconds = 0.0;
     if (IsDigit(in.Peek())) {
-        if (!minutesIntegral) {
-            in.Reset(minutesAt);
-            return Fail(in, errorOffset);
-        }
+        if (!minutesIntegral)
+            return FailAt(in, minutesAt, errorOffset);
         const size_t secondsAt = in.Position();
         bool secondsIntegral;
-        if (!in.Number(seconds, secondsIntegral) || seconds >= 60.0) {
-            in.Reset(secondsAt);
-            return Fail(in, errorOffset);
-        }
+        if (!in.Number(seconds, secondsIntegral) || seconds >= 60.0)
+            return FailAt(in, secondsAt, errorOffset);
         in.SkipSpaces();
         if (!SecondMark(in))
             return Fail(in, errorOffset);
@@ -316,10 +309,8 @@ bool ParseBearing(Scanner& in, double& azimuth, size_t& errorOffset) {
     double angle;
     if (!ParseDegrees(in, angle, errorOffset))
         return false;
-    if (angle > 90.0) {
-        in.Reset(angleAt);
-        return Fail(in, errorOffset);
-    }
+    if (angle > 90.0)
+        return FailAt(in, angleAt, errorOffset);
     in.SkipSpaces();
     const char to = in.Peek();
     if (to != 'E' && to != 'W' && to != 'e' && to != 'w')
@@ -354,10 +345,8 @@ bool ParseMinutesSeconds(Scanner& in, double& magnitude, size_t& errorOffset) {
         const size_t secondsAt = in.Position();
         double seconds;
         bool secondsIntegral;
-        if (!integral || !in.Number(seconds, secondsIntegral) || seconds >= 60.0) {
-            in.Reset(secondsAt);
-            return Fail(in, errorOffset);
-        }
+        if (!integral || !in.Number(seconds, secondsIntegral) || seconds >= 60.0)
+            return FailAt(in, secondsAt, errorOffset);
         in.SkipSpaces();
         SecondMark(in);
         if (!FinishAt(in, errorOffset))
@@ -391,8 +380,7 @@ bool ParsePlain(Scanner& in, const SymbolTextRow& row, double& magnitude, size_t
                 return true;
         }
     }
-    in.Reset(unitAt);
-    return Fail(in, errorOffset);
+    return FailAt(in, unitAt, errorOffset);
 }
 
 }  // namespace
