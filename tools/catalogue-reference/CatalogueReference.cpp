@@ -48,6 +48,11 @@ std::string Code(const std::string& name) {
     return identifier ? "`" + name + "`" : "`\"" + name + "\"`";
 }
 
+// A display text between quotation marks, so that spaces and marks show.
+std::string Written(const std::string& text) {
+    return "\xE2\x80\x9C" + text + "\xE2\x80\x9D";
+}
+
 std::string Cell(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -147,7 +152,7 @@ void WriteGroup(std::ostream& out, const GroupInfo& group,
         out << " | ";
         for (size_t i = 0; i < unit.symbols.size(); ++i)
             out << (i == 0 ? "" : ", ") << Code(unit.symbols[i].name) << " `"
-                << Hex(unit.symbols[i].code) << "`";
+                << Hex(unit.symbols[i].code) << "` " << Cell(Written(unit.symbols[i].text));
         out << " | ";
         if (mixed)
             out << DimensionText(unit.tag) << " | ";
@@ -188,7 +193,10 @@ void WriteReference(std::ostream& out, const std::vector<GroupInfo>& groups) {
            "wherever a unit code is accepted.\n"
         << "- **Global name** is the name `GetGlobalName` answers for the code; an **alias** is "
            "a second name that `unit()` and `GetUnitType` map to the same code.\n"
-        << "- **Symbols** are listed with their codes, symbol 1 first.\n"
+        << "- **Symbols** are listed with their codes, symbol 1 first, each followed by its "
+           "display text: how the symbol is written on screen or paper (`UnitsText`, "
+           "`tvu_symbol_text`). A composite symbol (feet and inches, degrees, minutes and "
+           "seconds) shows the marks it writes between the parts of a value.\n"
         << "- **Factor** (and **Offset**, where there is one) turn a value in the unit into the "
            "group's coherent SI unit: SI value = value × factor + offset. Each is the shortest "
            "decimal text that reads back as the library's exact double.\n"

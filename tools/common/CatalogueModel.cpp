@@ -32,6 +32,13 @@ std::string TagText(const Tag& tag, const char* const (&symbols)[7]) {
     return out.empty() ? "1" : out;
 }
 
+// A symbol's display text, or its ASCII form; empty when it has none.
+std::string TextOf(int symbol, bool ascii) {
+    const char* text =
+        ascii ? UnitsText::GetSymbolTextAscii(symbol) : UnitsText::GetSymbolTextUtf8(symbol);
+    return text != nullptr ? text : "";
+}
+
 }  // namespace
 
 std::string DimensionText(const Tag& tag) {
@@ -77,7 +84,8 @@ CatalogueModel::CatalogueModel() {
             std::vector<int> symbols(config->GetUnitSymbols(type, nullptr));
             config->GetUnitSymbols(type, symbols.data());
             for (int symbol : symbols)
-                unit.symbols.push_back({symbol, nameOf(symbol, "symbol")});
+                unit.symbols.push_back({symbol, nameOf(symbol, "symbol"), TextOf(symbol, false),
+                                        TextOf(symbol, true)});
             if (const UnitConverter* converter = config->FindConverter(type)) {
                 const int(&tag)[7] = converter->GetDimTag();
                 std::copy(tag, tag + 7, unit.tag.begin());

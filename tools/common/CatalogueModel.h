@@ -23,6 +23,9 @@ std::string SiUnitText(const Tag& tag);
 struct SymbolInfo {
     int code;
     std::string name;
+    /// How the symbol is written (UTF-8), and its ASCII form.
+    std::string text;
+    std::string ascii;
 };
 
 struct UnitInfo {
