@@ -170,8 +170,11 @@ TEST(CatalogueReference, RowsMatchTheCatalogue) {
 
             std::string expectedSymbols;
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {
+                const int symbol = MakeSymbolCode(row.code, static_cast<int>(k));
+                const char* text = UnitsText::GetSymbolTextUtf8(symbol);
+                ASSERT_NE(text, nullptr) << Utf8(row.Symbol(k));
                 expectedSymbols += (k == 1 ? "" : ", ") + CodeSpan(Utf8(row.Symbol(k))) + " `" +
-                                   Hex(MakeSymbolCode(row.code, static_cast<int>(k))) + "`";
+                                   Hex(symbol) + "` \xE2\x80\x9C" + text + "\xE2\x80\x9D";
                 ++symbols;
             }
             EXPECT_EQ(expectedSymbols, cells.at("Symbols"));
