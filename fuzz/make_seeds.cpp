@@ -1,7 +1,7 @@
 // Writes the committed seed corpus and the name dictionary from the library's
 // own enumeration, in the input encodings the fuzz targets read:
 //   make_seeds <fuzz folder>
-// writes <fuzz folder>/corpus/{codes,names,converters}/ and names.dict.
+// writes <fuzz folder>/corpus/{codes,names,converters,text}/ and names.dict.
 #include <stdio.h>
 #include <sys/stat.h>
 
@@ -212,6 +212,68 @@ void Dictionary(const std::string& path) {
     }
 }
 
+// One input per file: a symbol, a format, a precision, a value and a text.
+void TextSeeds(const std::string& dir) {
+    struct Seed {
+        const wchar_t* symbol;
+        int format;
+        int precision;  // a power of two is written with the top bit set
+        double value;
+        const char* text;
+    };
+    const Seed seeds[] = {
+        {L"Inch_FootPrimeInchDoublePrime", 2, 2, 63.5, "5' 3.5\""},
+        {L"Inch_FootPrimeDashInchDoublePrime", 5, 0, -11.999, "5 ft 3 in"},
+        {L"Inch_FootPrimeInchDoublePrime_Fraction", 5, 16, 71.984375, "5'-11 63/64\""},
+        {L"Inch_FootPrimeDashInchDoublePrime_Fraction", 5, 32, 62.99212598425197,
+         "5\xE2\x80\xB2-3 1/2\xE2\x80\xB3"},
+        {L"Inch_DoublePrime_Fraction", 5, 256, 0.001953125, "63 1/2\""},
+        {L"Inch_DoublePrimeDash_Fraction", 5, 2, -0.75, "63-1/2''"},
+        {L"Degree_DegreeDegreeMinutePrimeSecondDoublePrime", 2, 1, 12.5824,
+         "12\xC2\xB0"
+         "34\xE2\x80\xB2"
+         "56\xE2\x80\xB3"},
+        {L"Degree_DegreedMinutePrimeSecondDoublePrime", 0, 3, 29.99999, "12d34'56.5\""},
+        {L"Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor", 2, 0, -45.0,
+         "S 45d30'15\" W"},
+        {L"Second_MinutePrimeSecondDoublePrime", 4, 6, 90.5, "1'30\""},
+        {L"kgPercm2", 5, 0, 1.5, "1.5 kg/cm\xC2\xB2"},
+        {L"deg", 3, 17, 1e-300, "30\xC2\xB0"},
+        {L"m", 1, 99, 1.7976931348623157e308, "+2e3 m"},
+        {L"degreeF_OneChar", 5, 0, -0.0, "-40 \xE2\x84\x89"},
+    };
+    const std::vector<int>& symbols = Known().symbols;
+    size_t count = 0;
+    for (const Seed& seed : seeds) {
+        tu::UnitSymbol code = tu::eNoUnitSymbol;
+        if (tu::UnitsUtilities::GetUnitSymbol(seed.symbol, code) != tu::eOk)
+            continue;
+        size_t index = 0;
+        while (index < symbols.size() && symbols[index] != code)
+            ++index;
+        Output out;
+        out.U8(1);
+        out.U16(static_cast<uint16_t>(index));
+        out.U8(static_cast<uint8_t>(seed.format + 1));
+        int log = 0;
+        while ((1 << log) < seed.precision)
+            ++log;
+        const bool fraction = seed.precision >= 2 && (1 << log) == seed.precision &&
+                              wcsstr(seed.symbol, L"_Fraction") != nullptr;
+        out.U8(static_cast<uint8_t>(fraction ? 0x80 | log : seed.precision + 4));
+        out.U8(0x80);  // a raw double follows
+        uint64_t bits;
+        memcpy(&bits, &seed.value, sizeof bits);
+        out.U32(static_cast<uint32_t>(bits));
+        out.U32(static_cast<uint32_t>(bits >> 32));
+        for (const char* c = seed.text; *c != '\0'; ++c)
+            out.U8(static_cast<uint8_t>(*c));
+        char name[32];
+        snprintf(name, sizeof name, "text%03zu", count++);
+        Write(dir + "/" + name, out);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -222,11 +284,12 @@ int main(int argc, char** argv) {
     const std::string root = argv[1];
     const std::string corpus = root + "/corpus";
     for (const std::string& d :
-         {corpus, corpus + "/codes", corpus + "/names", corpus + "/converters"})
+         {corpus, corpus + "/codes", corpus + "/names", corpus + "/converters", corpus + "/text"})
         mkdir(d.c_str(), 0755);
     CodesSeeds(corpus + "/codes");
     NamesSeeds(corpus + "/names");
     ConvertersSeeds(corpus + "/converters");
+    TextSeeds(corpus + "/text");
     Dictionary(root + "/names.dict");
     return 0;
 }

@@ -151,6 +151,7 @@ TEST(FormatValue, DegreesMinutesSecondsAndBearings) {
         {225.5, kBearing, eFixedPoint, 0, "S 45°30′0″ W"},
         {315.0, kBearing, eFixedPoint, 0, "N 45°0′0″ W"},
         {0.0, kBearing, eFixedPoint, 0, "N 0°0′0″ E"},
+        {-0.0, kBearing, eFixedPoint, 2, "N 0°0′0.00″ E"},
         {90.0, kBearing, eFixedPoint, 0, "N 90°0′0″ E"},
         {-45.0, kBearing, eFixedPoint, 0, "N 45°0′0″ W"},  // azimuths wrap
         {405.0, kBearing, eFixedPoint, 0, "N 45°0′0″ E"},

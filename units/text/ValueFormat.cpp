@@ -255,7 +255,7 @@ bool FormatDegreesMinutesSeconds(double value, const char* degreeMark, int numbe
 
 // A quadrant bearing from an azimuth (degrees clockwise from north).
 bool FormatBearing(double azimuth, int numberFormat, int precision, std::string& out) {
-    double a = fmod(azimuth, 360.0);
+    double a = fmod(azimuth, 360.0) + 0.0;  // + 0.0: no bearing of -0″
     if (a < 0.0)
         a += 360.0;
     if (a >= 360.0)  // a tiny negative azimuth rounds up to 360
