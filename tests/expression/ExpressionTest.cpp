@@ -385,6 +385,32 @@ TEST(Expression, ExpressionsConvertWithTheConvertersArithmetic) {
     EXPECT_EQ(0.0, result);
 }
 
+TEST(Expression, FactorsAreThoseOfTheCodesOrOfTheNumbers) {
+    struct Row {
+        const wchar_t* from;
+        const wchar_t* to;
+        int fromCode;
+        int toCode;
+    };
+    // Single words: what the codes give, including the zero answers.
+    const Row words[] = {
+        {L"in", L"ft", codes::eInch, codes::eFoot},
+        {L"degC", L"DegF", codes::eDegreeCelsius, codes::eDegreeFahrenheit},
+        {L"degC", L"degreeC", codes::eDegreeCelsius, codes::eDegreeCelsius},
+        {L"K", L"degC", codes::eDegreeKelvin, codes::eDegreeCelsius},
+        {L"m", L"s", codes::eMeter, codes::eSecond},
+    };
+    for (const Row& row : words)
+        EXPECT_EQ(Bits(UnitsConverter::Factor(row.fromCode, row.toCode)),
+                  Bits(E::Factor(E::Parse(row.from), E::Parse(row.to))));
+    const E kNm2 = E::Parse(L"kN/m^2");
+    const E psi = E::Parse(L"psi");
+    EXPECT_EQ(Bits(kNm2.GetFactor() / psi.GetFactor()), Bits(E::Factor(kNm2, psi)));
+    EXPECT_EQ(0.0, E::Factor(kNm2, E::Parse(L"kN/m")));
+    EXPECT_EQ(0.0, E::Factor(E::Parse(L"1 K"), E::Parse(L"degC")));
+    EXPECT_EQ(0.0, E::Factor(kNm2, E::Parse(L"kN/")));
+}
+
 TEST(Expression, DifferencesLeaveOffsetsOut) {
     double result = 0.0;
     ASSERT_EQ(eOk, E::ConvertDifference(10.0, E::Parse(L"DegF"), result, E::Parse(L"K")));

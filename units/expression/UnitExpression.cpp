@@ -150,6 +150,19 @@ ErrorCode UnitExpression::Convert(double value, const UnitExpression& from, doub
     return eOk;
 }
 
+double UnitExpression::Factor(const UnitExpression& from, const UnitExpression& to) {
+    if (!from.IsValid() || !to.IsValid())
+        return 0.0;
+    if (from.m_unit != 0 && to.m_unit != 0)
+        return UnitsConverter::Factor(from.m_unit, to.m_unit);
+    if (!TagEqual(from.m_tag, to.m_tag))
+        return 0.0;
+    // Only units with the same zero relate by a pure factor.
+    if (from.m_hasOffset != to.m_hasOffset || (from.m_hasOffset && !(from.m_offset == to.m_offset)))
+        return 0.0;
+    return from.m_factor / to.m_factor;
+}
+
 ErrorCode UnitExpression::ConvertDifference(double value, const UnitExpression& from,
                                             double& result, const UnitExpression& to) {
     if (!from.IsValid() || !to.IsValid()) {

@@ -135,6 +135,11 @@ public:
     /// result is 0.0 on failure.
     static ErrorCode Convert(double value, const UnitExpression& from, double& result,
                              const UnitExpression& to);
+    /// The factor f with value-in-from * f = value-in-to: UnitsConverter::Factor
+    /// of the codes for two single catalogue words, else from's factor / to's.
+    /// 0.0 when there is none: a refused expression, different dimensions,
+    /// or different zero points.
+    static double Factor(const UnitExpression& from, const UnitExpression& to);
     /// Converts a difference of values: as Convert, with every offset left
     /// out (10 DegF of difference is 50/9 K, the double 5.555555555555555).
     static ErrorCode ConvertDifference(double value, const UnitExpression& from, double& result,
