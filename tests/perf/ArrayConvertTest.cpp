@@ -10,6 +10,7 @@ using namespace perf;
 
 const int kUnitless = 0x1001, kMeter = 0x2001, kFoot = 0x2017, kFt = 0x202017;
 const int kCelsius = 0x2A002, kFahrenheit = 0x2A003, kSecond = 0x2C001;
+const int kKilogram = 0x5001, kPound = 0x5016;  // Pound is exactly 0.5 kg
 
 // The spread, then ordinary values, to a length that is no multiple of any
 // vector width, so both the vector blocks and the tail are exercised.
@@ -163,7 +164,8 @@ TEST(ArrayConvert, AMillionValues) {
     const size_t n = 1000003;
     std::vector<double> values(n), out(n);
     for (size_t i = 0; i < n; ++i)
-        values[i] = Spread()[i % Spread().size()] * (i % 7 == 0 ? 1.0 : 1.0 + static_cast<double>(i) * 1e-6);
+        values[i] = Spread()[i % Spread().size()] *
+                    (i % 7 == 0 ? 1.0 : 1.0 + static_cast<double>(i) * 1e-6);
     ASSERT_EQ(eOk, UnitsConverter::Convert(values.data(), kCelsius, out.data(), kFahrenheit, n));
     int mismatches = 0;
     for (size_t i = 0; i < n; ++i) {
@@ -173,6 +175,38 @@ TEST(ArrayConvert, AMillionValues) {
             ADD_FAILURE() << "element " << i;
     }
     EXPECT_EQ(0, mismatches);
+}
+
+// Arrays large enough to be written round the caches, with results that
+// start off a vector boundary, in place and not, for each form the last step
+// may take: dividing by the factor, by exactly 1 (no division), and by a
+// power of two (multiplying by its exact reciprocal).
+TEST(ArrayConvert, ArraysPastTheCacheEveryDivisionForm) {
+    const size_t n = (size_t(3) << 20) + 5;
+    std::vector<double> values(n + 1), out(n + 1);
+    for (size_t i = 0; i < n; ++i)
+        values[i] = Spread()[i % Spread().size()] * (1.0 + static_cast<double>(i % 1013) * 1e-3);
+    const int pairs[][2] = {
+        {kMeter, kFoot}, {kFoot, kMeter}, {kKilogram, kPound}, {kCelsius, kFahrenheit}};
+    for (const auto& p : pairs) {
+        std::vector<double> data(values);
+        for (int inPlace = 0; inPlace < 2; ++inPlace) {
+            double* results = inPlace != 0 ? data.data() + 1 : out.data() + 1;
+            if (inPlace != 0)
+                std::copy(values.begin(), values.begin() + static_cast<long>(n), data.begin() + 1);
+            const double* inputs = inPlace != 0 ? results : values.data();
+            ASSERT_EQ(eOk, UnitsConverter::Convert(inputs, p[0], results, p[1], n));
+            int mismatches = 0;
+            for (size_t i = 0; i < n; ++i) {
+                double expected = 0.0;
+                VirtualConvert(values[i], p[0], expected, p[1], true);
+                if (Bits(expected) != Bits(results[i]) && ++mismatches <= 5)
+                    ADD_FAILURE() << std::hex << "0x" << p[0] << " to 0x" << p[1] << std::dec
+                                  << " element " << i << (inPlace != 0 ? " in place" : "");
+            }
+            EXPECT_EQ(0, mismatches);
+        }
+    }
 }
 
 }  // namespace

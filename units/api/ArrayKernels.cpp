@@ -1,5 +1,6 @@
 #include "api/ArrayKernels.h"
 
+#include <stdint.h>
 #include <string.h>
 
 #include <atomic>
@@ -9,6 +10,7 @@
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TIVOLEN_UNITS_WIDE_KERNELS 1
 #include <cpuid.h>
+#include <immintrin.h>
 #endif
 
 namespace tivolen {
@@ -18,69 +20,64 @@ namespace units {
 
 namespace {
 
-// Eight values at a time, in whatever vector registers the kernel is built
-// for (one AVX-512 register, two AVX ones, four SSE ones). Each block is read
-// before it is written, so the same array may be both `values` and `results`.
-typedef double Block __attribute__((vector_size(8 * sizeof(double))));
-const size_t kBlock = sizeof(Block) / sizeof(double);
+// Results past this many bytes go round the caches with non-temporal stores:
+// an array that large would only push everything else out of the last-level
+// cache (16 to 32 MiB on the processors this is built for) before anyone
+// reads it again.
+const size_t kStreamAboveBytes = size_t(16) << 20;
 
-template <bool kSourceLinear, bool kTargetLinear>
-__attribute__((always_inline)) inline void ConvertBlocksOf(const double* values, double* results,
-                                                           size_t count,
-                                                           const ConversionNumbers& numbers) {
-    size_t i = 0;
-    for (; i + kBlock <= count; i += kBlock) {
-        Block block;
-        memcpy(&block, values + i, sizeof block);
-        ConvertInPlace<kSourceLinear, kTargetLinear>(block, numbers);
-        memcpy(results + i, &block, sizeof block);
-    }
-    for (; i < count; ++i)
-        results[i] = ConvertStep<kSourceLinear, kTargetLinear>(values[i], numbers);
+// The vector loops, compiled once for each instruction set: ArraySpan.inc
+// is included in a namespace of its own under that set's target options,
+// after the set's Vector type (one register) and its non-temporal Stream.
+// The arithmetic is IEEE multiplication, addition, subtraction and division
+// in each (no contraction, no approximations), so every kernel gives the
+// same bits.
+namespace baseline {
+typedef double Vector __attribute__((vector_size(16)));
+#if defined(TIVOLEN_UNITS_WIDE_KERNELS)
+inline void Stream(double* to, Vector v) {
+    _mm_stream_pd(to, v);
 }
-
-__attribute__((always_inline)) inline void ConvertBlocksOfKinds(const double* values,
-                                                                double* results, size_t count,
-                                                                StepKinds kinds,
-                                                                const ConversionNumbers& numbers) {
-    switch (kinds) {
-        case kGenericToGeneric:
-            ConvertBlocksOf<false, false>(values, results, count, numbers);
-            break;
-        case kGenericToLinear:
-            ConvertBlocksOf<false, true>(values, results, count, numbers);
-            break;
-        case kLinearToGeneric:
-            ConvertBlocksOf<true, false>(values, results, count, numbers);
-            break;
-        case kLinearToLinear:
-            ConvertBlocksOf<true, true>(values, results, count, numbers);
-            break;
-    }
+inline void StreamFence() {
+    _mm_sfence();
 }
-
-// The same loops built for three instruction sets. The arithmetic is IEEE
-// multiplication, addition, subtraction and division in each (no contraction,
-// no reciprocals), so every kernel gives the same bits.
-typedef void (*Kernel)(const double* values, double* results, size_t count, StepKinds kinds,
-                       const ConversionNumbers& numbers);
-
-void BaselineKernel(const double* values, double* results, size_t count, StepKinds kinds,
-                    const ConversionNumbers& numbers) {
-    ConvertBlocksOfKinds(values, results, count, kinds, numbers);
+#else
+inline void Stream(double* to, Vector v) {
+    memcpy(to, &v, sizeof v);
 }
+inline void StreamFence() {}
+#endif
+#include "api/ArraySpan.inc"
+}  // namespace baseline
 
 #if defined(TIVOLEN_UNITS_WIDE_KERNELS)
-__attribute__((target("avx2"))) void Avx2Kernel(const double* values, double* results, size_t count,
-                                                StepKinds kinds, const ConversionNumbers& numbers) {
-    ConvertBlocksOfKinds(values, results, count, kinds, numbers);
+#pragma GCC push_options
+#pragma GCC target("avx2")
+namespace avx2 {
+typedef double Vector __attribute__((vector_size(32)));
+inline void Stream(double* to, Vector v) {
+    _mm256_stream_pd(to, v);
 }
+inline void StreamFence() {
+    _mm_sfence();
+}
+#include "api/ArraySpan.inc"
+}  // namespace avx2
+#pragma GCC pop_options
 
-__attribute__((target("avx512f"))) void Avx512Kernel(const double* values, double* results,
-                                                     size_t count, StepKinds kinds,
-                                                     const ConversionNumbers& numbers) {
-    ConvertBlocksOfKinds(values, results, count, kinds, numbers);
+#pragma GCC push_options
+#pragma GCC target("avx512f")
+namespace avx512 {
+typedef double Vector __attribute__((vector_size(64)));
+inline void Stream(double* to, Vector v) {
+    _mm512_stream_pd(to, v);
 }
+inline void StreamFence() {
+    _mm_sfence();
+}
+#include "api/ArraySpan.inc"
+}  // namespace avx512
+#pragma GCC pop_options
 
 // Which register states the operating system saves (XCR0).
 unsigned SavedStates() {
@@ -90,7 +87,10 @@ unsigned SavedStates() {
 }
 #endif
 
-Kernel ChooseKernel() {
+typedef void (*KernelFunction)(const double* values, double* results, size_t count, StepKinds kinds,
+                               Division division, const ConversionNumbers& numbers, bool stream);
+
+KernelFunction ChooseKernel() {
 #if defined(TIVOLEN_UNITS_WIDE_KERNELS)
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0) {
@@ -99,29 +99,35 @@ Kernel ChooseKernel() {
         if ((states & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d)) {
             // AVX-512 needs the opmask and upper register states saved as well.
             if ((features & bit_AVX512F) != 0 && (states & 0xE6u) == 0xE6u)
-                return Avx512Kernel;
+                return avx512::Kernel;
             if ((features & bit_AVX2) != 0)
-                return Avx2Kernel;
+                return avx2::Kernel;
         }
     }
 #endif
-    return BaselineKernel;
+    return baseline::Kernel;
 }
 
 // Chosen on first use rather than at load, so that loading the library does
 // not pay for probing the processor.
-std::atomic<Kernel> g_kernel(nullptr);
+std::atomic<KernelFunction> g_kernel(nullptr);
 
 }  // namespace
 
 void ConvertBlocks(const double* values, double* results, size_t count, StepKinds kinds,
                    const ConversionNumbers& numbers) {
-    Kernel kernel = g_kernel.load(std::memory_order_relaxed);
+    KernelFunction kernel = g_kernel.load(std::memory_order_relaxed);
     if (kernel == nullptr) {
         kernel = ChooseKernel();
         g_kernel.store(kernel, std::memory_order_relaxed);
     }
-    kernel(values, results, count, kinds, numbers);
+    ConversionNumbers exact = numbers;
+    const Division division = ExactDivision(numbers.targetFactor, exact.targetReciprocal);
+    // Streaming needs results aligned to a double at least, to reach a
+    // vector boundary.
+    const bool stream = count > kStreamAboveBytes / sizeof(double) &&
+                        reinterpret_cast<uintptr_t>(results) % sizeof(double) == 0;
+    kernel(values, results, count, kinds, division, exact, stream);
 }
 
 }  // namespace units

@@ -6,6 +6,8 @@
 #ifndef TIVOLEN_UNITS_API_CONVERSIONSTEP_H
 #define TIVOLEN_UNITS_API_CONVERSIONSTEP_H
 
+#include <math.h>
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -17,19 +19,48 @@ struct ConversionNumbers {
     double sourceOffset;
     double targetOffset;
     double targetFactor;
+    /// 1 / targetFactor where that is exact (see ExactDivision), else 0.
+    double targetReciprocal = 0.0;
 };
 
+/// How the last operation divides by the target factor. Only exact forms are
+/// offered: dividing by exactly 1.0 leaves the value as it is, and dividing by
+/// a power of two whose reciprocal is a double rounds the same real number as
+/// multiplying by that reciprocal, for every input, NaN, infinities and
+/// subnormals included.
+enum class Division { kByFactor, kNone, kByReciprocal };
+
+/// The exact form of dividing by `targetFactor`; fills `reciprocal` for
+/// Division::kByReciprocal.
+inline Division ExactDivision(double targetFactor, double& reciprocal) {
+    if (targetFactor == 1.0)
+        return Division::kNone;
+    int exponent = 0;
+    const double significand = frexp(targetFactor, &exponent);
+    const double r = 1.0 / targetFactor;
+    // A power of two (significand one half) whose reciprocal is finite, so
+    // that the reciprocal is a power of two as well.
+    if ((significand != 0.5 && significand != -0.5) || !(r - r == 0.0))
+        return Division::kByFactor;
+    reciprocal = r;
+    return Division::kByReciprocal;
+}
+
 /// `V` is a double or a vector of doubles (converted in place, so that no
-/// vector passes by value); whether each side is linear is fixed at compile
-/// time, so that loops over it carry no branches.
-template <bool kSourceLinear, bool kTargetLinear, class V>
+/// vector passes by value); whether each side is linear and how the last
+/// step divides are fixed at compile time, so that loops over it carry no
+/// branches.
+template <bool kSourceLinear, bool kTargetLinear, Division kDivision = Division::kByFactor, class V>
 __attribute__((always_inline)) inline void ConvertInPlace(V& value, const ConversionNumbers& n) {
     value = value * n.sourceFactor;
     if (kSourceLinear)
         value = value + n.sourceOffset;
     if (kTargetLinear)
         value = value - n.targetOffset;
-    value = value / n.targetFactor;
+    if (kDivision == Division::kByFactor)
+        value = value / n.targetFactor;
+    else if (kDivision == Division::kByReciprocal)
+        value = value * n.targetReciprocal;
 }
 
 template <bool kSourceLinear, bool kTargetLinear>
