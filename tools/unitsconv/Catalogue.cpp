@@ -9,6 +9,7 @@
 #include <tivolen/units/Units.h>
 
 #include "Quote.h"
+#include "Utf8.h"
 
 namespace unitsconv {
 
@@ -92,6 +93,10 @@ size_t Distance(std::string_view a, std::string_view b, size_t limit) {
     return std::min(previous[m], limit + 1);
 }
 
+bool Exists(int code) {
+    return UnitsConfig::GetInstance()->GetGlobalName(code) != nullptr;
+}
+
 bool Accepts(int accept, Kind kind) {
     return (accept & (kind == Kind::kGroup ? kAcceptGroups : kAcceptUnits)) != 0;
 }
@@ -100,31 +105,39 @@ bool Accepts(int accept, Kind kind) {
 
 // ---------------------------------------------------------------------------
 
-Catalogue::Catalogue() {
-    for (const GroupInfo& group : m_model.Groups())
+const CatalogueModel& Catalogue::Model() const {
+    if (m_model == nullptr)
+        m_model.reset(new CatalogueModel());
+    return *m_model;
+}
+
+const std::vector<Catalogue::Name>& Catalogue::Names() const {
+    if (!m_names.empty())
+        return m_names;
+    for (const GroupInfo& group : Model().Groups())
         m_names.push_back({LowerAscii(group.name), group.name, Kind::kGroup, group.code});
-    for (const UnitInfo& unit : m_model.Units()) {
+    for (const UnitInfo& unit : Model().Units()) {
         m_names.push_back({LowerAscii(unit.name), unit.name, Kind::kUnit, unit.code});
         for (const std::string& alias : unit.aliases)
             m_names.push_back({LowerAscii(alias), alias, Kind::kUnit, unit.code});
         for (const SymbolInfo& symbol : unit.symbols)
             m_names.push_back({LowerAscii(symbol.name), symbol.name, Kind::kSymbol, symbol.code});
     }
+    return m_names;
+}
+
+std::string Catalogue::NameOf(int code) {
+    return tivolen::tools::Utf8(UnitsConfig::GetInstance()->GetGlobalName(code));
 }
 
 void Catalogue::Classify(Resolution& result, Kind kind, int code, int accept,
                          std::string_view shown) const {
     result.kind = kind;
     result.code = code;
-    if (kind == Kind::kGroup) {
-        result.group = FindGroup(code);
-        result.unit = nullptr;
-    } else {
-        result.unit = FindUnit(TypeCodeOf(code));
-        result.group = result.unit == nullptr ? nullptr : FindGroup(result.unit->group);
-    }
-    if ((kind == Kind::kGroup && result.group == nullptr) ||
-        (kind != Kind::kGroup && result.unit == nullptr)) {
+    result.type = kind == Kind::kGroup ? 0 : TypeCodeOf(code);
+    result.group = GroupCodeOf(code);
+    // The library names exactly the groups, units and symbols it has.
+    if (!Exists(kind == Kind::kGroup ? result.group : result.type)) {
         result.problem = "no group, unit or symbol has the code " + Hex(code);
         return;
     }
@@ -135,10 +148,10 @@ void Catalogue::Classify(Resolution& result, Kind kind, int code, int accept,
     if (kind == Kind::kGroup)
         result.problem = std::string(shown) +
                          " is a group, not a unit (its units: unitsconv units " +
-                         result.group->name + ")";
+                         NameOf(result.group) + ")";
     else
         result.problem = std::string(shown) + " is a unit of the group " +
-                         (result.group != nullptr ? result.group->name : "?") + ", not a group";
+                         (Exists(result.group) ? NameOf(result.group) : "?") + ", not a group";
 }
 
 Resolution Catalogue::Resolve(std::string_view text, int accept) const {
@@ -148,9 +161,9 @@ Resolution Catalogue::Resolve(std::string_view text, int accept) const {
         case CodeText::kCode:
             if (UnitsUtilities::IsUnitSymbol(code))
                 Classify(result, Kind::kSymbol, code, accept, Hex(code));
-            else if (IsTypeCode(code) && FindUnit(code) != nullptr)
+            else if (IsTypeCode(code) && Exists(code))
                 Classify(result, Kind::kUnit, code, accept, Hex(code));
-            else if (IsGroupCode(code) && FindGroup(code) != nullptr)
+            else if (IsGroupCode(code) && Exists(code))
                 Classify(result, Kind::kGroup, code, accept, Hex(code));
             else
                 result.problem = "no group, unit or symbol has the code " + Hex(code);
@@ -196,7 +209,7 @@ void Catalogue::Fold(Resolution& result, std::string_view text, int accept) cons
     const std::string lower = LowerAscii(text);
     std::vector<const Name*> matches;
     std::vector<const Name*> refused;
-    for (const Name& name : m_names) {
+    for (const Name& name : Names()) {
         if (name.lower == lower)
             (Accepts(accept, name.kind) ? matches : refused).push_back(&name);
     }
@@ -236,7 +249,7 @@ void Catalogue::Suggest(Resolution& result, std::string_view text, int accept) c
     const std::string lower = LowerAscii(text);
     typedef std::tuple<size_t, size_t, size_t, std::string> Ranked;
     std::vector<Ranked> ranked;
-    for (const Name& name : m_names) {
+    for (const Name& name : Names()) {
         if (!Accepts(accept, name.kind))
             continue;
         const size_t folded = Distance(lower, name.lower, limit);
@@ -268,7 +281,7 @@ std::vector<SearchHit> Catalogue::Search(std::string_view text) const {
     auto contains = [&lower](const std::string& name) {
         return LowerAscii(name).find(lower) != std::string::npos;
     };
-    for (const UnitInfo& unit : m_model.Units()) {
+    for (const UnitInfo& unit : Model().Units()) {
         SearchHit hit{&unit, {}};
         auto note = [&hit](const std::string& name) {
             if (std::find(hit.matches.begin(), hit.matches.end(), name) == hit.matches.end())

@@ -1,11 +1,14 @@
-// The catalogue as the tool sees it: every group, unit type and symbol read
-// once from the library's public interface, and the ways a person may name
-// them (global name, alias, symbol, code; exact first, then ignoring case).
+// The catalogue as the tool sees it, and the ways a person may name its
+// groups, units and symbols (global name, alias, symbol, code; exact first,
+// then ignoring case). Exact names and codes resolve through the library's
+// own indexes; the whole catalogue view, with its case-folded names, is read
+// only when a look-up, a case-insensitive match or a suggestion needs it.
 #ifndef UNITSCONV_CATALOGUE_H
 #define UNITSCONV_CATALOGUE_H
 
 #include <stddef.h>
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,8 +37,8 @@ struct Resolution {
     Kind kind = Kind::kUnit;
     /// The group, type or symbol code named.
     int code = 0;
-    const UnitInfo* unit = nullptr;    // for a unit or a symbol
-    const GroupInfo* group = nullptr;  // the unit's group, or the group named
+    int type = 0;   // the unit type, for a unit or a symbol
+    int group = 0;  // the unit's group, or the group named
     /// Found only by ignoring case; `matched` is the name it matched.
     bool folded = false;
     std::string matched;
@@ -56,18 +59,24 @@ struct SearchHit {
 
 class Catalogue {
 public:
-    /// Reads the whole catalogue from the library.
-    Catalogue();
+    /// The whole catalogue view, read from the library on first use.
+    const CatalogueModel& Model() const;
 
-    const std::vector<GroupInfo>& Groups() const { return m_model.Groups(); }
+    const std::vector<GroupInfo>& Groups() const { return Model().Groups(); }
     /// The unit of exactly this type code, or null.
-    const UnitInfo* FindUnit(int typeCode) const { return m_model.FindUnit(typeCode); }
+    const UnitInfo* FindUnit(int typeCode) const { return Model().FindUnit(typeCode); }
     /// The group of exactly this group code, or null.
-    const GroupInfo* FindGroup(int groupCode) const { return m_model.FindGroup(groupCode); }
+    const GroupInfo* FindGroup(int groupCode) const { return Model().FindGroup(groupCode); }
     /// The groups that hold a unit of this tag, ascending.
     std::vector<const GroupInfo*> GroupsOfTag(const Tag& tag) const {
-        return m_model.GroupsOfTag(tag);
+        return Model().GroupsOfTag(tag);
     }
+    /// The unit and the group of a found resolution.
+    const UnitInfo& UnitOf(const Resolution& found) const { return *FindUnit(found.type); }
+    const GroupInfo& GroupOf(const Resolution& found) const { return *FindGroup(found.group); }
+
+    /// The global name of a code as UTF-8, straight from the library.
+    static std::string NameOf(int code);
 
     /// A name, alias, symbol or decimal or hexadecimal code.
     Resolution Resolve(std::string_view text, int accept) const;
@@ -82,13 +91,15 @@ private:
         int code;
     };
 
+    /// Every name of the catalogue with its case-folded form, on first use.
+    const std::vector<Name>& Names() const;
     void Classify(Resolution& result, Kind kind, int code, int accept,
                   std::string_view shown) const;
     void Fold(Resolution& result, std::string_view text, int accept) const;
     void Suggest(Resolution& result, std::string_view text, int accept) const;
 
-    CatalogueModel m_model;
-    std::vector<Name> m_names;
+    mutable std::unique_ptr<CatalogueModel> m_model;
+    mutable std::vector<Name> m_names;
 };
 
 }  // namespace unitsconv

@@ -28,13 +28,13 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
         Error(std::string(ValueErrorText(error)) + ": " + Quote(valueText));
         return kFailed;
     }
-    if (Incompatible(*from.unit, *to.unit))
+    if (Incompatible(from, to))
         return kFailed;
     double result = 0.0;
-    UnitsConverter::Convert(value, from.unit->code, result, to.unit->code);
+    UnitsConverter::Convert(value, from.type, result, to.type);
     if (!std::isfinite(result)) {
-        Error("the result of converting " + Quote(valueText) + " " + from.unit->name + " into " +
-              to.unit->name + " is out of the range of a double");
+        Error("the result of converting " + Quote(valueText) + " " + Catalogue::NameOf(from.type) +
+              " into " + Catalogue::NameOf(to.type) + " is out of the range of a double");
         return kFailed;
     }
     if (m_options.show) {
@@ -63,11 +63,11 @@ int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
     Resolution from, to;
     if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
         return kFailed;
-    if (Incompatible(*from.unit, *to.unit))
+    if (Incompatible(from, to))
         return kFailed;
     StreamJob job;
-    job.from = from.unit->code;
-    job.to = to.unit->code;
+    job.from = from.type;
+    job.to = to.type;
     job.precision = m_options.precision;
     job.show = m_options.show;
     job.fromText = fromText;
@@ -83,13 +83,15 @@ int Tool::Factor(const Operands& operands) {
     Resolution from, to;
     if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
         return kFailed;
-    const double factor = UnitsConverter::Factor(from.unit->code, to.unit->code);
+    const double factor = UnitsConverter::Factor(from.type, to.type);
     if (factor == 0.0) {
+        const UnitInfo& fromUnit = m_catalogue.UnitOf(from);
+        const UnitInfo& toUnit = m_catalogue.UnitOf(to);
         const std::string pair =
-            "no linear factor between " + from.unit->name + " and " + to.unit->name + ": ";
-        if (from.unit->tag != to.unit->tag)
-            Error(pair + "their dimensions differ (" + GroupAndDimension(*from.unit) + ", " +
-                  GroupAndDimension(*to.unit) + ")");
+            "no linear factor between " + fromUnit.name + " and " + toUnit.name + ": ";
+        if (fromUnit.tag != toUnit.tag)
+            Error(pair + "their dimensions differ (" + GroupAndDimension(fromUnit) + ", " +
+                  GroupAndDimension(toUnit) + ")");
         else
             Error(pair + "their zero points differ");
         return kFailed;
@@ -102,9 +104,9 @@ int Tool::Factor(const Operands& operands) {
     PutJson([&](Json& json) {
         json.BeginObject();
         json.Key("from");
-        WriteCode(json, from.unit->code, from.unit->name);
+        WriteCode(json, from.type, Catalogue::NameOf(from.type));
         json.Key("to");
-        WriteCode(json, to.unit->code, to.unit->name);
+        WriteCode(json, to.type, Catalogue::NameOf(to.type));
         json.Key("factor").Number(factor);
         json.EndObject();
     });

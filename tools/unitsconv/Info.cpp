@@ -17,7 +17,7 @@ int Tool::Info(const Operands& operands) {
     Resolution found;
     if (!Find(name, kAcceptAll, found))
         return kFailed;
-    const GroupInfo& group = *found.group;
+    const GroupInfo& group = m_catalogue.GroupOf(found);
 
     if (found.kind == Kind::kGroup) {
         const std::vector<const GroupInfo*> same = m_catalogue.GroupsOfTag(group.tag);
@@ -47,7 +47,7 @@ int Tool::Info(const Operands& operands) {
         return kSucceeded;
     }
 
-    const UnitInfo& unit = *found.unit;
+    const UnitInfo& unit = m_catalogue.UnitOf(found);
     const std::vector<const GroupInfo*> into = m_catalogue.GroupsOfTag(unit.tag);
     // Unitless is passed through unchanged into any unit.
     const bool passesThrough = unit.code == ksv::IDesignPropertyUnits::eUnitless;

@@ -45,7 +45,7 @@ int Tool::Units(const Operands& operands) {
     Resolution found;
     if (!Find(name, kAcceptGroups, found))
         return kFailed;
-    const GroupInfo& group = *found.group;
+    const GroupInfo& group = m_catalogue.GroupOf(found);
     if (m_options.json) {
         PutJson([&](Json& json) { WriteGroup(json, m_catalogue, group, true); });
         return kSucceeded;

@@ -98,11 +98,13 @@ std::string Tool::GroupAndDimension(const UnitInfo& unit) const {
     return (group != nullptr ? group->name : unit.name) + " [" + DimensionText(unit.tag) + "]";
 }
 
-bool Tool::Incompatible(const UnitInfo& from, const UnitInfo& to) {
+bool Tool::Incompatible(const Resolution& found, const Resolution& target) {
     double probe = 0.0;
-    const ErrorCode code = UnitsConverter::Convert(1.0, from.code, probe, to.code);
+    const ErrorCode code = UnitsConverter::Convert(1.0, found.type, probe, target.type);
     if (code == eOk)
         return false;
+    const UnitInfo& from = m_catalogue.UnitOf(found);
+    const UnitInfo& to = m_catalogue.UnitOf(target);
     if (code == eIncompatibleUnits && from.convertible && to.convertible)
         Error("cannot convert " + GroupAndDimension(from) + " into " + GroupAndDimension(to));
     else

@@ -51,7 +51,7 @@ private:
     /// Fills `result`; false after saying on standard error why nothing was found.
     bool Find(const std::string& text, int accept, Resolution& result);
     /// Says why the pair does not convert; false when it does.
-    bool Incompatible(const UnitInfo& from, const UnitInfo& to);
+    bool Incompatible(const Resolution& from, const Resolution& to);
     std::string GroupAndDimension(const UnitInfo& unit) const;
     /// Flushes standard output; a failed write turns `status` into kFailed.
     int Finish(int status);
