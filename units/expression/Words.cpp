@@ -5,6 +5,7 @@
 #include <tivolen/units/UnitsConfig.h>
 
 #include "catalogue/Rows.h"
+#include "text/TextWords.h"
 
 namespace tivolen {
 namespace platform {
@@ -33,7 +34,7 @@ bool CatalogueWord(const wchar_t* word, size_t length, WordMatch& match) {
 
 // Further sources of words, asked in this order after the catalogue's own.
 const WordSource kFurtherSources[] = {
-    nullptr,
+    text::DisplayTextWord,  // "㎏", "µm", "°F", "kg/cm²"
 };
 
 // ---------------------------------------------------------------------------

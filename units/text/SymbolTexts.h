@@ -21,6 +21,9 @@ struct SymbolTextRow {
     const char* ascii;
 };
 
+/// Unitless's only symbol: a value without a unit to write.
+constexpr int kUnitlessSymbol = 0x101001;
+
 /// The rows in catalogue order: by type code, then by symbol number.
 extern const SymbolTextRow kSymbolTexts[];
 extern const size_t kSymbolTextCount;

@@ -341,8 +341,7 @@ bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int p
     }
     if (!AppendNumber(value, numberFormat, precision, out))
         return false;
-    // Unitless has no unit to write.
-    if (strcmp(row.identifier, "Unitless") == 0)
+    if (row.code == kUnitlessSymbol)
         return true;
     if (NeedsSpace(row.text))
         out += ' ';

@@ -1,0 +1,72 @@
+#include "text/TextWords.h"
+
+#include <algorithm>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "text/SymbolTexts.h"
+#include "text/Utf8.h"
+#include "text/ValueText.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace text {
+
+namespace {
+
+// Each display text and the unit types it names, ascending; built once on
+// first use and read-only afterwards.
+typedef std::map<std::wstring, std::vector<int> > TextIndex;
+
+const TextIndex& Index() {
+    static const TextIndex index = [] {
+        TextIndex built;
+        for (size_t i = 0; i < kSymbolTextCount; ++i) {
+            const SymbolTextRow& row = kSymbolTexts[i];
+            if (FormOf(row) != Form::kPlain || row.code == kUnitlessSymbol)
+                continue;
+            std::vector<int>& units = built[Utf8ToWide(row.text)];
+            const int type = row.code & 0xFFFFF;
+            if (std::find(units.begin(), units.end(), type) == units.end())
+                units.push_back(type);
+        }
+        for (TextIndex::value_type& entry : built)
+            std::sort(entry.second.begin(), entry.second.end());
+        return built;
+    }();
+    return index;
+}
+
+}  // namespace
+
+bool DisplayTextWord(const wchar_t* word, size_t length, expression::WordMatch& match) {
+    if (word == nullptr || length == 0)
+        return false;
+    try {
+        const TextIndex& index = Index();
+        const TextIndex::const_iterator found = index.find(std::wstring(word, length));
+        if (found == index.end())
+            return false;
+        const std::vector<int>& units = found->second;
+        if (units.size() == 1) {
+            match.kind = expression::WordMatch::kUnit;
+            match.unit = units.front();
+        } else {
+            match.kind = expression::WordMatch::kAmbiguous;
+            match.candidates = units.data();
+            match.candidateCount = units.size();
+        }
+        return true;
+    } catch (...) {
+        return false;  // no memory for the index: the word is unknown, not a crash
+    }
+}
+
+}  // namespace text
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
