@@ -11,7 +11,7 @@
 #include <tivolen/units/UnitsConverter.h>
 #include <tivolen/units/UnitsUtilities.h>
 
-#include "names/NameLimits.h"
+#include "capi/CStrings.h"
 #include "registry/RegistryTables.h"
 
 namespace {
@@ -24,6 +24,7 @@ using tivolen::platform::core::units::UnitsConfig;
 using tivolen::platform::core::units::UnitsConverter;
 using tivolen::platform::core::units::UnitsUtilities;
 using tivolen::platform::core::units::UnitSymbol;
+using namespace tivolen::platform::core::units::capi;
 
 // The C result codes are the C++ ones; a change to either shows up here.
 constexpr bool SameCode(int c, ErrorCode cpp) {
@@ -36,84 +37,6 @@ static_assert(SameCode(TVU_NOT_INITIALIZED, tivolen::platform::core::units::eNot
 static_assert(SameCode(TVU_INCOMPATIBLE_UNITS, tivolen::platform::core::units::eIncompatibleUnits),
               "result codes differ");
 
-// Strict UTF-8 into wchar_t code points: overlong forms, surrogates and
-// values beyond U+10FFFF are refused, so a malformed name can never be
-// decoded into a different, valid one.
-bool DecodeUtf8(const char* text, std::wstring& out) {
-    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
-    while (*p != 0) {
-        const unsigned lead = *p++;
-        unsigned cp;
-        int more;
-        unsigned minimum;
-        if (lead < 0x80) {
-            cp = lead;
-            more = 0;
-            minimum = 0;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1F;
-            more = 1;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0F;
-            more = 2;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07;
-            more = 3;
-            minimum = 0x10000;
-        } else {
-            return false;
-        }
-        for (int i = 0; i < more; ++i) {
-            const unsigned next = *p;
-            if ((next & 0xC0) != 0x80)
-                return false;  // also stops at the terminating NUL
-            cp = (cp << 6) | (next & 0x3F);
-            ++p;
-        }
-        if (cp < minimum || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        out.push_back(static_cast<wchar_t>(cp));
-    }
-    return true;
-}
-
-// The UTF-8 length of a wide name, without its NUL; false for a code unit
-// that is no Unicode scalar value.
-bool Utf8Length(const wchar_t* name, size_t& length) {
-    length = 0;
-    for (const wchar_t* p = name; *p != L'\0'; ++p) {
-        const unsigned long cp = static_cast<unsigned long>(*p);
-        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-            return false;
-        length += cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
-    }
-    return true;
-}
-
-void EncodeUtf8(const wchar_t* name, char* out) {
-    for (const wchar_t* p = name; *p != L'\0'; ++p) {
-        const unsigned long cp = static_cast<unsigned long>(*p);
-        if (cp < 0x80) {
-            *out++ = static_cast<char>(cp);
-        } else if (cp < 0x800) {
-            *out++ = static_cast<char>(0xC0 | (cp >> 6));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else if (cp < 0x10000) {
-            *out++ = static_cast<char>(0xE0 | (cp >> 12));
-            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-        } else {
-            *out++ = static_cast<char>(0xF0 | (cp >> 18));
-            *out++ = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-            *out++ = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-            *out++ = static_cast<char>(0x80 | (cp & 0x3F));
-        }
-    }
-    *out = '\0';
-}
-
 // The shared steps of the three lookups by name. Decoding allocates, and no
 // exception may cross into a C caller, so a failed allocation answers
 // TVU_FAILED like any other name that cannot be looked up.
@@ -121,14 +44,9 @@ template <class Code, class Lookup>
 int LookUpName(const char* name, int* code, Lookup lookup) {
     if (name == nullptr || code == nullptr)
         return TVU_FAILED;
-    // A text longer than any name names nothing: refused before it is decoded,
-    // so its length costs neither memory nor time.
-    const size_t longest = tivolen::platform::core::units::names::LongestNameUtf8();
-    if (strnlen(name, longest + 1) > longest)
-        return TVU_FAILED;
     try {
         std::wstring wide;
-        if (!DecodeUtf8(name, wide))
+        if (!DecodeName(name, wide))
             return TVU_FAILED;
         Code found;
         const ErrorCode result = lookup(wide.c_str(), found);
@@ -138,16 +56,6 @@ int LookUpName(const char* name, int* code, Lookup lookup) {
     } catch (...) {
         return TVU_FAILED;
     }
-}
-
-// All or nothing: a short array is refused rather than filled in part, so a
-// caller never mistakes a prefix for the whole list.
-template <class Enumerate>
-size_t EnumerateInto(int* codes, size_t capacity, Enumerate enumerate) {
-    const size_t count = enumerate(nullptr);
-    if (codes != nullptr && count > 0 && capacity >= count)
-        enumerate(codes);
-    return count;
 }
 
 }  // namespace
@@ -183,19 +91,7 @@ int tvu_symbol_code(const char* name, int* code) {
 }
 
 int tvu_name(int code, char* buffer, size_t size, size_t* needed) {
-    const wchar_t* name = UnitsConfig::GetInstance()->GetGlobalName(code);
-    size_t length = 0;
-    if (name == nullptr || !Utf8Length(name, length)) {
-        if (needed != nullptr)
-            *needed = 0;
-        return TVU_FAILED;
-    }
-    if (needed != nullptr)
-        *needed = length + 1;
-    if (buffer == nullptr || size <= length)
-        return TVU_FAILED;
-    EncodeUtf8(name, buffer);
-    return TVU_OK;
+    return CopyName(UnitsConfig::GetInstance()->GetGlobalName(code), buffer, size, needed);
 }
 
 size_t tvu_groups(int* codes, size_t capacity) {

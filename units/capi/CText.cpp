@@ -5,26 +5,17 @@
 
 #include <tivolen/units/UnitsText.h>
 
+#include "capi/CStrings.h"
+
 using tivolen::platform::core::units::NumberFormat;
 using tivolen::platform::core::units::UnitsText;
 
 extern "C" {
 
 int tvu_symbol_text(int symbol, int ascii, char* buffer, size_t size, size_t* needed) {
-    const char* text =
-        ascii != 0 ? UnitsText::GetSymbolTextAscii(symbol) : UnitsText::GetSymbolTextUtf8(symbol);
-    if (text == nullptr) {
-        if (needed != nullptr)
-            *needed = 0;
-        return TVU_FAILED;
-    }
-    const size_t length = strlen(text);
-    if (needed != nullptr)
-        *needed = length + 1;
-    if (buffer == nullptr || size <= length)
-        return TVU_FAILED;
-    memcpy(buffer, text, length + 1);
-    return TVU_OK;
+    return tivolen::platform::core::units::capi::CopyText(
+        ascii != 0 ? UnitsText::GetSymbolTextAscii(symbol) : UnitsText::GetSymbolTextUtf8(symbol),
+        buffer, size, needed);
 }
 
 int tvu_format(double value, int symbol, int number_format, int precision, char* buffer,

@@ -66,11 +66,11 @@ constexpr UnitRow kMassFlowRate[] = {
     { 5, UNIT(GramPerMinute),     {L"gPermin"},            DEF(eGram / eMinute)},
     { 6, UNIT(GramPerHour),       {L"gPerh", L"gPerhr"},   DEF(eGram / eHour)},
     { 7, UNIT(PoundPerSecond),    {},                      DEF(ePound / eSecond),
-        NOTE("Built on the metric `Pound` (500 g).")},
+        NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/Second` (0.45359237 kg/s).")},
     { 8, UNIT(PoundPerMinute),    {},                      DEF(ePound / eMinute),
-        NOTE("Built on the metric `Pound` (500 g).")},
+        NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/Minute`.")},
     { 9, UNIT(PoundPerHour),      {},                      DEF(ePound / eHour),
-        NOTE("Built on the metric `Pound` (500 g).")},
+        NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/Hour`.")},
 };
 // clang-format on
 

@@ -213,14 +213,14 @@ constexpr UnitRow kDensity[] = {
     { 4, UNIT(MicrogramPerMilliliter), {L"mugPermL", L"ugPermL"}, DEF((1e-6 * eGram) / (0.001 * eLiter))},
     { 5, UNIT(MilligramPerMilliliter), {L"mgPermL"},              DEF((0.001 * eGram) / (0.001 * eLiter))},
     { 6, UNIT(PoundPerGallon),         {},                        DEF(ePound / eGallon_US_fluid),
-        NOTE("Built on the metric `Pound` (500 g) per `Gallon_US_fluid`; with the avoirdupois pound it would be 119.826 kg/m³.")},
+        NOTE("Built on the metric `Pound` (500 g) per `Gallon_US_fluid`; with the avoirdupois pound, written as the expression `Pound_Avoirdupois/Gallon_US_fluid`, it is 119.826 kg/m³.")},
     // Our choice where the definition is open: the avoirdupois ounce per US gallon, beside PoundPerGallon.
     { 7, UNIT(OuncePerGallon),         {},                        DEF(eOunce_Avoirdupois / eGallon_US_fluid),
         NOTE("Chosen definition: `Ounce_Avoirdupois` per `Gallon_US_fluid`. It is therefore not a 16th of `PoundPerGallon`, which uses the metric `Pound`.")},
     { 8, UNIT(PoundPerCubicFoot),      {},                        DEF(ePound / eCubicFoot),
-        NOTE("Built on the metric `Pound` (500 g); with the avoirdupois pound it would be 16.0185 kg/m³.")},
+        NOTE("Built on the metric `Pound` (500 g); with the avoirdupois pound, written as the expression `Pound_Avoirdupois/CubicFoot`, it is 16.0185 kg/m³.")},
     { 9, UNIT(PoundPerCubicInch),      {},                        DEF(ePound / eCubicInch),
-        NOTE("Built on the metric `Pound` (500 g); with the avoirdupois pound it would be 27679.9 kg/m³.")},
+        NOTE("Built on the metric `Pound` (500 g); with the avoirdupois pound, written as the expression `Pound_Avoirdupois/CubicInch`, it is 27679.9 kg/m³.")},
 };
 // clang-format on
 

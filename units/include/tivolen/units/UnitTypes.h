@@ -955,7 +955,9 @@ enum ErrorCode : int {
     eOk = 0,                ///< success
     eFailed = 1,            ///< missing argument, unknown name or code, short buffer, no factor
     eNotInitialized = 3,    ///< the registry is not available
-    eIncompatibleUnits = 4  ///< a code has no converter, or the dimensions differ
+    eIncompatibleUnits = 4,  ///< a code has no converter, or the dimensions differ
+    eDifferentGroups = 5,    ///< a strict conversion between two groups (UnitsHost)
+    eAmbiguous = 6           ///< a text names several units (UnitsHost::Resolve)
 };
 
 /// Number formats; they carry only their global names.

@@ -187,6 +187,78 @@ TVU_API int tvu_convert_expression(double value, const char* from, const char* t
    K. Answers as tvu_convert_expression does. */
 TVU_API int tvu_convert_difference(double value, const char* from, const char* to,
                                    double* result);
+/* ---- Host layer --------------------------------------------------------
+   What hosts would otherwise write themselves. A unit argument is a type or
+   symbol code (the symbol field and bits 28-31 are not examined). Before the
+   library has finished loading, the functions that need its registry answer
+   TVU_NOT_INITIALIZED. */
+
+enum {
+    TVU_DIFFERENT_GROUPS = 5, /* tvu_convert_strict: the units belong to different groups */
+    TVU_AMBIGUOUS = 6         /* tvu_resolve: the text names several units */
+};
+
+/* The value in the coherent SI unit of the unit's dimension (value * factor
+   + offset), bit for bit what every conversion computes on its way; and back.
+   tvu_from_si(tvu_to_si(v, a), b) gives tvu_convert(v, a, b) exactly.
+   TVU_INCOMPATIBLE_UNITS with the output set to 0.0 for a code without a
+   unit; TVU_FAILED for a null output. */
+TVU_API int tvu_to_si(double value, int unit, double* si);
+TVU_API int tvu_from_si(double si, int unit, double* value);
+
+/* SI = value * factor + offset (the offset is 0.0 except for temperatures
+   with a shifted zero). TVU_INCOMPATIBLE_UNITS for a code without a unit,
+   TVU_FAILED for a null output; untouched on failure. */
+TVU_API int tvu_unit_factor(int unit, double* factor, double* offset);
+
+/* The group's coherent SI unit: its first unit with factor exactly 1 and
+   offset 0. TVU_FAILED, untouched, for a group without one and for a code
+   that is no group. */
+TVU_API int tvu_si_unit(int group, int* unit);
+
+/* tvu_convert, refusing units of different groups even when their
+   dimensions agree (torque and energy, angle and bit rate) and the Unitless
+   pass-through: those answer TVU_DIFFERENT_GROUPS with *result 0.0. */
+TVU_API int tvu_convert_strict(double value, int from, int to, double* result);
+
+/* The unit's note (Markdown, UTF-8): where its value departs from the one
+   most references give, or what a reader would otherwise guess wrong. A unit
+   without a note gives "" with TVU_OK. Buffer, size and *needed as for
+   tvu_name; TVU_FAILED with *needed 0 for a code without a unit. */
+TVU_API int tvu_unit_note(int unit, char* buffer, size_t size, size_t* needed);
+
+/* The unit's alias (a second global name with the same code), as tvu_name
+   copies names; TVU_FAILED with *needed 0 for a unit without one. */
+TVU_API int tvu_alias(int unit, char* buffer, size_t size, size_t* needed);
+
+/* The unit types that have an alias, as tvu_units lists codes. */
+TVU_API size_t tvu_aliased_units(int* codes, size_t capacity);
+
+/* The symbol to show for a unit (its display text is the unit's usual one:
+   "ft" for Foot), and that text in UTF-8 (as tvu_name copies). TVU_FAILED,
+   untouched (*needed 0), for a code without a unit. */
+TVU_API int tvu_preferred_symbol(int unit, int* symbol);
+TVU_API int tvu_unit_text(int unit, char* buffer, size_t size, size_t* needed);
+
+/* Options of tvu_resolve, combined with |. */
+enum {
+    TVU_RESOLVE_EXACT = 0,       /* global names, aliases and symbols, exactly */
+    TVU_RESOLVE_IGNORE_CASE = 1, /* then a match ignoring ASCII case, when unique */
+    TVU_RESOLVE_GROUPS = 2       /* group names count too, after units and symbols */
+};
+
+/* The code a typed text names: an exact unit name or alias gives the type
+   code, a symbol its symbol code, a group name (with TVU_RESOLVE_GROUPS) the
+   group code. With TVU_RESOLVE_IGNORE_CASE, names equal to the text when
+   ASCII case is ignored then count: all of one unit give its code (its name
+   preferred over its symbols); several units give TVU_AMBIGUOUS. *count
+   (when `count` is not null) receives the number of candidates (1 on
+   TVU_OK, 0 on TVU_FAILED); `candidates` receives their codes in catalogue
+   order when it is not null and `capacity` holds them all. TVU_FAILED,
+   *code untouched, for a null, empty, unknown, over-long or malformed text,
+   or a null `code`. */
+TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidates,
+                        size_t capacity, size_t* count);
 
 #ifdef __cplusplus
 }

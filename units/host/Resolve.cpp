@@ -1,0 +1,141 @@
+// What a person typed, resolved to a code: exact names first, then, when the
+// host asks, a match that ignores ASCII case if it names one unit only.
+#include <wchar.h>
+
+#include <vector>
+
+#include <tivolen/units/UnitsConfig.h>
+#include <tivolen/units/UnitsHost.h>
+
+#include "catalogue/Rows.h"
+#include "names/NameLimits.h"
+#include "names/NameTables.h"
+#include "registry/RegistryTables.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+wchar_t FoldAscii(wchar_t c) {
+    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
+}
+
+bool SameIgnoringCase(const wchar_t* a, const wchar_t* b) {
+    for (; *a != L'\0' && *b != L'\0'; ++a, ++b) {
+        if (FoldAscii(*a) != FoldAscii(*b))
+            return false;
+    }
+    return *a == *b;
+}
+
+// The codes of every name equal to the text when case is ignored, in
+// catalogue order (a unit's name, its alias, its symbols), and the number of
+// distinct units (or groups) they belong to.
+struct Folded {
+    std::vector<int> codes;
+    int firstTarget = 0;
+    bool severalTargets = false;
+
+    void Add(int code, int target) {
+        codes.push_back(code);
+        if (firstTarget == 0)
+            firstTarget = target;
+        else if (target != firstTarget)
+            severalTargets = true;
+    }
+};
+
+void FoldUnits(const wchar_t* text, Folded& folded) {
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+        for (size_t i = 0; i < rows.count; ++i) {
+            const catalogue::UnitRow& row = rows.rows[i];
+            if (SameIgnoringCase(row.name, text) ||
+                (row.alias != nullptr && SameIgnoringCase(row.alias, text)))
+                folded.Add(row.code, row.code);
+            // Symbol 1 spelt as the name adds nothing to the name.
+            for (size_t k = row.symbol1 != nullptr ? 1 : 2; k <= row.SymbolCount(); ++k) {
+                if (SameIgnoringCase(row.Symbol(k), text))
+                    folded.Add(MakeSymbolCode(row.code, static_cast<int>(k)), row.code);
+            }
+        }
+    }
+}
+
+void FoldGroups(const wchar_t* text, Folded& folded) {
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r) {
+        if (SameIgnoringCase(r->name, text))
+            folded.Add(r->code, r->code);
+    }
+}
+
+// The answer for one code; the unit's own name is preferred over its symbols.
+int Preferred(const Folded& folded) {
+    for (int code : folded.codes) {
+        if (!HasSymbolBits(code))
+            return code;
+    }
+    return folded.codes.front();
+}
+
+}  // namespace
+
+ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* candidates,
+                             size_t capacity, size_t& count) {
+    count = 0;
+    const size_t longest = names::LongestName();
+    if (text == nullptr || text[0] == L'\0' || wcsnlen(text, longest + 1) > longest)
+        return eFailed;
+    if (!RegistryBuilt())
+        return eNotInitialized;
+
+    const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
+    int exact = names.unit(text);
+    if (exact == 0)
+        exact = names.symbol(text);
+    if (exact == 0 && (options & kResolveGroups) != 0)
+        exact = names.group(text);
+    if (exact != 0) {
+        code = exact;
+        count = 1;
+        if (candidates != nullptr && capacity >= 1)
+            candidates[0] = exact;
+        return eOk;
+    }
+    if ((options & kResolveIgnoreCase) == 0)
+        return eFailed;
+
+    try {
+        Folded folded;
+        FoldUnits(text, folded);
+        if ((options & kResolveGroups) != 0)
+            FoldGroups(text, folded);
+        if (folded.codes.empty())
+            return eFailed;
+        if (!folded.severalTargets) {
+            code = Preferred(folded);
+            count = 1;
+            if (candidates != nullptr && capacity >= 1)
+                candidates[0] = code;
+            return eOk;
+        }
+        count = folded.codes.size();
+        if (candidates != nullptr && capacity >= count) {
+            for (size_t i = 0; i < count; ++i)
+                candidates[i] = folded.codes[i];
+        }
+        return eAmbiguous;
+    } catch (...) {
+        // Only the candidate list allocates; without memory there is no answer.
+        count = 0;
+        return eFailed;
+    }
+}
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
