@@ -3,7 +3,13 @@
 #   MODE=find_package: examples/host configured with CMake against the prefix;
 #   MODE=pkg_config: the C++ host and the C example compiled with the flags
 #   pkg-config gives for tivolen-units.
+# A cross build (Windows) passes its TOOLCHAIN_FILE and the LAUNCHER that runs
+# its programs; they find the installed DLL on the search path (WINEPATH).
 cmake_minimum_required(VERSION 3.25)
+
+if(LAUNCHER)
+    set(ENV{WINEPATH} "Z:${PREFIX}/${BINDIR}")
+endif()
 
 set(work "${WORK_DIR}/${MODE}")
 file(REMOVE_RECURSE "${work}")
@@ -38,6 +44,7 @@ if(MODE STREQUAL "find_package")
     run("Configuring examples/host"
         "${CMAKE_COMMAND}" -S "${SOURCE_DIR}/examples/host" -B "${work}" -G "${GENERATOR}"
         "-DCMAKE_MAKE_PROGRAM=${MAKE_PROGRAM}" "-DCMAKE_CXX_COMPILER=${CXX_COMPILER}"
+        "-DCMAKE_TOOLCHAIN_FILE=${TOOLCHAIN_FILE}"
         "-DCMAKE_BUILD_TYPE=${CONFIG}" "-DCMAKE_CXX_FLAGS=${flags}"
         "-DCMAKE_PREFIX_PATH=${PREFIX}" -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
     # The package found must be the one just installed, not some other copy.
@@ -50,7 +57,7 @@ if(MODE STREQUAL "find_package")
         message(FATAL_ERROR "find_package found TivolenUnits in ${found}, not in ${PREFIX}")
     endif()
     run("Building examples/host" "${CMAKE_COMMAND}" --build "${work}" --config "${CONFIG}")
-    run("Running the host" "${work}/host")
+    run("Running the host" ${LAUNCHER} "${work}/host${EXE_SUFFIX}")
     expect_output(host ${host_lines})
 elseif(MODE STREQUAL "pkg_config")
     if(NOT EXISTS "${PKG_CONFIG}")
@@ -66,14 +73,24 @@ elseif(MODE STREQUAL "pkg_config")
     run("pkg-config --cflags --libs" "${PKG_CONFIG}" --cflags --libs tivolen-units)
     separate_arguments(pc_flags UNIX_COMMAND "${output}")
     run("Compiling the C++ host" "${CXX_COMPILER}" -std=c++17 ${strict}
-        "${SOURCE_DIR}/examples/host/host.cpp" ${pc_flags} -o "${work}/host")
+        "${SOURCE_DIR}/examples/host/host.cpp" ${pc_flags} -o "${work}/host${EXE_SUFFIX}")
     run("Compiling the C example" "${C_COMPILER}" -std=c99 ${strict}
-        "${SOURCE_DIR}/examples/c/convert.c" ${pc_flags} -o "${work}/convert")
+        "${SOURCE_DIR}/examples/c/convert.c" ${pc_flags} -o "${work}/convert${EXE_SUFFIX}")
     # pkg-config gives no run path; the loader finds the library the usual way.
     set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}")
-    run("Running the host" "${work}/host")
+    if(LAUNCHER)
+        # These hosts link the GCC runtime as DLLs, as MinGW does by default;
+        # the library's DLL carries its own copy, and the two must get along.
+        foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+            execute_process(COMMAND "${CXX_COMPILER}" -print-file-name=${dll}
+                            OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+            get_filename_component(found "${found}" DIRECTORY)
+            set(ENV{WINEPATH} "$ENV{WINEPATH};Z:${found}")
+        endforeach()
+    endif()
+    run("Running the host" ${LAUNCHER} "${work}/host${EXE_SUFFIX}")
     expect_output(host ${host_lines})
-    run("Running the C example" "${work}/convert")
+    run("Running the C example" ${LAUNCHER} "${work}/convert${EXE_SUFFIX}")
     expect_output(convert "12 Foot = 3.6576000000000004 Meter"
                   "0x3C002 is \"KipFootPerDegreePerFoot,   \" (28 bytes with its NUL)"
                   "Meter belongs to group 0x2000; library ${VERSION}")

@@ -334,7 +334,7 @@ TEST(BadInput, LookupByName) {
     // table, a non-ASCII look-alike; and the null and empty names.
     const wchar_t* const misses[] = {nullptr,      L"",           L"length",  L"LENGTH",
                                      L"Length ",   L" Foot",      L"Foo",     L"Foots",
-                                     L"Fo\u00f6t", L"Foot\u00a0", L"GENERAL", L"Kg\x10FFFF"};
+                                     L"Fo\u00f6t", L"Foot\u00a0", L"GENERAL", L"Kg\U0010FFFF"};
     for (const wchar_t* name : misses) {
         teGroup group = static_cast<teGroup>(kSentinel);
         teType type = static_cast<teType>(kSentinel);

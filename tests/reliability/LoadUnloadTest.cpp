@@ -14,9 +14,16 @@
 //   valgrind translates the library's code anew on every load).
 //
 // This program is not linked with the library; it reaches it only through
-// dlopen, so nothing else holds it loaded.
+// dlopen (LoadLibrary on Windows), so nothing else holds it loaded.
+//
+// On Windows the DLL carries its own operator new, which no program can
+// replace, so there the witness is that the DLL really leaves the process.
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <dlfcn.h>
 #include <malloc.h>
+#endif
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -35,7 +42,7 @@
 #define TIVOLEN_TEST_LSAN 1
 #include <sanitizer/lsan_interface.h>
 #endif
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
 #undef TIVOLEN_TEST_COUNT_ALLOCATIONS
 #endif
 
@@ -82,6 +89,49 @@ void operator delete(void* p, size_t) noexcept {
 
 namespace {
 
+// Loading, looking up and unloading, and whether the library is still there.
+#if defined(_WIN32)
+typedef HMODULE Library;
+Library Load() {
+    return LoadLibraryA(TIVOLEN_UNITS_LIBRARY);
+}
+void* Find(Library library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(library, name));
+}
+bool Unload(Library library) {
+    return FreeLibrary(library) != 0;
+}
+bool StillLoaded() {
+    return GetModuleHandleA(TIVOLEN_UNITS_LIBRARY) != nullptr;
+}
+unsigned long LastError() {
+    return GetLastError();
+}
+#else
+typedef void* Library;
+Library Load() {
+    return dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
+}
+void* Find(Library library, const char* name) {
+    return dlsym(library, name);
+}
+bool Unload(Library library) {
+    return dlclose(library) == 0;
+}
+// A library marked not-to-delete (by a unique global symbol, say) would
+// still be found here.
+bool StillLoaded() {
+    void* still = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
+    if (still != nullptr)
+        dlclose(still);
+    return still != nullptr;
+}
+const char* LastError() {
+    const char* error = dlerror();
+    return error != nullptr ? error : "";
+}
+#endif
+
 int Cycles() {
     const char* text = getenv("TIVOLEN_UNITS_LOAD_CYCLES");
     const int n = text != nullptr ? atoi(text) : 0;
@@ -90,11 +140,11 @@ int Cycles() {
 
 // One load, one conversion, a name and an enumeration, one unload.
 void Cycle(int n) {
-    void* handle = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << "cycle " << n << ": " << dlerror();
-    const auto convert = reinterpret_cast<decltype(&tvu_convert)>(dlsym(handle, "tvu_convert"));
-    const auto name = reinterpret_cast<decltype(&tvu_name)>(dlsym(handle, "tvu_name"));
-    const auto units = reinterpret_cast<decltype(&tvu_units)>(dlsym(handle, "tvu_units"));
+    const Library handle = Load();
+    ASSERT_NE(handle, nullptr) << "cycle " << n << ": " << LastError();
+    const auto convert = reinterpret_cast<decltype(&tvu_convert)>(Find(handle, "tvu_convert"));
+    const auto name = reinterpret_cast<decltype(&tvu_name)>(Find(handle, "tvu_name"));
+    const auto units = reinterpret_cast<decltype(&tvu_units)>(Find(handle, "tvu_units"));
     ASSERT_TRUE(convert != nullptr && name != nullptr && units != nullptr);
 
     double meters = 0.0;
@@ -105,13 +155,9 @@ void Cycle(int n) {
     EXPECT_STREQ(text, "ft");
     EXPECT_EQ(units(0x2000, nullptr, 0), 66u);
 
-    ASSERT_EQ(dlclose(handle), 0) << dlerror();
-    // Gone, not merely released: a library marked not-to-delete (by a unique
-    // global symbol, say) would still be found here.
-    void* still = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_NOLOAD);
-    if (still != nullptr)
-        dlclose(still);
-    ASSERT_EQ(still, nullptr) << "cycle " << n << ": the library stayed loaded after dlclose";
+    ASSERT_TRUE(Unload(handle)) << LastError();
+    // Gone, not merely released.
+    ASSERT_FALSE(StillLoaded()) << "cycle " << n << ": the library stayed loaded after the unload";
 }
 
 TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
@@ -146,10 +192,10 @@ TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
 // The counting allocator does see the library's allocations, so that a leak
 // could not pass unnoticed.
 TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
-    void* handle = dlopen(TIVOLEN_UNITS_LIBRARY, RTLD_NOW | RTLD_LOCAL);
-    ASSERT_NE(handle, nullptr) << dlerror();
+    const Library handle = Load();
+    ASSERT_NE(handle, nullptr) << LastError();
     const Live loaded = Now();
-    ASSERT_EQ(dlclose(handle), 0);
+    ASSERT_TRUE(Unload(handle));
     const Live unloaded = Now();
     // The registry alone holds 773 converters and 773 holders.
     EXPECT_GE(loaded.blocks - unloaded.blocks, 1546);

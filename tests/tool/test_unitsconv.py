@@ -3,6 +3,8 @@ output, standard error and the exit status out.
 
 The environment names the tool (UNITSCONV); the install check also needs the
 build tree (UNITSCONV_BUILD_DIR) and a scratch folder (UNITSCONV_SCRATCH).
+A launcher (UNITSCONV_LAUNCHER) runs a tool that cannot run by itself here,
+such as the Windows build under Wine.
 Each ctest test runs one TestCase class: test_unitsconv.py ClassName.
 """
 
@@ -10,12 +12,19 @@ import json
 import os
 import random
 import select
+import shlex
 import shutil
 import subprocess
 import sys
 import unittest
 
 TOOL = os.environ.get("UNITSCONV", "unitsconv")
+LAUNCHER = shlex.split(os.environ.get("UNITSCONV_LAUNCHER", ""))
+
+
+def command(*args, tool=TOOL):
+    """The command line that runs the tool with these arguments."""
+    return [*LAUNCHER, tool, *args]
 
 SUCCEEDED, FAILED, USAGE = 0, 1, 2
 
@@ -23,7 +32,7 @@ SUCCEEDED, FAILED, USAGE = 0, 1, 2
 def run(*args, stdin=b"", env=None):
     """The tool's exit status, standard output and standard error (as text)."""
     done = subprocess.run(
-        [TOOL, *args], input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+        command(*args), input=stdin, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
         env=env, timeout=120)
     return done.returncode, done.stdout.decode("utf-8"), done.stderr.decode("utf-8")
 
@@ -141,7 +150,7 @@ class Input(unittest.TestCase):
 
     def test_each_result_leaves_before_more_input(self):
         # A person typing values sees each answer without closing the input.
-        process = subprocess.Popen([TOOL, "ft", "m"], stdin=subprocess.PIPE,
+        process = subprocess.Popen(command("ft", "m"), stdin=subprocess.PIPE,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
             for value, expected in [(b"1\n", b"0.3048\n"), (b"12\n", b"3.6576000000000004\n")]:
@@ -255,7 +264,7 @@ class Errors(unittest.TestCase):
         if not os.path.exists("/dev/full"):
             self.skipTest("no /dev/full")
         with open("/dev/full", "wb") as full:
-            done = subprocess.run([TOOL, "groups"], stdout=full, stderr=subprocess.PIPE)
+            done = subprocess.run(command("groups"), stdout=full, stderr=subprocess.PIPE)
         self.assertEqual(done.returncode, FAILED)
         self.assertIn(b"cannot write standard output", done.stderr)
         # Converting endless input, it stops once nothing can be written.
@@ -264,7 +273,7 @@ class Errors(unittest.TestCase):
         source = subprocess.Popen(["yes", "1"], stdout=subprocess.PIPE)
         try:
             with open("/dev/full", "wb") as full:
-                done = subprocess.run([TOOL, "ft", "m"], stdin=source.stdout, stdout=full,
+                done = subprocess.run(command("ft", "m"), stdin=source.stdout, stdout=full,
                                       stderr=subprocess.PIPE, timeout=60)
         finally:
             source.kill()
@@ -463,9 +472,9 @@ class Install(unittest.TestCase):
         shutil.rmtree(prefix, ignore_errors=True)
         subprocess.run(["cmake", "--install", build, "--prefix", prefix, "--component", "runtime"],
                        check=True, stdout=subprocess.DEVNULL, timeout=300)
-        tool = os.path.join(prefix, "bin", "unitsconv")
+        tool = os.path.join(prefix, "bin", os.path.basename(TOOL))
         env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
-        done = subprocess.run([tool, "12", "ft", "m"], stdout=subprocess.PIPE, env=env,
+        done = subprocess.run(command("12", "ft", "m", tool=tool), stdout=subprocess.PIPE, env=env,
                               timeout=60)
         self.assertEqual((done.returncode, done.stdout), (0, b"3.6576000000000004\n"))
         page = os.path.join(prefix, "share", "man", "man1", "unitsconv.1")

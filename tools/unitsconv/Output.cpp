@@ -5,6 +5,9 @@
 #include <unistd.h>
 
 namespace unitsconv {
+namespace {
+const size_t kMaxWrite = size_t(1) << 30;
+}  // namespace
 
 Output::Output(int fd, size_t capacity) : m_fd(fd), m_buffer(capacity) {}
 
@@ -38,7 +41,9 @@ bool Output::Flush() {
     size_t left = m_used;
     m_used = 0;
     while (left > 0 && m_error == 0) {
-        const ssize_t written = write(m_fd, data, left);
+        // At most 1 GiB a call: Windows counts the bytes of write() in an unsigned int.
+        const size_t chunk = left < kMaxWrite ? left : kMaxWrite;
+        const ssize_t written = write(m_fd, data, static_cast<unsigned>(chunk));
         if (written < 0) {
             if (errno != EINTR)
                 m_error = errno;

@@ -139,7 +139,8 @@ bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job)
         if (!out.Flush())
             break;
         errors.Flush();
-        const ssize_t got = read(input, data + end, kInputCapacity - end);
+        // Windows counts the bytes of read() in an unsigned int; the buffer fits.
+        const ssize_t got = read(input, data + end, static_cast<unsigned>(kInputCapacity - end));
         if (got < 0) {
             if (errno == EINTR)
                 continue;

@@ -14,8 +14,9 @@ namespace core {
 namespace units {
 namespace capi {
 
-/// Strict UTF-8 into code points; false for malformed text (overlong forms,
-/// surrogates, values beyond U+10FFFF), which can never decode into a name.
+/// Strict UTF-8 into wide code units (surrogate pairs where wchar_t has 16
+/// bits); false for malformed text (overlong forms, surrogates, values beyond
+/// U+10FFFF), which can never decode into a name.
 bool DecodeUtf8(const char* text, std::wstring& out);
 
 /// DecodeUtf8 of a text that may be a name: false at once, without reading

@@ -5,11 +5,7 @@
 
 #include <stddef.h>
 
-// The one export macro. On ELF the same attribute serves the library and its
-// hosts, so a host built with -fvisibility=hidden still links the classes.
-#define TIVOLEN_UNITS_API __attribute__((visibility("default")))
-// Marks members of exported classes that stay inside the library.
-#define TIVOLEN_UNITS_LOCAL __attribute__((visibility("hidden")))
+#include <tivolen/units/UnitsExport.h>
 
 // The stable codes of every group and unit type, named e + the global name.
 namespace ksv {

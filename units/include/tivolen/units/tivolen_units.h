@@ -12,11 +12,9 @@
 
 #include <stddef.h>
 
-#if defined(TIVOLEN_UNITS_BUILDING)
-#define TVU_API __attribute__((visibility("default")))
-#else
-#define TVU_API
-#endif
+#include <tivolen/units/UnitsExport.h>
+
+#define TVU_API TIVOLEN_UNITS_API
 
 /* The library version these declarations belong to; tvu_version() answers
    the version of the library actually loaded. */
