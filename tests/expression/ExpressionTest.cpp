@@ -462,9 +462,12 @@ TEST(Expression, HostileInputIsRefusedOrParsedInProportion) {
     const E nul = E::Parse(withNul, 3);
     EXPECT_EQ(E::eMalformedText, nul.GetProblem());
     EXPECT_EQ(1u, nul.GetErrorOffset());
-    const wchar_t beyond[] = {L'm', L'*', static_cast<wchar_t>(0x110000)};
+    // Code units that are no Unicode: beyond U+10FFFF and negative where
+    // wchar_t has 32 bits, lone surrogates where it has 16.
+    const bool utf16 = sizeof(wchar_t) == 2;
+    const wchar_t beyond[] = {L'm', L'*', static_cast<wchar_t>(utf16 ? 0xDC00 : 0x110000)};
     EXPECT_EQ(E::eMalformedText, E::Parse(beyond, 3).GetProblem());
-    const wchar_t negative[] = {L'm', L'*', static_cast<wchar_t>(-1)};
+    const wchar_t negative[] = {L'm', L'*', static_cast<wchar_t>(utf16 ? 0xD800 : -1)};
     EXPECT_EQ(E::eMalformedText, E::Parse(negative, 3).GetProblem());
 
     // Deep nesting stops at the bound, not at the stack's end.

@@ -6,6 +6,10 @@
 #include <stdlib.h>
 
 #include <string>
+#if defined(_WIN32)
+#include <charconv>
+#include <system_error>
+#endif
 
 #include "core/ConverterAccess.h"
 #include "expression/Catalogue.h"
@@ -340,11 +344,64 @@ private:
 // ---------------------------------------------------------------------------
 // Numbers.
 
+#if defined(_WIN32)
+// Windows has no strtod_l of correctly rounded results; from_chars is exact
+// and ignores the locale. It reports a value beyond the range of a double
+// instead of rounding it to infinity or zero as strtod does, so the side is
+// found from the decimal exponent of the first significant digit.
+bool OverflowsRatherThanUnderflows(const std::string& text) {
+    // The decimal exponent of the first significant digit: digits from the
+    // first nonzero one before the point, or zeros after the point.
+    size_t i = 0;
+    long long magnitude = 0;
+    bool significant = false;
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+        significant = significant || text[i] != '0';
+        if (significant)
+            ++magnitude;
+    }
+    if (!significant && i < text.size() && text[i] == '.') {
+        for (++i; i < text.size() && text[i] == '0'; ++i)
+            --magnitude;
+    }
+    --magnitude;
+    while (i < text.size() && text[i] != 'e' && text[i] != 'E')
+        ++i;
+    long long exponent = 0;
+    bool negative = false;
+    if (i < text.size()) {
+        ++i;
+        if (i < text.size() && (text[i] == '+' || text[i] == '-'))
+            negative = text[i++] == '-';
+        for (; i < text.size() && exponent < 1000000; ++i)
+            exponent = exponent * 10 + (text[i] - '0');
+    }
+    return magnitude + (negative ? -exponent : exponent) >= 0;
+}
+
+double ReadDouble(const std::string& text, const char*& end) {
+    double value = 0.0;
+    const std::from_chars_result read =
+        std::from_chars(text.data(), text.data() + text.size(), value);
+    end = read.ptr;
+    if (read.ec == std::errc::result_out_of_range)
+        value = OverflowsRatherThanUnderflows(text) ? HUGE_VAL : 0.0;
+    return value;
+}
+#else
 // The C locale, so that the host's locale never changes how "0.5" reads.
 locale_t CLocale() {
     static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
     return locale;
 }
+
+double ReadDouble(const std::string& text, const char*& end) {
+    char* stop = nullptr;
+    const double value = strtod_l(text.c_str(), &stop, CLocale());
+    end = stop;
+    return value;
+}
+#endif
 
 // digits [. digits] [e [sign] digits], with at least one mantissa digit.
 bool WellFormedNumber(const std::string& text) {
@@ -381,13 +438,14 @@ bool WellFormedNumber(const std::string& text) {
 E::Problem ReadNumber(const std::string& text, double& value) {
     if (!WellFormedNumber(text))
         return E::eBadNumber;
-    const locale_t locale = CLocale();
-    if (locale == static_cast<locale_t>(0))
+#if !defined(_WIN32)
+    if (CLocale() == static_cast<locale_t>(0))
         return E::eBadNumber;
+#endif
     // The host's errno is left as it was.
     const int saved = errno;
-    char* end = nullptr;
-    value = strtod_l(text.c_str(), &end, locale);
+    const char* end = nullptr;
+    value = ReadDouble(text, end);
     errno = saved;
     if (end != text.c_str() + text.size())
         return E::eBadNumber;
