@@ -159,6 +159,77 @@ static void test_failures(void) {
         CHECK(out[i] == 7.0);
 }
 
+/* The expression forms against their scalar forms, text pair by text pair. */
+typedef int (*ScalarTexts)(double, const char*, const char*, double*);
+typedef int (*ArrayTexts)(const double*, const char*, double*, const char*, size_t);
+
+static int texts_agree(ArrayTexts array_form, ScalarTexts scalar_form, const char* from,
+                       const char* to) {
+    double array[VALUES];
+    size_t i;
+    int status = array_form(values, from, array, to, VALUES);
+    for (i = 0; i < VALUES; ++i) {
+        double scalar = -99.0;
+        if (scalar_form(values[i], from, to, &scalar) != status || !same_bits(array[i], scalar)) {
+            fprintf(stderr, "%s -> %s, value %.17g: array %.17g, scalar %.17g\n", from, to,
+                    values[i], array[i], scalar);
+            return 0;
+        }
+    }
+    return 1;
+}
+
+static void test_expression_arrays(void) {
+    const char* pairs[][2] = {
+        {"kN/m^2", "psi"},
+        {"ft*lbf", "N*m"},
+        {"degC", "DegreeFahrenheit"},
+        {"W/(m2\xC2\xB7K)", "BTU/(h*ft2*DegF)"},
+        {"ft", "m"},
+        {"m", "s"},
+        {"m/", "ft"},
+        {"ft", "Fooot"},
+        {"1000 m", "km"},
+    };
+    double buffer[VALUES + 1];
+    double expected[VALUES];
+    size_t i;
+    for (i = 0; i < COUNT(pairs); ++i) {
+        CHECK(texts_agree(tvu_convert_expression_array, tvu_convert_expression, pairs[i][0],
+                          pairs[i][1]));
+        CHECK(texts_agree(tvu_convert_difference_array, tvu_convert_difference, pairs[i][0],
+                          pairs[i][1]));
+    }
+
+    /* Refusals set every result to 0.0, and nothing is touched for no values. */
+    buffer[0] = buffer[1] = 7.0;
+    CHECK(tvu_convert_expression_array(values, "m/", buffer, "ft", 2) == TVU_FAILED);
+    CHECK(buffer[0] == 0.0 && buffer[1] == 0.0);
+    buffer[0] = 7.0;
+    CHECK(tvu_convert_difference_array(values, "m", buffer, "s", 1) == TVU_INCOMPATIBLE_UNITS);
+    CHECK(buffer[0] == 0.0);
+    buffer[0] = 7.0;
+    CHECK(tvu_convert_expression_array(NULL, "ft", buffer, "m", 1) == TVU_FAILED);
+    CHECK(buffer[0] == 0.0);
+    CHECK(tvu_convert_expression_array(values, NULL, buffer, "m", 1) == TVU_FAILED);
+    buffer[0] = 7.0;
+    CHECK(tvu_convert_expression_array(NULL, "ft", NULL, "m", 0) == TVU_OK);
+    CHECK(tvu_convert_difference_array(values, "m", buffer, "s", 0) == TVU_INCOMPATIBLE_UNITS);
+    CHECK(buffer[0] == 7.0);
+
+    /* In place and overlapping either way. */
+    for (i = 0; i < VALUES; ++i)
+        CHECK(tvu_convert_expression(values[i], "degC", "K", &expected[i]) == TVU_OK);
+    memcpy(buffer, values, sizeof values);
+    CHECK(tvu_convert_expression_array(buffer, "degC", buffer + 1, "K", VALUES) == TVU_OK);
+    for (i = 0; i < VALUES; ++i)
+        CHECK(same_bits(buffer[i + 1], expected[i]));
+    memcpy(buffer + 1, values, sizeof values);
+    CHECK(tvu_convert_expression_array(buffer + 1, "degC", buffer, "K", VALUES) == TVU_OK);
+    for (i = 0; i < VALUES; ++i)
+        CHECK(same_bits(buffer[i], expected[i]));
+}
+
 int main(void) {
     fill_values();
     test_every_pair_of_every_group();
@@ -166,10 +237,11 @@ int main(void) {
     test_exact_values();
     test_in_place_and_overlapping();
     test_failures();
+    test_expression_arrays();
     if (failures != 0) {
         fprintf(stderr, "%d check(s) failed\n", failures);
         return EXIT_FAILURE;
     }
-    printf("tvu_convert_array: all checks passed\n");
+    printf("tvu_convert_array and the expression arrays: all checks passed\n");
     return EXIT_SUCCESS;
 }

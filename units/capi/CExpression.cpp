@@ -43,6 +43,45 @@ int ConvertTexts(double value, const char* from, const char* to, double* result,
     return static_cast<int>(code);
 }
 
+// The array forms: both texts parsed once, then every value converted with
+// the scalar arithmetic. The answer depends only on the pair, so it is taken
+// once; on failure every result is 0.0, as the scalar forms set theirs.
+template <class Conversion>
+int ConvertArrayTexts(const double* values, const char* from, double* results, const char* to,
+                      size_t count, Conversion conversion) {
+    if (count > 0 && (values == nullptr || results == nullptr)) {
+        if (results != nullptr)
+            memset(results, 0, count * sizeof(double));
+        return TVU_FAILED;
+    }
+    UnitExpression source;
+    UnitExpression target;
+    int code = TVU_FAILED;
+    if (Parse(from, source) && Parse(to, target)) {
+        double probe = 0.0;
+        code = static_cast<int>(conversion(1.0, source, probe, target));
+    }
+    if (count == 0)
+        return code;
+    if (code != TVU_OK) {
+        memset(results, 0, count * sizeof(double));
+        return code;
+    }
+    // Results ahead of their values within the same block are written from
+    // the end, so that no value is overwritten before it is read.
+    const bool backwards = results > values && results < values + count;
+    for (size_t k = 0; k < count; ++k) {
+        const size_t i = backwards ? count - 1 - k : k;
+        double converted = 0.0;
+        conversion(values[i], source, converted, target);
+        results[i] = converted;
+    }
+    return TVU_OK;
+}
+
+typedef ErrorCode (*Conversion)(double, const UnitExpression&, double&, const UnitExpression&);
+const Conversion kDifference = UnitExpression::ConvertDifference;
+
 }  // namespace
 
 extern "C" {
@@ -77,10 +116,17 @@ int tvu_convert_expression(double value, const char* from, const char* to, doubl
 }
 
 int tvu_convert_difference(double value, const char* from, const char* to, double* result) {
-    return ConvertTexts(
-        value, from, to, result,
-        static_cast<ErrorCode (*)(double, const UnitExpression&, double&, const UnitExpression&)>(
-            UnitExpression::ConvertDifference));
+    return ConvertTexts(value, from, to, result, kDifference);
+}
+
+int tvu_convert_expression_array(const double* values, const char* from, double* results,
+                                 const char* to, size_t count) {
+    return ConvertArrayTexts(values, from, results, to, count, UnitExpression::Convert);
+}
+
+int tvu_convert_difference_array(const double* values, const char* from, double* results,
+                                 const char* to, size_t count) {
+    return ConvertArrayTexts(values, from, results, to, count, kDifference);
 }
 
 }  // extern "C"
