@@ -27,6 +27,19 @@ class CInterface:
         self.lib.tvu_factor.argtypes = [ctypes.c_int, ctypes.c_int]
         self.lib.tvu_factor.restype = ctypes.c_double
 
+        for name in ("tvu_convert_expression", "tvu_convert_difference"):
+            function = getattr(self.lib, name)
+            function.argtypes = [ctypes.c_double, ctypes.c_char_p, ctypes.c_char_p,
+                                 ctypes.POINTER(ctypes.c_double)]
+            function.restype = ctypes.c_int
+
+    def convert_texts(self, value, source, target, difference=False):
+        function = (self.lib.tvu_convert_difference if difference
+                    else self.lib.tvu_convert_expression)
+        result = ctypes.c_double(-99.0)
+        status = function(value, source.encode(), target.encode(), ctypes.byref(result))
+        return status, result.value
+
     def convert(self, value, source, target):
         result = ctypes.c_double(-99.0)
         status = self.lib.tvu_convert(value, source, target, ctypes.byref(result))

@@ -22,6 +22,9 @@ def run(*args):
     (["12", "0x2017", "0x2001"], "3.6576000000000004\n"),
     (["--", "-1", "m", "m"], "-1\n"),
     (["+12", "FT", "m"], "3.6576000000000004\n"),
+    (["1", "kN/m^2", "psi"], "0.14503773773020923\n"),
+    (["--difference", "10", "DegF", "K"], "5.555555555555555\n"),
+    (["-d", "--show", "10", "degC", "DegF"], "10 degC = 18 DegF\n"),
 ])
 def test_conversions(args, output):
     assert run(*args) == (0, output, "")
@@ -36,6 +39,7 @@ def test_conversions(args, output):
     (["1e400", "m", "ft"], 1, "out of the range"),
     (["0x10", "m", "ft"], 1, "not a number"),
     (["12", "Length", "m"], 1, "group"),
+    (["12", "m/", "m"], 1, "offset 1"),
     (["12", "m"], 2, "VALUE FROM TO"),
     (["-p", "0", "12", "ft", "m"], 2, "precision"),
     (["--frobnicate", "12", "ft", "m"], 2, "unknown option"),

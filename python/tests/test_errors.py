@@ -23,13 +23,15 @@ def test_a_name_ambiguous_when_case_is_ignored_lists_the_candidates():
     assert "ambiguous" in str(caught.value)
 
 
-@pytest.mark.parametrize("named, words", [
-    ("Length", "group"), (0x2000, "group"), (0x45001, "no unit"), (-1, "no unit"),
-    ("0x7FFFFFFF", "no unit"), (2 ** 70, "no unit"), ("", "unknown"), ("ft\0", "unknown"),
-    ("\ud800", "unknown"), ("x" * 1_000_000, "unknown"), (" ft", "unknown"),
+@pytest.mark.parametrize("named, kind, words", [
+    ("Length", tu.UnknownUnitError, "group"), (0x2000, tu.UnknownUnitError, "group"),
+    (0x45001, tu.UnknownUnitError, "no unit"), (-1, tu.UnknownUnitError, "no unit"),
+    ("0x7FFFFFFF", tu.UnknownUnitError, "no unit"), (2 ** 70, tu.UnknownUnitError, "no unit"),
+    ("x" * 1_000_000, tu.UnknownUnitError, "unknown"), ("", tu.UnknownUnitError, "unknown"),
+    ("ft\0", tu.UnitParseError, "offset 2"), ("ft\ud800", tu.UnitParseError, "offset 2"),
 ])
-def test_what_names_no_unit(named, words):
-    with pytest.raises(tu.UnknownUnitError, match=words):
+def test_what_names_no_unit(named, kind, words):
+    with pytest.raises(kind, match=words):
         tu.Unit(named)
 
 

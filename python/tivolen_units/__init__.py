@@ -9,7 +9,7 @@ interfaces answer.
     'Pressure'
 
 Units are global names or aliases (``"Foot"``), symbols (``"ft"``), codes
-(``0x2017``) or :class:`Unit` objects. Numbers, numpy arrays of any shape,
+(``0x2017``), expressions (``"kN/m^2"``) or :class:`Unit` objects. Numbers, numpy arrays of any shape,
 pandas and Dask collections convert alike (see :func:`convert`).
 """
 from __future__ import annotations
@@ -21,15 +21,16 @@ if TYPE_CHECKING:
 from . import _catalogue as _cat
 from . import _library as _c
 from ._build import VERSION as __version__
-from ._convert import convert, factor
+from ._convert import convert, convert_difference, factor
 from ._errors import (IncompatibleUnitsError, OffsetUnitError, UnitError, UnitParseError,
                       UnknownUnitError)
+from ._quantity import NUMBER_FORMATS, Quantity
 from ._unit import Dimension, Unit
 
 __all__ = [
-    "Dimension", "IncompatibleUnitsError", "OffsetUnitError", "Unit", "UnitError",
-    "UnitParseError", "UnknownUnitError", "convert", "factor", "groups", "library_path",
-    "library_version", "search", "units",
+    "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
+    "Unit", "UnitError", "UnitParseError", "UnknownUnitError", "convert", "convert_difference",
+    "factor", "groups", "library_path", "library_version", "search", "units",
 ]
 
 #: The path of the shared library this package loaded (the one bundled with it).

@@ -17,13 +17,15 @@ PROGRAM = "python3 -m tivolen_units"
 USAGE = """Usage: %s [OPTIONS] VALUE FROM TO
 
 Converts VALUE from unit FROM into unit TO. A unit is a global name or alias
-(Foot, Quart), a symbol (ft, degC) or a code in decimal or hexadecimal (8215,
-0x2017, 0x202017). Names are matched exactly; when nothing matches exactly, a
-name that matches when case is ignored is taken if it is the only one.
+(Foot, Quart), a symbol (ft, degC), a code in decimal or hexadecimal (8215,
+0x2017, 0x202017) or an expression of them (kN/m^2, 'W/(m2*K)'). Names are
+matched exactly; when nothing matches exactly, a name that matches when case
+is ignored is taken if it is the only one.
 
 Options:
   -p, --precision N  N significant digits (1 to 17) instead of the shortest text
   -s, --show         print "VALUE FROM = RESULT TO"
+  -d, --difference   convert a difference (a temperature step): offsets left out
   -h, --help         this text
   -V, --version      the version
   --                 end of options (a negative value such as -40 needs none)
@@ -108,6 +110,7 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     operands: "List[str]" = []
     precision: "Optional[int]" = None
     show = False
+    difference = False
     ended = False
     i = 0
     while i < len(args):
@@ -126,6 +129,8 @@ def main(argv: "Optional[List[str]]" = None) -> int:
             return 0
         elif arg in ("-s", "--show"):
             show = True
+        elif arg in ("-d", "--difference"):
+            difference = True
         elif arg in ("-p", "--precision") or arg.startswith("--precision="):
             if "=" in arg:
                 text = arg.split("=", 1)[1]
@@ -142,7 +147,7 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     if len(operands) != 3:
         return _usage("a conversion takes VALUE FROM TO")
 
-    from . import UnitError, Unit, convert
+    from . import UnitError, Unit, convert, convert_difference
     value_text, from_text, to_text = operands
     try:
         value = parse_value(value_text)
@@ -151,7 +156,7 @@ def main(argv: "Optional[List[str]]" = None) -> int:
         return 1
     try:
         source, target = Unit(from_text), Unit(to_text)
-        result = convert(value, source, target)
+        result = (convert_difference if difference else convert)(value, source, target)
     except UnitError as e:
         _error(str(e))
         return 1

@@ -203,3 +203,30 @@ def suggestions(text: str, count: int = 5) -> List[str]:
         if len(out) == count:
             break
     return out
+
+
+def symbol_text(symbol: int, ascii: int = 0) -> str:
+    """The display text of a symbol code (UTF-8, or ASCII when asked), or ""."""
+    if not _INT_MIN <= symbol <= _INT_MAX:
+        return ""
+    needed = ctypes.c_size_t(0)
+    _lib.tvu_symbol_text(symbol, ascii, None, 0, needed)
+    if needed.value == 0:
+        return ""
+    buffer = ctypes.create_string_buffer(needed.value)
+    if _lib.tvu_symbol_text(symbol, ascii, buffer, needed.value, needed) != _c.OK:
+        return ""
+    return buffer.value.decode("utf-8")
+
+
+def format_value(value: float, symbol: int, number_format: int, precision: int) -> "Optional[str]":
+    """A value as the symbol writes it, or None when the library refuses it."""
+    needed = ctypes.c_size_t(0)
+    _lib.tvu_format(value, symbol, number_format, precision, None, 0, needed)
+    if needed.value == 0:
+        return None
+    buffer = ctypes.create_string_buffer(needed.value)
+    if _lib.tvu_format(value, symbol, number_format, precision, buffer, needed.value,
+                       needed) != _c.OK:
+        return None
+    return buffer.value.decode("utf-8")

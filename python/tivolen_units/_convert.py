@@ -4,16 +4,16 @@ from __future__ import annotations
 import ctypes
 import sys
 
-TYPE_CHECKING = False
-if TYPE_CHECKING:
-    from typing import Any, Optional
-
-    from ._unit import UnitLike
-
 from . import _library as _c
 from ._errors import IncompatibleUnitsError
-from ._unit import Unit, code_of
+from ._unit import Unit
 from ._unit import codes as _codes
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import Any, Callable, Optional, Tuple
+
+    from ._unit import UnitLike
 
 _lib = _c.lib
 _tvu_convert = _lib.tvu_convert
@@ -23,27 +23,59 @@ _UNITLESS = 0x1001
 
 
 def _refused(status: int, from_unit: "UnitLike", to_unit: "UnitLike") -> Exception:
+    source, target = Unit(from_unit), Unit(to_unit)
     if status == _c.INCOMPATIBLE_UNITS:
-        source, target = Unit(from_unit), Unit(to_unit)
         return IncompatibleUnitsError(
             from_unit, to_unit, "cannot convert %s (%s, %s) into %s (%s, %s)" % (
-                source, source.group, source.dimension, target, target.group, target.dimension))
-    return IncompatibleUnitsError(from_unit, to_unit,
-                                  "cannot convert %s into %s (code %d)" % (from_unit, to_unit,
-                                                                           status))
+                source, source.group or "no group", source.dimension,
+                target, target.group or "no group", target.dimension))
+    return IncompatibleUnitsError(from_unit, to_unit, "cannot convert %s into %s (code %d)"
+                                  % (from_unit, to_unit, status))
 
 
-def convert_scalar(value: float, source: int, target: int,
-                   from_unit: UnitLike, to_unit: UnitLike) -> float:
-    result = _c_double()
-    status = _tvu_convert(value, source, target, result)
-    if status != _c.OK:
-        raise _refused(status, from_unit, to_unit)
-    return result.value
+def _text_of(unit: Unit) -> bytes:
+    # What the expression functions read as this unit.
+    return (unit.expression or unit._word).encode("utf-8")
 
 
-def convert_ndarray(values: Any, source: int, target: int, from_unit: UnitLike,
-                    to_unit: UnitLike, out: Optional[Any] = None) -> Any:
+class _Pair:
+    """A resolved pair of units: one call for a scalar, one for a block."""
+
+    __slots__ = ("scalar", "block", "from_unit", "to_unit")
+
+    def __init__(self, from_unit: "UnitLike", to_unit: "UnitLike", difference: bool) -> None:
+        self.from_unit, self.to_unit = from_unit, to_unit
+        source, target = Unit(from_unit), Unit(to_unit)
+        if difference or source._expression or target._expression:
+            # Expressions, and every difference, go by their texts.
+            a, b = _text_of(source), _text_of(target)
+            one = _lib.tvu_convert_difference if difference else _lib.tvu_convert_expression
+            many = (_lib.tvu_convert_difference_array if difference
+                    else _lib.tvu_convert_expression_array)
+        else:
+            a, b = source._code, target._code
+            one, many = _tvu_convert, _tvu_convert_array
+        self.scalar: "Callable[[float], float]" = lambda v: self._scalar(one, v, a, b)
+        self.block: "Callable[[int, int, int], None]" = lambda p, r, n: self._block(
+            many, p, a, r, b, n)
+
+    def _scalar(self, function, value, a, b) -> float:
+        result = _c_double()
+        status = function(value, a, b, result)
+        if status != _c.OK:
+            raise _refused(status, self.from_unit, self.to_unit)
+        return result.value
+
+    def _block(self, function, values, a, results, b, count) -> None:
+        status = function(values, a, results, b, count)
+        if status != _c.OK:
+            raise _refused(status, self.from_unit, self.to_unit)
+
+    def check(self) -> None:
+        self.scalar(1.0)
+
+
+def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
     np = sys.modules["numpy"]
     if values.dtype.kind not in "iuf":
         raise TypeError("convert takes real numbers, not an array of dtype %s" % values.dtype)
@@ -59,19 +91,49 @@ def convert_ndarray(values: Any, source: int, target: int, from_unit: UnitLike,
             raise ValueError("out must be a writeable C-contiguous float64 array of shape %s"
                              % (values.shape,))
         result = out
-    status = _tvu_convert_array(values.ctypes.data, source, result.ctypes.data, target,
-                                values.size)
-    if status != _c.OK:
-        raise _refused(status, from_unit, to_unit)
+    pair.block(values.ctypes.data, result.ctypes.data, values.size)
     return result
 
 
-def _is_dask(value: Any) -> bool:
-    return type(value).__module__.startswith("dask.")
+def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -> "Any":
+    kind = type(value)
+    if kind is float or kind is int:
+        return pair.scalar(value)
+    np = sys.modules.get("numpy")
+    if np is not None:
+        if isinstance(value, np.ndarray):
+            return _convert_ndarray(value, pair, out)
+        if isinstance(value, (np.floating, np.integer)):
+            return pair.scalar(float(value))
+    pd = sys.modules.get("pandas")
+    if pd is not None and isinstance(value, (pd.Series, pd.DataFrame)):
+        converted = _convert_ndarray(value.to_numpy(dtype=np.float64, na_value=np.nan), pair,
+                                     None)
+        if isinstance(value, pd.Series):
+            return pd.Series(converted, index=value.index, name=value.name, copy=False)
+        return pd.DataFrame(converted, index=value.index, columns=value.columns, copy=False)
+    if type(value).__module__.startswith("dask."):
+        # The pair is checked now, so that a bad unit fails here rather than
+        # inside a worker later.
+        pair.check()
+        if hasattr(value, "map_partitions"):
+            return value.map_partitions(again, pair.from_unit, pair.to_unit)
+        if hasattr(value, "map_blocks"):
+            return value.map_blocks(again, pair.from_unit, pair.to_unit, dtype="float64")
+    if isinstance(value, bool):
+        raise TypeError("convert takes numbers, not bool")
+    if isinstance(value, (int, float)):  # subclasses of the built-in numbers
+        return pair.scalar(float(value))
+    if isinstance(value, (list, tuple)):
+        if np is None:
+            import numpy as np
+        return _convert_ndarray(np.asarray(value, dtype=np.float64), pair, out)
+    raise TypeError("convert takes a number, a numpy array, a pandas or Dask collection or a "
+                    "list, not %s" % kind.__name__)
 
 
-def convert(value: Any, from_unit: UnitLike, to_unit: UnitLike, *, out: Optional[Any] = None
-            ) -> Any:
+def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
+            out: "Optional[Any]" = None) -> "Any":
     """Converts ``value`` from one unit into another.
 
     ``value`` is a number (the answer is a ``float``), a numpy array of any
@@ -79,71 +141,58 @@ def convert(value: Any, from_unit: UnitLike, to_unit: UnitLike, *, out: Optional
     when given), a pandas ``Series`` or ``DataFrame`` (index and columns kept),
     a Dask array or data frame (converted lazily, block by block), or a list
     (answered as a numpy array). Every result is bit for bit what the C
-    interface's ``tvu_convert`` gives for that value.
+    interface gives for that value (``tvu_convert`` for catalogue units,
+    ``tvu_convert_expression`` when either unit is an expression).
 
-    Units are names, aliases, symbols, codes or :class:`Unit` objects.
-    Raises :class:`UnknownUnitError` for a unit the catalogue lacks and
-    :class:`IncompatibleUnitsError` for units of different dimensions.
+    Units are names, aliases, symbols, codes, expressions (``"kN/m^2"``) or
+    :class:`Unit` objects. Raises :class:`UnknownUnitError` for a unit the
+    catalogue lacks, :class:`UnitParseError` for an expression that does not
+    parse and :class:`IncompatibleUnitsError` for different dimensions.
     """
-    try:
+    try:  # the fast path: two catalogue words seen before, and a float
         source = _codes[from_unit]
         target = _codes[to_unit]
-    except (KeyError, TypeError):  # not a text seen before (a code, a Unit, anything else)
-        source = code_of(from_unit)
-        target = code_of(to_unit)
-    kind = type(value)
-    if kind is float or kind is int:
-        return convert_scalar(value, source, target, from_unit, to_unit)
-    np = sys.modules.get("numpy")
-    if np is not None:
-        if isinstance(value, np.ndarray):
-            return convert_ndarray(value, source, target, from_unit, to_unit, out)
-        if isinstance(value, (np.floating, np.integer)):
-            return convert_scalar(float(value), source, target, from_unit, to_unit)
-    pd = sys.modules.get("pandas")
-    if pd is not None and isinstance(value, (pd.Series, pd.DataFrame)):
-        converted = convert_ndarray(value.to_numpy(dtype=np.float64, na_value=np.nan), source, target,
-                                    from_unit, to_unit)
-        if isinstance(value, pd.Series):
-            return pd.Series(converted, index=value.index, name=value.name, copy=False)
-        return pd.DataFrame(converted, index=value.index, columns=value.columns, copy=False)
-    if _is_dask(value):
-        # The pair is checked now, so that a bad unit fails here rather than
-        # inside a worker later.
-        convert_scalar(1.0, source, target, from_unit, to_unit)
-        if hasattr(value, "map_partitions"):
-            return value.map_partitions(convert, from_unit, to_unit)
-        if hasattr(value, "map_blocks"):
-            return value.map_blocks(convert, from_unit, to_unit, dtype="float64")
-    if isinstance(value, bool):
-        raise TypeError("convert takes numbers, not bool")
-    if isinstance(value, (int, float)):  # subclasses, such as numpy's float64
-        return convert_scalar(float(value), source, target, from_unit, to_unit)
-    if isinstance(value, (list, tuple)):
-        if np is None:
-            import numpy as np
-        return convert_ndarray(np.asarray(value, dtype=np.float64), source, target,
-                               from_unit, to_unit, out)
-    raise TypeError("convert takes a number, a numpy array, a pandas or Dask collection or a "
-                    "list, not %s" % kind.__name__)
+        kind = type(value)
+        if kind is float or kind is int:
+            result = _c_double()
+            if _tvu_convert(value, source, target, result) == _c.OK:
+                return result.value
+    except (KeyError, TypeError):
+        pass
+    return _apply(value, _Pair(from_unit, to_unit, False), out, convert)
 
 
-def factor(from_unit: UnitLike, to_unit: UnitLike) -> float:
+def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
+                       out: "Optional[Any]" = None) -> "Any":
+    """Converts a difference of values (a temperature step, an interval)
+    from one unit into another, leaving every offset out:
+    ``convert_difference(10, "DegF", "K")`` is 5.555555555555555. Takes the
+    same values and units as :func:`convert`."""
+    return _apply(value, _Pair(from_unit, to_unit, True), out, convert_difference)
+
+
+def factor(from_unit: "UnitLike", to_unit: "UnitLike") -> float:
     """The factor ``f`` with value-in-``from_unit`` * ``f`` = value-in-``to_unit``.
 
     Raises :class:`IncompatibleUnitsError` when there is no such factor:
     different dimensions, or different zero points (°C to °F; use
     :func:`convert` for those).
     """
-    source, target = code_of(from_unit), code_of(to_unit)
-    result = _lib.tvu_factor(source, target)
-    if result == 0.0:
-        status = _tvu_convert(1.0, source, target, _c_double())
+    source, target = Unit(from_unit), Unit(to_unit)
+    if source._expression or target._expression:
+        pair = _Pair(from_unit, to_unit, False)
+        if source.offset == 0.0 and target.offset == 0.0:
+            return pair.scalar(1.0)  # 1 * a / b is the factor, as the library rounds it
+        pair.check()
+    else:
+        result = _lib.tvu_factor(source._code, target._code)
+        if result != 0.0:
+            return result
+        status = _tvu_convert(1.0, source._code, target._code, _c_double())
         if status != _c.OK:
             raise _refused(status, from_unit, to_unit)
-        why = ("Unitless has no factor to another unit"
-               if _UNITLESS in (source, target) else "their zero points differ")
-        raise IncompatibleUnitsError(
-            from_unit, to_unit, "no factor converts %s into %s: %s; convert() converts values"
-            % (from_unit, to_unit, why))
-    return result
+    why = ("Unitless has no factor to another unit"
+           if _UNITLESS in (source._code, target._code) else "their zero points differ")
+    raise IncompatibleUnitsError(
+        from_unit, to_unit, "no factor converts %s into %s: %s; convert() converts values"
+        % (from_unit, to_unit, why))

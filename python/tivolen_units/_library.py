@@ -32,6 +32,16 @@ def _load() -> ctypes.CDLL:
 
 lib = _load()
 
+class UnitExpression(ctypes.Structure):
+    """tvu_unit_expression: SI value = value * factor + offset."""
+    _fields_ = [("factor", ctypes.c_double), ("offset", ctypes.c_double),
+                ("dimension", ctypes.c_int * 7), ("unit", ctypes.c_int)]
+
+
+_convert_texts = (ctypes.c_int, [ctypes.c_double, ctypes.c_char_p, ctypes.c_char_p, c_double_p])
+_convert_text_arrays = (ctypes.c_int, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_void_p,
+                                       ctypes.c_char_p, ctypes.c_size_t])
+
 # name: (result type, argument types)
 _PROTOTYPES = {
     "tvu_convert": (ctypes.c_int, [ctypes.c_double, ctypes.c_int, ctypes.c_int, c_double_p]),
@@ -53,6 +63,17 @@ _PROTOTYPES = {
     "tvu_dimension": (ctypes.c_int, [ctypes.c_int, ctypes.c_int * 7]),
     "tvu_group_of_dimension": (ctypes.c_int, [ctypes.c_int * 7]),
     "tvu_version": (ctypes.c_char_p, []),
+    "tvu_symbol_text": (ctypes.c_int, [ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
+                                       ctypes.c_size_t, c_size_t_p]),
+    "tvu_format": (ctypes.c_int, [ctypes.c_double, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                  ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
+    "tvu_parse_value": (ctypes.c_int, [ctypes.c_char_p, ctypes.c_int, c_double_p, c_size_t_p]),
+    "tvu_parse_unit": (ctypes.c_int, [ctypes.c_char_p, ctypes.POINTER(UnitExpression),
+                                      c_size_t_p]),
+    "tvu_convert_expression": _convert_texts,
+    "tvu_convert_difference": _convert_texts,
+    "tvu_convert_expression_array": _convert_text_arrays,
+    "tvu_convert_difference_array": _convert_text_arrays,
 }
 
 for _name, (_restype, _argtypes) in _PROTOTYPES.items():

@@ -6,11 +6,11 @@ from collections import namedtuple
 
 from . import _catalogue as _cat
 from . import _library as _c
-from ._errors import UnknownUnitError
+from ._errors import UnitParseError, UnknownUnitError
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
-    from typing import Dict, Optional, Tuple, Union
+    from typing import Dict, List, Optional, Tuple, Union
 
     UnitLike = Union["Unit", str, int]
 
@@ -54,7 +54,7 @@ class Unit:
     ``Unit("ft") == Unit("Foot") == Unit(0x2017)``. Units are immutable.
     """
 
-    __slots__ = ("_code", "_symbol", "_shown")
+    __slots__ = ("_code", "_symbol", "_shown", "_word", "_expression", "_parsed")
 
     def __new__(cls, unit: "UnitLike") -> "Unit":
         if isinstance(unit, Unit):
@@ -63,13 +63,14 @@ class Unit:
         found = _units.get(key)
         if found is not None:
             return found
-        code, symbol, shown = _resolve(unit)
+        code, symbol, shown, word, expression = _resolve(unit)
         self = object.__new__(cls)
-        object.__setattr__(self, "_code", code)
-        object.__setattr__(self, "_symbol", symbol)
-        object.__setattr__(self, "_shown", shown)
+        for name, value in (("_code", code), ("_symbol", symbol), ("_shown", shown),
+                            ("_word", word), ("_expression", expression),
+                            ("_parsed", expression[1] if expression else None)):
+            object.__setattr__(self, name, value)
         _remember(_units, key, self)
-        if isinstance(unit, str):
+        if isinstance(unit, str) and expression is None:
             _remember(codes, unit, code)
         return self
 
@@ -81,8 +82,62 @@ class Unit:
 
     @property
     def code(self) -> int:
-        """The stable unit-type code (0x2017 for ``Foot``)."""
+        """The stable unit-type code (0x2017 for ``Foot``). For an expression,
+        the first catalogue unit, in code order, equal to it exactly (same
+        dimension, factor bit for bit and offset), or 0 when none is."""
         return self._code
+
+    @property
+    def expression(self) -> "Optional[str]":
+        """The expression text (``"kN/m^2"``) when the unit was written as
+        one, or None for a catalogue unit named by a word or code."""
+        return self._expression[0] if self._expression else None
+
+    @property
+    def text(self) -> str:
+        """The display text, in Unicode (``"ft"``, ``"°C"``, ``"m²"``): that of
+        the symbol the unit was named by, else of its first symbol; an
+        expression is shown as written."""
+        return self._display(0)
+
+    @property
+    def ascii_text(self) -> str:
+        """The display text in ASCII (``"deg C"``, ``"m^2"``)."""
+        return self._display(1)
+
+    def _display(self, ascii: int) -> str:
+        if self._expression:
+            return self._expression[0]
+        return _cat.symbol_text(self.display_symbol, ascii)
+
+    @property
+    def display_symbol(self) -> int:
+        """The symbol code used for display and formatting; 0 for an
+        expression that is no catalogue unit."""
+        if self._symbol:
+            return self._symbol
+        if self._expression:
+            return 0
+        symbols = _cat.symbol_codes(self._code)
+        return symbols[0] if symbols else 0
+
+    @property
+    def factor(self) -> float:
+        """SI value = value * factor + offset: the factor."""
+        return self._facts().factor
+
+    @property
+    def offset(self) -> float:
+        """SI value = value * factor + offset: the offset (273.15 for
+        ``degC``; 0.0 for most units and for every compound expression)."""
+        return self._facts().offset
+
+    def _facts(self) -> "_c.UnitExpression":
+        # A catalogue unit's factor and offset are those of its global name,
+        # read once.
+        if self._parsed is None:
+            object.__setattr__(self, "_parsed", _parse(self.name)[0])
+        return self._parsed
 
     @property
     def symbol(self) -> "Optional[int]":
@@ -93,7 +148,7 @@ class Unit:
     @property
     def name(self) -> str:
         """The global name (``"Foot"``), the same whatever named the unit."""
-        return _cat.name_of(self._code) or ""
+        return _cat.name_of(self._code) or (self._expression[0] if self._expression else "")
 
     @property
     def symbols(self) -> "Tuple[str, ...]":
@@ -108,6 +163,8 @@ class Unit:
     @property
     def group_code(self) -> int:
         """The code of the unit's group (0x2000 for ``Length``)."""
+        if not self._code:  # an expression that is no catalogue unit
+            return _lib.tvu_group_of_dimension((ctypes.c_int * 7)(*self.dimension))
         group = ctypes.c_int(0)
         _lib.tvu_group_of_unit(self._code, group)
         return group.value
@@ -116,22 +173,31 @@ class Unit:
     def dimension(self) -> Dimension:
         """The exponents of length, mass, time, current, temperature, amount
         and luminous intensity."""
+        if self._expression:
+            return Dimension(*self._facts().dimension)
         exponents = (ctypes.c_int * 7)()
         _lib.tvu_dimension(self._code, exponents)
         return Dimension(*exponents)
 
+    def _key(self) -> object:
+        # An expression that is no catalogue unit is known by what it is.
+        if self._code:
+            return self._code
+        facts = self._facts()
+        return (facts.factor, facts.offset, tuple(facts.dimension))
+
     def __eq__(self, other: object) -> bool:
         if isinstance(other, Unit):
-            return self._code == other._code
+            return self._key() == other._key()
         return NotImplemented
 
     def __ne__(self, other: object) -> bool:
         if isinstance(other, Unit):
-            return self._code != other._code
+            return self._key() != other._key()
         return NotImplemented
 
     def __hash__(self) -> int:
-        return hash(self._code)
+        return hash(self._key())
 
     def __str__(self) -> str:
         return self._shown
@@ -140,42 +206,104 @@ class Unit:
         return "Unit(%r)" % (self._shown,)
 
 
-def _resolve(unit: object) -> "Tuple[int, Optional[int], str]":
-    """(unit-type code, symbol code or None, the text to show)."""
+def _parse(text: str) -> "Tuple[_c.UnitExpression, int]":
+    """(the parsed expression or None, the error offset)."""
+    try:
+        encoded = text.encode("utf-8")
+    except UnicodeEncodeError as e:  # a lone surrogate: refused where it stands
+        return None, len(text[:e.start].encode("utf-8"))
+    if b"\0" in encoded:
+        return None, encoded.index(b"\0")
+    parsed = _c.UnitExpression()
+    offset = ctypes.c_size_t(0)
+    if _lib.tvu_parse_unit(encoded, parsed, offset) != _c.OK:
+        return None, offset.value
+    return parsed, 0
+
+
+# (unit-type code, symbol code or None, text to show, catalogue word or None,
+#  (expression text, parsed) or None)
+Resolved = "Tuple[int, Optional[int], str, Optional[str], object]"
+
+
+def _resolve(unit: object) -> Resolved:
     if isinstance(unit, bool) or not isinstance(unit, (int, str)):
-        raise TypeError("a unit is a name, a symbol, a code or a Unit, not %s"
+        raise TypeError("a unit is a name, a symbol, a code, an expression or a Unit, not %s"
                         % type(unit).__name__)
     if isinstance(unit, int):
         code = _cat.unit_of_code(unit, hex(unit))
         symbol = unit if _lib.tvu_is_symbol(unit) else None
-        return code, symbol, _cat.name_of(symbol or code) or ""
+        word = _cat.name_of(symbol or code) or ""
+        return code, symbol, word, word, None
     code = _cat.unit_code_of_name(unit)
     if code:
-        return code, None, unit
+        return code, None, unit, unit, None
     symbol = _cat.symbol_code_of_name(unit)
     if symbol:
-        return _cat.unit_of_code(symbol, unit), symbol, unit
+        return _cat.unit_of_code(symbol, unit), symbol, unit, unit, None
     number = _cat.parse_code_text(unit)
     if number is not None:
         code = _cat.unit_of_code(number, unit)
-        return code, (number if _lib.tvu_is_symbol(number) else None), unit
-    group = _cat.group_code_of_name(unit)
-    if group:
+        symbol = number if _lib.tvu_is_symbol(number) else None
+        return code, symbol, unit, _cat.name_of(symbol or code), None
+    if _cat.group_code_of_name(unit):
         raise UnknownUnitError(unit, (), "%r is a group, not a unit" % (unit,))
-    return _fold(unit)
+    parsed, offset = _parse(unit)
+    if parsed is not None:
+        return parsed.unit, None, unit, None, (unit, parsed)
+    return _refuse(unit, offset)
 
 
-def _fold(text: str) -> "Tuple[int, Optional[int], str]":
-    matches = _cat.folded_matches(text)
-    if len({code for _, code in matches}) == 1:
-        name = matches[0][0]
-        return _resolve(name)
-    if matches:
-        raise UnknownUnitError(
-            text, [name for name, _ in matches],
-            "unit %r is ambiguous when case is ignored: it could be %s"
-            % (text, ", ".join(name for name, _ in matches)))
-    raise UnknownUnitError(text, _cat.suggestions(text))
+def _refuse(text: str, offset: int) -> Resolved:
+    """The answer for a text that is neither a catalogue word nor an
+    expression: a unique match ignoring case, or the error that fits."""
+    try:
+        encoded = text.encode("utf-8")
+    except UnicodeEncodeError:
+        raise UnitParseError(text, offset, "the unit %r is not valid Unicode text (offset %d)"
+                             % (text, offset)) from None
+    word = _word_at(encoded, offset)
+    if word == encoded:  # the whole text is one unknown word
+        matches = _cat.folded_matches(text)
+        if len({code for _, code in matches}) == 1:
+            return _resolve(matches[0][0])
+        if matches:
+            raise UnknownUnitError(
+                text, [name for name, _ in matches],
+                "unit %r is ambiguous when case is ignored: it could be %s"
+                % (text, ", ".join(name for name, _ in matches)))
+        raise UnknownUnitError(text, _cat.suggestions(text))
+    if word:
+        shown = word.decode("utf-8", "replace")
+        if not (_cat.unit_code_of_name(shown) or _cat.symbol_code_of_name(shown)):
+            suggestions = _cat.suggestions(shown)
+            raise UnknownUnitError(text, suggestions, "unknown unit %r at offset %d of %r%s" % (
+                shown, offset, text, _did_you_mean(suggestions)))
+    raise UnitParseError(text, offset, "cannot read the unit %r at offset %d" % (text, offset))
+
+
+def _word_at(encoded: bytes, offset: int) -> bytes:
+    """The word (a letter, then letters, digits and underscores) that starts
+    at the offset; empty when none does."""
+    if offset >= len(encoded) or encoded[offset:offset + 1].isdigit():
+        return b""
+    end = offset
+    while end < len(encoded) and (encoded[end:end + 1].isalnum() or encoded[end] in b"_"
+                                  or encoded[end] >= 0x80):
+        end += 1
+    return encoded[offset:end]
+
+
+def _did_you_mean(suggestions: "List[str]") -> str:
+    return "; did you mean: %s?" % ", ".join(suggestions) if suggestions else ""
+
+
+def word_of(unit: "Unit") -> str:
+    """A text the expression language reads as this unit: the word it was
+    named by, its global name, or its expression in parentheses."""
+    if unit._expression:
+        return "(%s)" % unit._expression[0]
+    return unit._word
 
 
 def code_of(unit: "UnitLike") -> int:
