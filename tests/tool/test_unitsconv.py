@@ -57,7 +57,7 @@ class Convert(unittest.TestCase):
             (["1", "Kilohertz", "Baud"], "1000"),   # different groups, one dimension
             (["1", "Quart", "Quart_US_fluid"], "1"),  # an alias is its unit
             (["2", "Quart", "Pint"], "4"),
-            (["2.5", "Unitless", "m"], "2.5"),      # the library passes Unitless through
+            # 2.5 Unitless m (passed through, with its note): test_expressions.py
             (["+5", "ft", "ft"], "5"),
             (["1e3", "mm", "m"], "1"),
             (["  7  ", "ft", "m"], "2.1336"),
@@ -237,7 +237,7 @@ class Errors(unittest.TestCase):
             (["factor", "ft"], "factor takes two units"),
             (["groups", "x"], "groups takes no operands"),
             (["units"], "units takes one group"),
-            (["info"], "info takes one name or code"),
+            (["info"], "info takes one name, code or expression"),
             (["search", "a", "b"], "search takes one text"),
             (["search", ""], "search needs a text to look for"),
             (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info and search"),

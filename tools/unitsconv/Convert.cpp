@@ -15,12 +15,24 @@
 
 namespace unitsconv {
 
-using tivolen::platform::core::units::UnitsConverter;
+namespace {
+
+using tivolen::platform::core::units::ErrorCode;
+using tivolen::platform::core::units::UnitExpression;
+
+ErrorCode ConvertOperands(bool difference, double value, const UnitOperand& from, double& result,
+                          const UnitOperand& to) {
+    if (difference)
+        return UnitExpression::ConvertDifference(value, from.expression, result, to.expression);
+    return UnitExpression::Convert(value, from.expression, result, to.expression);
+}
+
+}  // namespace
 
 int Tool::Convert(const std::string& valueText, const std::string& fromText,
                   const std::string& toText) {
-    Resolution from, to;
-    if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
+    UnitOperand from, to;
+    if (!FindOperand(fromText, from) || !FindOperand(toText, to))
         return kFailed;
     double value = 0.0;
     const ValueError error = ParseValue(valueText, value);
@@ -31,10 +43,10 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
     if (Incompatible(from, to))
         return kFailed;
     double result = 0.0;
-    UnitsConverter::Convert(value, from.type, result, to.type);
+    ConvertOperands(m_options.difference, value, from, result, to);
     if (!std::isfinite(result)) {
-        Error("the result of converting " + Quote(valueText) + " " + Catalogue::NameOf(from.type) +
-              " into " + Catalogue::NameOf(to.type) + " is out of the range of a double");
+        Error("the result of converting " + Quote(valueText) + " " + OperandName(from) + " into " +
+              OperandName(to) + " is out of the range of a double");
         return kFailed;
     }
     if (m_options.show) {
@@ -60,14 +72,15 @@ int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
         return Usage(Quote(fromText + " " + toText) +
                      " names one unit: a conversion takes VALUE FROM TO, or FROM TO with values "
                      "on standard input");
-    Resolution from, to;
-    if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
+    UnitOperand from, to;
+    if (!FindOperand(fromText, from) || !FindOperand(toText, to))
         return kFailed;
     if (Incompatible(from, to))
         return kFailed;
     StreamJob job;
-    job.from = from.type;
-    job.to = to.type;
+    job.from = from.expression;
+    job.to = to.expression;
+    job.difference = m_options.difference;
     job.precision = m_options.precision;
     job.show = m_options.show;
     job.fromText = fromText;
@@ -80,18 +93,17 @@ int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
 int Tool::Factor(const Operands& operands) {
     const std::string& fromText = operands[0];
     const std::string& toText = operands[1];
-    Resolution from, to;
-    if (!Find(fromText, kAcceptUnits, from) || !Find(toText, kAcceptUnits, to))
+    UnitOperand from, to;
+    if (!FindOperand(fromText, from) || !FindOperand(toText, to))
         return kFailed;
-    const double factor = UnitsConverter::Factor(from.type, to.type);
+    const double factor = UnitExpression::Factor(from.expression, to.expression);
     if (factor == 0.0) {
-        const UnitInfo& fromUnit = m_catalogue.UnitOf(from);
-        const UnitInfo& toUnit = m_catalogue.UnitOf(to);
         const std::string pair =
-            "no linear factor between " + fromUnit.name + " and " + toUnit.name + ": ";
-        if (fromUnit.tag != toUnit.tag)
-            Error(pair + "their dimensions differ (" + GroupAndDimension(fromUnit) + ", " +
-                  GroupAndDimension(toUnit) + ")");
+            "no linear factor between " + OperandName(from) + " and " + OperandName(to) + ": ";
+        if (!tivolen::platform::core::units::TagEqual(from.expression.GetDimTag(),
+                                                      to.expression.GetDimTag()))
+            Error(pair + "their dimensions differ (" + Dimensioned(from) + ", " + Dimensioned(to) +
+                  ")");
         else
             Error(pair + "their zero points differ");
         return kFailed;
@@ -104,9 +116,9 @@ int Tool::Factor(const Operands& operands) {
     PutJson([&](Json& json) {
         json.BeginObject();
         json.Key("from");
-        WriteCode(json, from.type, Catalogue::NameOf(from.type));
+        WriteOperand(json, from);
         json.Key("to");
-        WriteCode(json, to.type, Catalogue::NameOf(to.type));
+        WriteOperand(json, to);
         json.Key("factor").Number(factor);
         json.EndObject();
     });

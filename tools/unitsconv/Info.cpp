@@ -12,8 +12,67 @@
 
 namespace unitsconv {
 
+using tivolen::platform::core::units::UnitExpression;
+
+int Tool::ExpressionInfo(const UnitOperand& operand) {
+    const UnitExpression& e = operand.expression;
+    const Tag tag = TagOf(operand);
+    std::vector<int> equal(e.GetMatches(nullptr));
+    e.GetMatches(equal.data());
+    const std::vector<const GroupInfo*> groups = m_catalogue.GroupsOfTag(tag);
+    if (m_options.json) {
+        PutJson([&](Json& json) {
+            json.BeginObject();
+            json.Key("kind").String("expression");
+            json.Key("expression");
+            WriteOperand(json, operand);
+            json.Key("groups").BeginArray();
+            for (const GroupInfo* group : groups)
+                WriteCode(json, group->code, group->name);
+            json.EndArray();
+            json.Key("equal_units").BeginArray();
+            for (int code : equal) {
+                if (const UnitInfo* unit = m_catalogue.FindUnit(code))
+                    WriteCode(json, unit->code, unit->name);
+            }
+            json.EndArray();
+            json.EndObject();
+        });
+        return kSucceeded;
+    }
+    std::vector<std::string> groupNames, equalNames;
+    for (const GroupInfo* group : groups)
+        groupNames.push_back(group->name + " (" + Hex(group->code) + ")");
+    for (int code : equal) {
+        if (const UnitInfo* unit = m_catalogue.FindUnit(code))
+            equalNames.push_back(unit->name + " (" + Hex(unit->code) + ")");
+    }
+    const std::string si = SiUnitText(tag);
+    const double offset = e.HasOffset() ? e.GetOffset() : 0.0;
+    m_out.Put(operand.text + "\n");
+    m_out.Put("  kind:       expression\n");
+    m_out.Put("  dimension:  " + DimensionText(tag) + "\n");
+    m_out.Put("  factor:     " + NumberText(e.GetFactor()) + "\n");
+    m_out.Put("  offset:     " + NumberText(offset) + "\n");
+    m_out.Put("  SI value:   value * " + NumberText(e.GetFactor()) +
+              (offset != 0.0 ? " + " + NumberText(offset) : std::string()) +
+              (si == "1" ? "" : " " + si) + "\n");
+    m_out.Put("  groups:     " +
+              (groupNames.empty() ? "none has this dimension" : Joined(groupNames)) + "\n");
+    m_out.Put("  equal units: " +
+              (equalNames.empty() ? "none in the catalogue" : Joined(equalNames)) + "\n");
+    return kSucceeded;
+}
+
 int Tool::Info(const Operands& operands) {
     const std::string& name = operands[0];
+    const Resolution named = m_catalogue.Resolve(name, kAcceptAll);
+    if (!named.found && named.problem.empty() && named.ambiguous.empty()) {
+        UnitOperand operand;
+        if (!FindOperand(name, operand, kAcceptAll))
+            return kFailed;
+        return ExpressionInfo(operand);
+    }
     Resolution found;
     if (!Find(name, kAcceptAll, found))
         return kFailed;

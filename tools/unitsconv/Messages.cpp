@@ -9,6 +9,10 @@ void Error(const std::string& message) {
     fputs(line.c_str(), stderr);
 }
 
+void ErrorText(const std::string& text) {
+    fputs(text.c_str(), stderr);
+}
+
 int Usage(const std::string& message) {
     Error(message);
     fputs("Try 'unitsconv --help'.\n", stderr);

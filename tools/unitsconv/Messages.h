@@ -13,6 +13,9 @@ const int kUsage = 2;   // the command line is wrong
 /// "unitsconv: MESSAGE" on standard error.
 void Error(const std::string& message);
 
+/// Text on standard error as it stands (already made safe to show).
+void ErrorText(const std::string& text);
+
 /// Error(message) and a pointer to --help; answers kUsage.
 int Usage(const std::string& message);
 

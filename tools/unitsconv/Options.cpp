@@ -18,7 +18,8 @@ const char kHelp[] =
        unitsconv [OPTIONS] factor FROM TO   the factor f with value-in-FROM * f = value-in-TO
        unitsconv [--json] groups            the unit groups
        unitsconv [--json] units GROUP       the units of a group
-       unitsconv [--json] info NAME|CODE    everything about a unit, symbol or group
+       unitsconv [--json] info NAME|CODE|EXPRESSION
+                                            everything about a unit, symbol, group or expression
        unitsconv [--json] search TEXT       units whose names or symbols contain TEXT
 
 A unit is a global name or alias (Foot, Quart), a symbol (ft, degC) or a code
@@ -26,12 +27,20 @@ in decimal or hexadecimal (8215, 0x2017, 0x202017). Names are matched exactly;
 when nothing matches exactly, a name that matches when case is ignored is taken
 if it is the only one.
 
+A unit may also be an expression of names and symbols (matched exactly):
+'kN/m^2', 'W/(m2*K)', 'ft*lbf', '1000 m'. '*', a middle dot or a space
+multiplies, '/' divides left to right, '^N' or '**N' raises to an integer
+power (|N| <= 64, also m² or s⁻¹), parentheses group and numbers scale. A
+single temperature unit keeps its zero; inside an expression it counts as a
+step (degC/min).
+
 Results are the shortest text that reads back as the same double.
 
 Options:
   -p, --precision N  N significant digits (1 to 17) instead of the shortest text
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info and search
+  -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
   -v, --verbose      say on standard error when a name matched only ignoring case
   -h, --help         this text
   -V, --version      the version
@@ -42,6 +51,9 @@ Examples:
   unitsconv --show 100 degC degF          100 degC = 211.99999999999997 degF
   printf '1\n2.5\n' | unitsconv mi km     one result per line
   unitsconv factor in ft                  0.08333333333333334
+  unitsconv 1 kN/m^2 psi                  0.14503773773020923
+  unitsconv --difference 10 DegF K        5.555555555555555
+  unitsconv info 'N*m'                    the factor, dimension and equal units
   unitsconv units Temperature
   unitsconv info 0x202017
   unitsconv --json search psi
@@ -98,6 +110,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (text == "-v" || text == "--verbose") {
             options.verbose = true;
+        } else if (text == "-d" || text == "--difference") {
+            options.difference = true;
         } else if (text == "-p" || text == "--precision" || text.rfind("--precision=", 0) == 0) {
             std::string_view value;
             if (text.size() > 11 && text[11] == '=') {

@@ -14,6 +14,7 @@ struct Options {
     bool show = false;
     bool json = false;
     bool verbose = false;
+    bool difference = false;
     int precision = 0;
     bool precisionGiven = false;
     /// The operands in order: a command and its operands, or a conversion's.

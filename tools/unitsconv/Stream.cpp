@@ -18,7 +18,16 @@ namespace unitsconv {
 namespace {
 
 using tivolen::platform::core::units::eOk;
-using tivolen::platform::core::units::UnitsConverter;
+using tivolen::platform::core::units::ErrorCode;
+using tivolen::platform::core::units::UnitExpression;
+
+typedef ErrorCode (*Conversion)(double, const UnitExpression&, double&, const UnitExpression&);
+
+Conversion ConversionOf(const StreamJob& job) {
+    if (job.difference)
+        return UnitExpression::ConvertDifference;
+    return UnitExpression::Convert;
+}
 
 // Big reads keep system calls rare; a line longer than this is no number.
 const size_t kInputCapacity = size_t(1) << 20;
@@ -26,7 +35,7 @@ const size_t kInputCapacity = size_t(1) << 20;
 class LineConverter {
 public:
     LineConverter(Output& out, Output& errors, const StreamJob& job)
-        : m_out(out), m_errors(errors), m_job(job) {}
+        : m_out(out), m_errors(errors), m_job(job), m_convert(ConversionOf(job)) {}
 
     bool Convert(const char* text, size_t size, unsigned long long line) {
         const std::string_view trimmed = TrimBlanks(std::string_view(text, size));
@@ -37,7 +46,7 @@ public:
             return false;
         }
         double result = 0.0;
-        if (UnitsConverter::Convert(value, m_job.from, result, m_job.to) != eOk) {
+        if (m_convert(value, m_job.from, result, m_job.to) != eOk) {
             Report(line, "cannot convert", Quote(trimmed));
             return false;
         }
@@ -89,6 +98,7 @@ private:
     Output& m_out;
     Output& m_errors;
     const StreamJob& m_job;
+    const Conversion m_convert;
 };
 
 }  // namespace

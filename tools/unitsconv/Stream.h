@@ -5,13 +5,17 @@
 
 #include <string>
 
+#include <tivolen/units/UnitExpression.h>
+
 #include "Output.h"
 
 namespace unitsconv {
 
 struct StreamJob {
-    int from = 0;  // unit codes, already checked to convert into each other
-    int to = 0;
+    // Read once, already checked to convert into each other.
+    tivolen::platform::core::units::UnitExpression from;
+    tivolen::platform::core::units::UnitExpression to;
+    bool difference = false;  // offsets left out
     int precision = 0;
     bool show = false;  // "VALUE FROM = RESULT TO"
     std::string fromText;

@@ -21,7 +21,7 @@ const Tool::Command Tool::kCommands[] = {
     {"factor", 2, "two units", false, &Tool::Factor},
     {"groups", 0, "no operands", true, &Tool::Groups},
     {"units", 1, "one group", true, &Tool::Units},
-    {"info", 1, "one name or code", true, &Tool::Info},
+    {"info", 1, "one name, code or expression", true, &Tool::Info},
     {"search", 1, "one text", true, &Tool::Search},
 };
 
@@ -40,6 +40,8 @@ int Tool::Run() {
         return Usage("--json applies to factor, groups, units, info and search");
     if (m_options.show && command != nullptr)
         return Usage("--show applies to conversions only");
+    if (m_options.difference && command != nullptr)
+        return Usage("--difference applies to conversions only");
     if (m_options.precisionGiven && command != nullptr && command->lookUp)
         return Usage("--precision applies to conversions and factor only");
 

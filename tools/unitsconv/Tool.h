@@ -12,6 +12,7 @@
 
 #include "Catalogue.h"
 #include "Json.h"
+#include "Operand.h"
 #include "Options.h"
 #include "Output.h"
 
@@ -52,6 +53,19 @@ private:
     bool Find(const std::string& text, int accept, Resolution& result);
     /// Says why the pair does not convert; false when it does.
     bool Incompatible(const Resolution& from, const Resolution& to);
+    // Operand.cpp
+    /// Reads a unit argument: a catalogue name or code, or an expression; false
+    /// after saying why it cannot be read. Notes on surprising units go to
+    /// standard error.
+    bool FindOperand(const std::string& text, UnitOperand& operand, int accept = kAcceptUnits);
+    bool Incompatible(const UnitOperand& from, const UnitOperand& to);
+    /// "Pressure [L^-1·M·T^-2]" for a unit, "'kN/m^2' [L^-1·M·T^-2]" for an expression.
+    std::string Dimensioned(const UnitOperand& operand) const;
+    /// Says on standard error which words of the text name units with a note;
+    /// `shownAs`, when not empty, is how the user wrote the one unit.
+    void SayNotes(const std::string& text, const std::string& shownAs);
+    // Info.cpp
+    int ExpressionInfo(const UnitOperand& operand);
     std::string GroupAndDimension(const UnitInfo& unit) const;
     /// Flushes standard output; a failed write turns `status` into kFailed.
     int Finish(int status);

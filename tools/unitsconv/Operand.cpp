@@ -1,0 +1,230 @@
+// Reading unit arguments: the catalogue's own names and codes first (with
+// their case-folding and suggestions), then the expression parser, whose
+// refusals are shown with a caret under the offending token.
+#include "Operand.h"
+
+#include <vector>
+
+#include <tivolen/units/Units.h>
+
+#include "CatalogueJson.h"
+#include "Columns.h"
+#include "Messages.h"
+#include "Numbers.h"
+#include "Quote.h"
+#include "Tool.h"
+#include "UnitFacts.h"
+
+namespace unitsconv {
+
+namespace {
+
+using tivolen::platform::core::units::ExpressionAtom;
+using tivolen::platform::core::units::UnitExpression;
+using tivolen::tools::DecodeUtf8;
+using tivolen::tools::Utf8;
+
+// The text as wide code points, with the byte offset each one starts at (and
+// one past the end); false at the first malformed byte, `bad` its offset.
+bool Widen(const std::string& text, std::wstring& wide, std::vector<size_t>& offsets, size_t& bad) {
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    size_t at = 0;
+    while (at < text.size()) {
+        unsigned long point = 0;
+        const size_t length = DecodeUtf8(bytes + at, text.size() - at, point);
+        if (length == 0) {
+            bad = at;
+            return false;
+        }
+        wide += static_cast<wchar_t>(point);
+        offsets.push_back(at);
+        at += length;
+    }
+    offsets.push_back(at);
+    return true;
+}
+
+// Decimal digits, or 0x and hexadecimal digits: the look-up reads those as codes.
+bool LooksLikeCode(const std::string& text) {
+    if (text.empty())
+        return false;
+    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    for (size_t i = hex ? 2 : 0; i < text.size(); ++i) {
+        const char c = text[i];
+        const bool digit = c >= '0' && c <= '9';
+        const bool letter = (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+        if (!digit && !(hex && letter))
+            return false;
+    }
+    return true;
+}
+
+// The first sentence of a Markdown note, without its code marks.
+std::string FirstSentence(const char* note) {
+    std::string out;
+    for (const char* p = note; *p != '\0'; ++p) {
+        if (*p == '`')
+            continue;
+        out += *p;
+        if (*p == '.' && (p[1] == ' ' || p[1] == '\0'))
+            break;
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string OperandName(const UnitOperand& operand) {
+    return IsNamed(operand) ? Catalogue::NameOf(operand.named.type) : Quote(operand.text);
+}
+
+Tag TagOf(const UnitOperand& operand) {
+    Tag tag;
+    for (size_t i = 0; i < 7; ++i)
+        tag[i] = operand.expression.GetDimTag()[i];
+    return tag;
+}
+
+void WriteOperand(Json& json, const UnitOperand& operand) {
+    if (IsNamed(operand)) {
+        WriteCode(json, operand.named.type, Catalogue::NameOf(operand.named.type));
+        return;
+    }
+    const UnitExpression& e = operand.expression;
+    const Tag tag = TagOf(operand);
+    json.BeginObject();
+    json.Key("expression").String(operand.text);
+    json.Key("factor").Number(e.GetFactor());
+    json.Key("offset").Number(e.HasOffset() ? e.GetOffset() : 0.0);
+    json.Key("dimension").String(DimensionText(tag));
+    json.Key("exponents").BeginArray();
+    for (int exponent : tag)
+        json.Integer(exponent);
+    json.EndArray();
+    json.Key("si_unit").String(SiUnitText(tag));
+    json.Key("unit");
+    const int unit = e.GetCatalogueUnit();
+    if (unit != 0)
+        WriteCode(json, unit, Catalogue::NameOf(unit));
+    else
+        json.Integer(0);
+    json.EndObject();
+}
+
+std::string CaretLines(const std::string& text, size_t offset, size_t length) {
+    std::string shown;
+    size_t column = 0, width = 0;
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
+    for (size_t at = 0; at < text.size();) {
+        unsigned long point = 0;
+        const size_t size = DecodeUtf8(bytes + at, text.size() - at, point);
+        // Control characters (and malformed bytes) would move the caret or
+        // steer the terminal: then no caret at all.
+        if (size == 0 || point < 0x20 || (point >= 0x7F && point < 0xA0))
+            return std::string();
+        if (at < offset)
+            ++column;
+        else if (at < offset + length)
+            ++width;
+        shown.append(text, at, size);
+        at += size;
+    }
+    return "  " + shown + "\n  " + std::string(column, ' ') +
+           std::string(width == 0 ? 1 : width, '^') + "\n";
+}
+
+bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept) {
+    operand = UnitOperand();
+    operand.text = text;
+    std::wstring wide;
+    std::vector<size_t> offsets;
+    size_t bad = 0;
+    const bool decoded = Widen(text, wide, offsets, bad);
+    // Codes, and one word of the catalogue, are the look-up's; so is any text
+    // that is no expression, for its case-folding, reasons and suggestions.
+    UnitExpression parsed;
+    if (decoded && !LooksLikeCode(text))
+        parsed = UnitExpression::Parse(wide.c_str(), wide.size());
+    if (!parsed.IsValid() || parsed.GetUnit() != 0) {
+        const Resolution named = m_catalogue.Resolve(text, kAcceptUnits);
+        const bool lookUp = named.found || !named.problem.empty() || !named.ambiguous.empty();
+        const bool oneWord = parsed.GetProblem() == UnitExpression::eUnknownWord &&
+                             parsed.GetErrorOffset() == 0 && parsed.GetErrorLength() == wide.size();
+        if (lookUp || !decoded || oneWord || LooksLikeCode(text)) {
+            if (!Find(text, lookUp ? kAcceptUnits : accept, operand.named))
+                return false;
+            operand.expression = UnitExpression::FromUnit(operand.named.type);
+            // Named by a word (not a code): say so if its value surprises.
+            if (!operand.named.matched.empty())
+                SayNotes(Catalogue::NameOf(operand.named.type), text);
+            return true;
+        }
+    }
+    if (!parsed.IsValid()) {
+        const size_t begin = offsets[parsed.GetErrorOffset()];
+        const size_t end = offsets[parsed.GetErrorOffset() + parsed.GetErrorLength()];
+        const std::string token = text.substr(begin, end - begin);
+        std::string message;
+        if (parsed.GetProblem() == UnitExpression::eUnknownWord) {
+            std::vector<std::string> suggestions;
+            for (size_t i = 0; parsed.GetSuggestion(i) != nullptr; ++i)
+                suggestions.push_back(Utf8(parsed.GetSuggestion(i)));
+            message = "unknown unit " + Quote(token) + " in " + Quote(text) +
+                      (suggestions.empty() ? std::string()
+                                           : "; did you mean: " + Joined(suggestions) + "?");
+        } else {
+            message = "cannot read the unit " + Quote(text) + ": " +
+                      UnitExpression::DescribeProblem(parsed.GetProblem()) +
+                      (token.empty() ? std::string() : " at " + Quote(token));
+        }
+        Error(message);
+        ErrorText(CaretLines(text, begin, end - begin));
+        return false;
+    }
+    operand.expression = parsed;
+    SayNotes(text, std::string());
+    return true;
+}
+
+void Tool::SayNotes(const std::string& text, const std::string& shownAs) {
+    std::wstring wide;
+    std::vector<size_t> offsets;
+    size_t bad = 0;
+    if (!Widen(text, wide, offsets, bad))
+        return;
+    std::vector<ExpressionAtom> atoms(
+        UnitExpression::FindNotedAtoms(wide.c_str(), wide.size(), nullptr, 0));
+    UnitExpression::FindNotedAtoms(wide.c_str(), wide.size(), atoms.data(), atoms.size());
+    for (const ExpressionAtom& atom : atoms) {
+        const size_t begin = offsets[atom.offset];
+        const std::string word =
+            shownAs.empty() ? text.substr(begin, offsets[atom.offset + atom.length] - begin)
+                            : shownAs;
+        const UnitExpression unit = UnitExpression::FromUnit(atom.unit);
+        Tag tag;
+        for (size_t i = 0; i < 7; ++i)
+            tag[i] = unit.GetDimTag()[i];
+        const std::string si = SiUnitText(tag);
+        Error("note: " + Quote(word) + " is " + Catalogue::NameOf(atom.unit) + " (" +
+              NumberText(unit.GetFactor()) + (si == "1" ? "" : " " + si) +
+              "): " + FirstSentence(atom.note));
+    }
+}
+
+bool Tool::Incompatible(const UnitOperand& from, const UnitOperand& to) {
+    if (IsNamed(from) && IsNamed(to))
+        return Incompatible(from.named, to.named);
+    if (tivolen::platform::core::units::TagEqual(from.expression.GetDimTag(),
+                                                 to.expression.GetDimTag()))
+        return false;
+    Error("cannot convert " + Dimensioned(from) + " into " + Dimensioned(to));
+    return true;
+}
+
+std::string Tool::Dimensioned(const UnitOperand& operand) const {
+    if (IsNamed(operand))
+        return GroupAndDimension(m_catalogue.UnitOf(operand.named));
+    return OperandName(operand) + " [" + DimensionText(TagOf(operand)) + "]";
+}
+
+}  // namespace unitsconv
