@@ -51,6 +51,15 @@ install(FILES ${TIVOLEN_UNITS_PC}
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
     DESTINATION ${CMAKE_INSTALL_DOCDIR}
     COMPONENT runtime)
+# The catalogue reference and the examples sit where the README's relative
+# links point from its installed copy.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/catalogue.md
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
+    COMPONENT runtime)
+install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
+    DESTINATION ${CMAKE_INSTALL_DOCDIR}/examples
+    COMPONENT development
+    PATTERN "__pycache__" EXCLUDE)
 
 # Rewrites the checked-in list of exported symbols from the built library:
 #   cmake --build <build-dir> --target update-abi-list

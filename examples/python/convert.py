@@ -3,20 +3,40 @@
 
     python3 convert.py [path/to/libtivolen-units.so.1]
 
-Without an argument the library is looked up by the system loader. For the
-package with units by name, numpy arrays, pandas and Dask, see the README's
-Python section (python/).
+Without an argument the library is found beside an installed copy of this
+script (<prefix>/share/doc/tivolen-units/examples/python/ next to
+<prefix>/lib), else by the system loader. For the package with units by
+name, numpy arrays, pandas and Dask, see the README's Python section
+(python/).
 """
 import ctypes
 import ctypes.util
+import glob
+import os
 import sys
+
+LIBRARY_FILE = "libtivolen-units.so.1"
+
+
+def find_library():
+    """The library of the prefix this script is installed in, if any."""
+    folder = os.path.dirname(os.path.abspath(__file__))
+    while True:
+        parent = os.path.dirname(folder)
+        for pattern in ("lib", "lib64", os.path.join("lib", "*")):
+            found = sorted(glob.glob(os.path.join(folder, pattern, LIBRARY_FILE)))
+            if found:
+                return found[0]
+        if parent == folder:
+            return ctypes.util.find_library("tivolen-units") or LIBRARY_FILE
+        folder = parent
 
 TVU_OK = 0
 
 
 def load(path=None):
     if path is None:
-        path = ctypes.util.find_library("tivolen-units") or "libtivolen-units.so.1"
+        path = find_library()
     lib = ctypes.CDLL(path)
     c_int_p = ctypes.POINTER(ctypes.c_int)
     lib.tvu_convert.argtypes = [ctypes.c_double, ctypes.c_int, ctypes.c_int,

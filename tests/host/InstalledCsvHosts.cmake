@@ -1,0 +1,72 @@
+# The CSV example hosts as a user meets them: the C++ and C hosts compiled
+# from the installed examples with the flags pkg-config gives, the Python
+# host run from the installed examples with no library path given. All three
+# must print the same, and the expected lines.
+cmake_minimum_required(VERSION 3.25)
+
+set(doc "${PREFIX}/${DOCDIR}")
+set(work "${WORK_DIR}")
+file(REMOVE_RECURSE "${work}")
+file(MAKE_DIRECTORY "${work}")
+separate_arguments(extra_flags UNIX_COMMAND "${EXTRA_FLAGS}")
+
+function(run what)
+    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
+                    ERROR_VARIABLE err)
+    if(NOT result EQUAL 0)
+        message(FATAL_ERROR "${what} failed (${result}):\n${out}${err}")
+    endif()
+    set(output "${out}" PARENT_SCOPE)
+endfunction()
+
+set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
+run("pkg-config" "${PKG_CONFIG}" --cflags --libs tivolen-units)
+separate_arguments(pc_flags UNIX_COMMAND "${output}")
+set(strict -Wall -Wextra -Wpedantic -Werror ${extra_flags})
+run("Compiling the C++ CSV host" "${CXX_COMPILER}" -std=c++17 ${strict}
+    "${doc}/examples/csv/csv_columns.cpp" ${pc_flags} -o "${work}/csv_columns_cpp")
+run("Compiling the C CSV host" "${C_COMPILER}" -std=c99 ${strict}
+    "${doc}/examples/csv/csv_columns.c" ${pc_flags} -o "${work}/csv_columns_c")
+
+set(data "${doc}/examples/csv/columns.csv")
+# pkg-config gives no run path: the loader finds the library through
+# LD_LIBRARY_PATH (or an rpath, or ldconfig for a system prefix).
+set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}")
+run("The C++ CSV host" "${work}/csv_columns_cpp" "${data}")
+set(cpp "${output}")
+run("The C CSV host" "${work}/csv_columns_c" "${data}")
+set(c "${output}")
+
+set(outputs cpp c)
+if(PYTHON)
+    # The Python examples find the installed library on their own.
+    unset(ENV{LD_LIBRARY_PATH})
+    run("The Python CSV host" "${PYTHON}" "${doc}/examples/python/csv_columns.py" "${data}")
+    set(python "${output}")
+    list(APPEND outputs python)
+    run("The installed convert.py" "${PYTHON}" "${doc}/examples/python/convert.py")
+    string(FIND "${output}" "12 Foot = 3.6576000000000004 Meter" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "convert.py printed:\n${output}")
+    endif()
+endif()
+
+foreach(name IN LISTS outputs)
+    if(NOT "${${name}}" STREQUAL "${cpp}")
+        message(FATAL_ERROR "The ${name} host printed\n${${name}}\nbut the C++ host\n${cpp}")
+    endif()
+endforeach()
+foreach(line
+        "length [ft]: Foot (ft), group Length, SI unit Meter (m)"
+        "  in SI: 0 0.45720000000000005 3.6576000000000004 -0.99060000000000004"
+        "pressure [psi]: PoundPerSquareInch (psi), group Pressure, SI unit Pascal (Pa)"
+        "  in SI: 101352.93220957489 689475.72931683611 3447.3786465841804 13789514.586336721"
+        "temperature [degF]: DegreeFahrenheit (°F), group Temperature, SI unit DegreeKelvin (K)"
+        "  in SI: 273.14999999999998 293.14999999999998 373.14999999999998 233.14999999999998"
+        "  units of the group: K °C °F °R")
+    string(FIND "${cpp}" "${line}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "The CSV hosts did not print \"${line}\":\n${cpp}")
+    endif()
+endforeach()
+message(STATUS "${cpp}")
