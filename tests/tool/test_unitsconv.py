@@ -311,9 +311,10 @@ class LookAround(unittest.TestCase):
         lines = out.splitlines()
         self.assertEqual(len(lines), 2 + 4)
         self.assertIn("4 units, dimension \u0398", lines[0])
-        self.assertEqual(lines[1].split(), ["code", "name", "factor", "offset", "symbols"])
+        self.assertEqual(lines[1].split(), ["code", "name", "factor", "offset", "text",
+                                            "symbols"])
         self.assertEqual(lines[3].split(), ["0x2A002", "DegreeCelsius", "1", "273.15",
-                                            "DegreeCelsius,", "degreeC,", "degC,",
+                                            "\u00b0C", "DegreeCelsius,", "degreeC,", "degC,",
                                             "degreeC_OneChar"])
         # By code and ignoring case, too; aliases get their own column.
         self.assertEqual(run("units", "0x2A000")[1], out)
@@ -332,6 +333,7 @@ class LookAround(unittest.TestCase):
                      "  group:      Length (0x2000)", "  dimension:  L", "  factor:     0.3048",
                      "  offset:     0", "  SI value:   value * 0.3048 m",
                      "  symbols:    0x102017 Foot, 0x202017 ft, 0x302017 Foot_Prime",
+                     "  texts:      ft, ft, \u2032", "  text:       ft",
                      "  converts into: Length"]:
             self.assertIn(line, out.splitlines())
         out = run("info", "degF")[1].splitlines()
@@ -430,7 +432,7 @@ class Json(unittest.TestCase):
         info = json.loads(run("--json", "info", "ft")[1])
         self.assertEqual(info["kind"], "symbol")
         self.assertEqual(info["symbol"], {"code": 0x202017, "hex": "0x202017", "name": "ft",
-                                          "number": 2})
+                                          "number": 2, "text": "ft", "ascii": "ft"})
         self.assertEqual(info["unit"], self.unit("Foot"))
         self.assertEqual([g["name"] for g in info["converts_into"]], ["Length"])
         info = json.loads(run("--json", "info", "Stere")[1])
@@ -448,6 +450,94 @@ class Json(unittest.TestCase):
         factor = json.loads(run("--json", "factor", "ft", "m")[1])
         self.assertEqual(factor["factor"], 0.3048)
         self.assertEqual((factor["from"]["name"], factor["to"]["code"]), ("Foot", 0x2001))
+
+
+class Text(unittest.TestCase):
+    """Results written as drawings write them, values read the same way, and
+    every symbol's display text in the look-ups."""
+
+    FEET_INCHES = "Inch_FootPrimeDashInchDoublePrime_Fraction"
+    DMS = "Degree_DegreeDegreeMinutePrimeSecondDoublePrime"
+
+    def test_results_as_a_symbol_writes_them(self):
+        cases = [
+            (["--as", self.FEET_INCHES, "-p", "16", "1.6", "m", "in"], "5\u2032-3\u2033"),
+            (["--as", self.FEET_INCHES, "-p", "32", "71.984375", "in", "in"], "6\u2032-0\u2033"),
+            (["--as", self.FEET_INCHES, "-p", "2", "--", "-63.5", "in", "in"],
+             "-5\u2032-3 1/2\u2033"),
+            (["--as", self.DMS, "-p", "1", "1", "rad", "deg"], "57\u00b017\u203244.8\u2033"),
+            (["--as", "Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor", "-p", "0",
+              "225.5", "deg", "deg"], "S 45\u00b030\u20320\u2033 W"),
+            (["--as", "Second_MinutePrimeSecondDoublePrime", "1.5", "min", "s"],
+             "1\u203230\u2033"),
+            (["--as", "kgPercm2", "--format", "FixedPoint", "-p", "3", "1", "bar",
+              "kgPercm2"], "1.020 kg/cm\u00b2"),
+            (["--format", "FixedPoint", "-p", "2", "1", "mi", "km"], "1.61"),
+            (["--format", "Exponential", "-p", "2", "1", "mi", "km"], "1.61E+00"),
+            (["--format", "general", "-p", "3", "factor", "in", "m"], "0.0254"),
+            (["--format", "Number", "12", "ft", "m"], "3.6576000000000004"),
+            (["--show", "--as", self.FEET_INCHES, "-p", "4", "1.6", "m", "in"],
+             "1.6 m = 5\u2032-3\u2033 in"),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (SUCCEEDED, expected + "\n", ""))
+
+    def test_values_written_as_a_symbol_writes_them(self):
+        cases = [
+            (["5'-3 1/2\"", self.FEET_INCHES, "in"], "63.5"),
+            (["5\u2032-3 1/2\u2033", self.FEET_INCHES, "in"], "63.5"),
+            (["5 ft 3 in", "Inch_FootPrimeInchDoublePrime", "in"], "63"),
+            (["5'-3 1/2\"", self.FEET_INCHES, "m"], "1.6129000000000002"),
+            (["12d30'0\"", "Degree_DegreedMinutePrimeSecondDoublePrime", "deg"], "12.5"),
+            (["N 45d0'0\" W", "Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor",
+              "deg"], "315"),
+            (["1'30\"", "Second_MinutePrimeSecondDoublePrime", "s"], "90"),
+            (["63.5", self.FEET_INCHES, "in"], "63.5"),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (SUCCEEDED, expected + "\n", ""))
+        # Standard input reads each line the same way.
+        status, out, err = run(self.FEET_INCHES, "in", stdin=b"5'-3 1/2\"\n12\n5'x\n")
+        self.assertEqual((status, out), (FAILED, "63.5\n12\n"))
+        self.assertIn("line 3", err)
+
+    def test_refusals(self):
+        cases = [
+            # A plain unit reads numbers only.
+            (["5'-3\"", "in", "m"], FAILED, "not a number"),
+            (["5'-3 x", self.FEET_INCHES, "in"], FAILED, "unreadable from byte 5"),
+            (["--as", self.FEET_INCHES, "1.6", "m", "in"], FAILED, "denominator"),
+            (["--as", self.FEET_INCHES, "-p", "16", "1.6", "m", "ft"], FAILED,
+             "writes values in Inch"),
+            (["--format", "fixedpoint", "1", "m", "ft"], USAGE, "--format takes"),
+            (["--format", "FixedPoint", "units", "Length"], USAGE, "conversions and factor"),
+            (["--as", "in", "factor", "in", "m"], USAGE, "--as applies to conversions"),
+            (["-p", "0", "1", "m", "ft"], USAGE, "1 to 17"),
+            (["--as", "nosuchsymbol", "1", "m", "ft"], USAGE, "unknown unit"),
+        ]
+        for args, expected_status, message in cases:
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (expected_status, ""))
+                self.assertIn(message, err)
+
+    def test_display_texts_in_look_ups(self):
+        status, out, err = run("info", "kgPercm2")
+        self.assertEqual((status, err), (SUCCEEDED, ""))
+        self.assertIn("  text:       kg/cm\u00b2 (ASCII kg/cm^2)", out.splitlines())
+        info = json.loads(run("--json", "info", "degreeF_OneChar")[1])
+        self.assertEqual((info["symbol"]["text"], info["symbol"]["ascii"]), ("\u2109", "deg F"))
+        group = json.loads(run("--json", "units", "Length")[1])
+        inch = [u for u in group["units"] if u["name"] == "Inch"][0]
+        self.assertEqual([s["text"] for s in inch["symbols"]][:4],
+                         ["in", "in", "\u33cc", "\u2033"])
+        # Every symbol of the catalogue has a non-empty text and an ASCII form.
+        catalogue = json.loads(run("--json", "groups")[1])
+        symbols = [s for g in catalogue["groups"] for u in g["units"] for s in u["symbols"]]
+        self.assertEqual(len(symbols), 1846)
+        self.assertTrue(all(s["text"] and s["ascii"] and s["ascii"].isascii() for s in symbols))
 
 
 class Help(unittest.TestCase):

@@ -10,6 +10,16 @@ void WriteCode(Json& json, int code, const std::string& name) {
     json.EndObject();
 }
 
+void WriteSymbol(Json& json, const SymbolInfo& symbol) {
+    json.BeginObject();
+    json.Key("code").Integer(symbol.code);
+    json.Key("hex").String(Hex(symbol.code));
+    json.Key("name").String(symbol.name);
+    json.Key("text").String(symbol.text);
+    json.Key("ascii").String(symbol.ascii);
+    json.EndObject();
+}
+
 void WriteUnit(Json& json, const Catalogue& catalogue, const UnitInfo& unit) {
     const GroupInfo* group = catalogue.FindGroup(unit.group);
     json.BeginObject();
@@ -22,7 +32,7 @@ void WriteUnit(Json& json, const Catalogue& catalogue, const UnitInfo& unit) {
     json.EndArray();
     json.Key("symbols").BeginArray();
     for (const SymbolInfo& symbol : unit.symbols)
-        WriteCode(json, symbol.code, symbol.name);
+        WriteSymbol(json, symbol);
     json.EndArray();
     json.Key("group");
     WriteCode(json, unit.group, group != nullptr ? group->name : "");

@@ -12,6 +12,8 @@ namespace unitsconv {
 
 /// {"code":..,"hex":..,"name":..}
 void WriteCode(Json& json, int code, const std::string& name);
+/// A symbol: its code and name, and how it is written ("text", "ascii").
+void WriteSymbol(Json& json, const SymbolInfo& symbol);
 /// A unit with its names, symbols, group, dimension, factor and offset.
 void WriteUnit(Json& json, const Catalogue& catalogue, const UnitInfo& unit);
 /// A group with its dimension, the groups sharing it and, if asked, its units.

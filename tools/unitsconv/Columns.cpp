@@ -2,12 +2,21 @@
 
 namespace unitsconv {
 
+size_t CodePoints(const std::string& text) {
+    size_t count = 0;
+    for (char c : text)
+        count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 std::string Pad(const std::string& text, size_t width) {
-    return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
+    const size_t length = CodePoints(text);
+    return length >= width ? text : text + std::string(width - length, ' ');
 }
 
 std::string PadLeft(const std::string& text, size_t width) {
-    return text.size() >= width ? text : std::string(width - text.size(), ' ') + text;
+    const size_t length = CodePoints(text);
+    return length >= width ? text : std::string(width - length, ' ') + text;
 }
 
 std::string Joined(const std::vector<std::string>& items) {

@@ -19,6 +19,7 @@ namespace {
 
 using tivolen::platform::core::units::ErrorCode;
 using tivolen::platform::core::units::UnitExpression;
+using tivolen::platform::core::units::UnitsText;
 
 ErrorCode ConvertOperands(bool difference, double value, const UnitOperand& from, double& result,
                           const UnitOperand& to) {
@@ -35,13 +36,20 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
     if (!FindOperand(fromText, from) || !FindOperand(toText, to))
         return kFailed;
     double value = 0.0;
-    const ValueError error = ParseValue(valueText, value);
-    if (error != ValueError::kNone) {
-        Error(std::string(ValueErrorText(error)) + ": " + Quote(valueText));
+    std::string problem;
+    if (!ReadValue(valueText, from.named, value, problem)) {
+        Error(problem);
         return kFailed;
     }
     if (Incompatible(from, to))
         return kFailed;
+    const int toType = IsNamed(to) ? to.named.type : to.expression.GetCatalogueUnit();
+    if (!m_options.as.empty() && (m_result.symbol & 0xFFFFF) != toType) {
+        Error("--as " + m_options.as + " writes values in " +
+              Catalogue::NameOf(m_result.symbol & 0xFFFFF) + ", and the result is in " +
+              OperandName(to));
+        return kFailed;
+    }
     double result = 0.0;
     ConvertOperands(m_options.difference, value, from, result, to);
     if (!std::isfinite(result)) {
@@ -49,13 +57,16 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
               OperandName(to) + " is out of the range of a double");
         return kFailed;
     }
+    std::string resultText;
+    if (!ResultOrError(result, resultText))
+        return kFailed;
     if (m_options.show) {
         m_out.Put(TrimBlanks(valueText));
         m_out.Put(' ');
         m_out.Put(fromText);
         m_out.Put(" = ");
     }
-    m_out.Put(NumberText(result, m_options.precision));
+    m_out.Put(resultText);
     if (m_options.show) {
         m_out.Put(' ');
         m_out.Put(toText);
@@ -82,6 +93,9 @@ int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
     job.to = to.expression;
     job.difference = m_options.difference;
     job.precision = m_options.precision;
+    job.result = m_result;
+    if (from.named.kind == Kind::kSymbol && UnitsText::IsComposite(from.named.code))
+        job.fromSymbol = from.named.code;
     job.show = m_options.show;
     job.fromText = fromText;
     job.toText = toText;
@@ -109,7 +123,10 @@ int Tool::Factor(const Operands& operands) {
         return kFailed;
     }
     if (!m_options.json) {
-        m_out.Put(NumberText(factor, m_options.precision));
+        std::string factorText;
+        if (!ResultOrError(factor, factorText))
+            return kFailed;
+        m_out.Put(factorText);
         m_out.Put('\n');
         return kSucceeded;
     }

@@ -127,6 +127,8 @@ int Tool::Info(const Operands& operands) {
                 json.Key("name").String(symbol->name);
                 json.Key("number").Integer(
                     tivolen::platform::core::units::SymbolNumberOf(symbol->code));
+                json.Key("text").String(symbol->text);
+                json.Key("ascii").String(symbol->ascii);
                 json.EndObject();
             }
             json.Key("unit");
@@ -145,8 +147,11 @@ int Tool::Info(const Operands& operands) {
     for (const GroupInfo* other : into)
         intoNames.push_back(other->name);
     std::vector<std::string> symbols;
-    for (const SymbolInfo& each : unit.symbols)
+    std::vector<std::string> texts;
+    for (const SymbolInfo& each : unit.symbols) {
         symbols.push_back(Hex(each.code) + " " + each.name);
+        texts.push_back(each.text);
+    }
     const std::string si = SiUnitText(unit.tag);
 
     if (symbol != nullptr) {
@@ -158,6 +163,8 @@ int Tool::Info(const Operands& operands) {
                   ")\n");
         m_out.Put("  unit:       " + unit.name + ", " + Hex(unit.code) + " (" +
                   std::to_string(unit.code) + ")\n");
+        m_out.Put("  text:       " + symbol->text +
+                  (symbol->ascii != symbol->text ? " (ASCII " + symbol->ascii + ")" : "") + "\n");
     } else {
         m_out.Put(unit.name + "\n");
         m_out.Put("  kind:       unit type\n");
@@ -174,6 +181,7 @@ int Tool::Info(const Operands& operands) {
     if (!unit.aliases.empty())
         m_out.Put("  aliases:    " + Joined(unit.aliases) + "\n");
     m_out.Put("  symbols:    " + Joined(symbols) + "\n");
+    m_out.Put("  texts:      " + Joined(texts) + "\n");
     m_out.Put("  converts into: " + Joined(intoNames) +
               (passesThrough ? " (and, passed through unchanged, into any unit)" : "") + "\n");
     return kSucceeded;

@@ -14,6 +14,16 @@
 
 namespace unitsconv {
 
+namespace {
+
+// How a unit is usually written: the display text of its global name.
+const std::string& UsualText(const UnitInfo& unit) {
+    static const std::string none;
+    return unit.symbols.empty() ? none : unit.symbols.front().text;
+}
+
+}  // namespace
+
 int Tool::Groups(const Operands& /*none*/) {
     const std::vector<GroupInfo>& groups = m_catalogue.Groups();
     if (m_options.json) {
@@ -51,12 +61,13 @@ int Tool::Units(const Operands& operands) {
         return kSucceeded;
     }
     bool offsets = false, aliases = false, mixed = group.tags.size() > 1;
-    size_t nameWidth = 4, factorWidth = 6, offsetWidth = 6, aliasWidth = 7;
+    size_t nameWidth = 4, factorWidth = 6, offsetWidth = 6, aliasWidth = 7, textWidth = 4;
     for (const UnitInfo* unit : group.units) {
         nameWidth = std::max(nameWidth, unit->name.size());
         factorWidth = std::max(factorWidth, NumberText(unit->factor).size());
         offsetWidth = std::max(offsetWidth, NumberText(unit->offset).size());
         aliasWidth = std::max(aliasWidth, Joined(unit->aliases).size());
+        textWidth = std::max(textWidth, CodePoints(UsualText(*unit)));
         offsets = offsets || unit->offset != 0.0;
         aliases = aliases || !unit->aliases.empty();
     }
@@ -68,7 +79,7 @@ int Tool::Units(const Operands& operands) {
                          Pad("factor", factorWidth + 2) +
                          (offsets ? Pad("offset", offsetWidth + 2) : "") +
                          (aliases ? Pad("aliases", aliasWidth + 2) : "") +
-                         (mixed ? "dimension  " : "") + "symbols\n";
+                         (mixed ? "dimension  " : "") + Pad("text", textWidth + 2) + "symbols\n";
     m_out.Put(header);
     for (const UnitInfo* unit : group.units) {
         std::vector<std::string> symbols;
@@ -78,7 +89,8 @@ int Tool::Units(const Operands& operands) {
                   Pad(NumberText(unit->factor), factorWidth + 2) +
                   (offsets ? Pad(NumberText(unit->offset), offsetWidth + 2) : "") +
                   (aliases ? Pad(Joined(unit->aliases), aliasWidth + 2) : "") +
-                  (mixed ? Pad(DimensionText(unit->tag), 11) : "") + Joined(symbols) + "\n");
+                  (mixed ? Pad(DimensionText(unit->tag), 11) : "") +
+                  Pad(UsualText(*unit), textWidth + 2) + Joined(symbols) + "\n");
     }
     return kSucceeded;
 }

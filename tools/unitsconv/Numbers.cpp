@@ -1,8 +1,12 @@
 #include "Numbers.h"
 
+#include <string.h>
+
 #include <charconv>
 #include <cmath>
 #include <system_error>
+
+#include <tivolen/units/tivolen_units.h>
 
 namespace unitsconv {
 
@@ -81,6 +85,38 @@ char* FormatNumber(char* first, double value, int precision) {
 std::string NumberText(double value, int precision) {
     char buffer[kNumberChars];
     return std::string(buffer, FormatNumber(buffer, value, precision));
+}
+
+bool ResultText(double value, const ResultFormat& format, std::string& text) {
+    if (!format.byLibrary) {
+        text = NumberText(value, format.precision);
+        return true;
+    }
+    size_t needed = 0;
+    char buffer[128];
+    if (tvu_format(value, format.symbol, format.numberFormat, format.precision, buffer,
+                   sizeof buffer, &needed) == TVU_OK) {
+        text.assign(buffer, needed - 1);
+        return true;
+    }
+    if (needed <= sizeof buffer)
+        return false;  // refused, not too long
+    text.assign(needed, '\0');
+    if (tvu_format(value, format.symbol, format.numberFormat, format.precision, &text[0], needed,
+                   nullptr) != TVU_OK)
+        return false;
+    text.resize(needed - 1);
+    return true;
+}
+
+bool ParseSymbolValue(std::string_view text, int symbol, double& value, size_t& offset) {
+    // The C reader takes NUL-terminated text.
+    const std::string copy(text);
+    if (copy.size() != strlen(copy.c_str())) {
+        offset = strlen(copy.c_str());
+        return false;
+    }
+    return tvu_parse_value(copy.c_str(), symbol, &value, &offset) == TVU_OK;
 }
 
 }  // namespace unitsconv

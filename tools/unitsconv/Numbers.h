@@ -33,6 +33,25 @@ char* FormatNumber(char* first, double value, int precision);
 /// FormatNumber as a string.
 std::string NumberText(double value, int precision = 0);
 
+/// How conversion results are written: FormatNumber's way (`precision`
+/// significant digits, 0 for the shortest text), or, with `byLibrary`, as
+/// the library's value formatter writes a value of `symbol` (Unitless's
+/// symbol writes the number alone) in `numberFormat` with `precision`.
+struct ResultFormat {
+    bool byLibrary = false;
+    int symbol = 0x101001;
+    int numberFormat = 5;
+    int precision = 0;
+};
+
+/// The result as text; false when the library refuses to write it (a
+/// precision its form does not take).
+bool ResultText(double value, const ResultFormat& format, std::string& text);
+
+/// Reads a value written as `symbol` writes it (5'-3 1/2", 12d34'56");
+/// false with the byte offset of the first character it cannot read.
+bool ParseSymbolValue(std::string_view text, int symbol, double& value, size_t& offset);
+
 }  // namespace unitsconv
 
 #endif

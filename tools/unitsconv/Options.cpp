@@ -36,8 +36,20 @@ step (degC/min).
 
 Results are the shortest text that reads back as the same double.
 
+Results written as a drawing writes them: --format NAME picks a number format
+(Exponential and exponential as printf's %E and %e, FixedPoint as %f, General
+and general as %G and %g, Number the shortest text); --as SYMBOL writes the
+result as that symbol writes a value (the result's unit must be the symbol's).
+--precision N is then the format's precision: 0 to 99 digits (decimals unless
+--format says otherwise), or for the fractions the denominator (2, 4, ... 256).
+Values in a feet-and-inches, degrees-minutes-seconds or minutes-seconds symbol
+may be written that way (5'-3 1/2", 12d34'56").
+
 Options:
-  -p, --precision N  N significant digits (1 to 17) instead of the shortest text
+  -p, --precision N  N significant digits (1 to 17) instead of the shortest text;
+                     with --format or --as, the format's precision
+      --format NAME  write results in a number format
+      --as SYMBOL    write results as SYMBOL writes a value
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info and search
   -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
@@ -49,6 +61,12 @@ Options:
 Examples:
   unitsconv 12 ft m                       3.6576000000000004
   unitsconv --show 100 degC degF          100 degC = 211.99999999999997 degF
+  unitsconv --as Inch_FootPrimeDashInchDoublePrime_Fraction -p 16 1.6 m in
+                                          5′-3″
+  unitsconv --format FixedPoint -p 2 1 mi km   1.61
+  unitsconv --as Degree_DegreeDegreeMinutePrimeSecondDoublePrime -p 1 1 rad deg
+                                          57°17′44.8″
+  unitsconv "5'-3 1/2\"" Inch_FootPrimeDashInchDoublePrime m   1.6129000000000002
   printf '1\n2.5\n' | unitsconv mi km     one result per line
   unitsconv factor in ft                  0.08333333333333334
   unitsconv 1 kN/m^2 psi                  0.14503773773020923
@@ -61,6 +79,8 @@ Examples:
 Exit status: 0 on success; 1 when a conversion or lookup failed (on standard
 input: when any line failed); 2 for a usage error.
 )";
+
+const char kFormatNames[] = "Exponential, exponential, FixedPoint, General, general or Number";
 
 const char kVersion[] = "unitsconv (tivolen-units) " UNITSCONV_VERSION "\n";
 const char kVersionNumber[] = UNITSCONV_VERSION;
@@ -78,15 +98,36 @@ bool LooksLikeValue(const char* arg) {
     return rest.compare(0, 3, "inf") == 0 || rest.compare(0, 3, "nan") == 0;
 }
 
+// A whole number from 0 to 256; which of them a conversion takes depends on
+// --format and --as, and is checked once all options are read.
 bool ParsePrecision(std::string_view text, int& precision) {
     int value = 0;
     const std::from_chars_result result =
         std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 1 ||
-        value > 17)
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size() || value < 0 ||
+        value > 256)
         return false;
     precision = value;
     return true;
+}
+
+// The value of an option written "--name VALUE" or "--name=VALUE"; false
+// when it is missing.
+bool OptionValue(int argc, char** argv, int& i, std::string_view name, std::string_view& value) {
+    const std::string_view text(argv[i]);
+    if (text.size() > name.size() && text[name.size()] == '=') {
+        value = text.substr(name.size() + 1);
+        return true;
+    }
+    if (i + 1 >= argc)
+        return false;
+    value = argv[++i];
+    return true;
+}
+
+bool IsOption(std::string_view text, std::string_view name) {
+    return text == name || (text.size() > name.size() && text.compare(0, name.size(), name) == 0 &&
+                            text[name.size()] == '=');
 }
 
 }  // namespace
@@ -112,22 +153,32 @@ int ParseArguments(int argc, char** argv, Options& options) {
             options.verbose = true;
         } else if (text == "-d" || text == "--difference") {
             options.difference = true;
-        } else if (text == "-p" || text == "--precision" || text.rfind("--precision=", 0) == 0) {
+        } else if (text == "-p" || IsOption(text, "--precision")) {
             std::string_view value;
-            if (text.size() > 11 && text[11] == '=') {
-                value = text.substr(12);
-            } else if (i + 1 < argc) {
-                value = argv[++i];
-            } else {
+            if (!OptionValue(argc, argv, i, text == "-p" ? "-p" : "--precision", value))
                 return Usage("--precision needs a number of significant digits, 1 to 17");
-            }
             if (!ParsePrecision(value, options.precision))
                 return Usage("--precision takes 1 to 17 significant digits, not " + Quote(value));
             options.precisionGiven = true;
+        } else if (IsOption(text, "--format")) {
+            std::string_view value;
+            if (!OptionValue(argc, argv, i, "--format", value))
+                return Usage("--format needs a number format: " + std::string(kFormatNames));
+            options.format = std::string(value);
+        } else if (IsOption(text, "--as")) {
+            std::string_view value;
+            if (!OptionValue(argc, argv, i, "--as", value))
+                return Usage("--as needs a symbol, such as Inch_FootPrimeDashInchDoublePrime");
+            options.as = std::string(value);
         } else {
             return Usage("unknown option " + Quote(text));
         }
     }
+    // Without --format or --as, --precision counts significant digits.
+    if (options.precisionGiven && options.format.empty() && options.as.empty() &&
+        (options.precision < 1 || options.precision > 17))
+        return Usage("--precision takes 1 to 17 significant digits, not " +
+                     Quote(std::to_string(options.precision)));
     return kSucceeded;
 }
 

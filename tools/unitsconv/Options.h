@@ -17,12 +17,21 @@ struct Options {
     bool difference = false;
     int precision = 0;
     bool precisionGiven = false;
+    /// --format NAME (a number format: Exponential, exponential, FixedPoint,
+    /// General, general, Number) and --as SYMBOL (results written as that
+    /// symbol writes a value, 5′-3 1/2″): either hands results to the
+    /// library's value formatter, with --precision as its precision.
+    std::string format;
+    std::string as;
     /// The operands in order: a command and its operands, or a conversion's.
     std::vector<std::string> args;
 };
 
 /// Reads argv into `options`. Answers kSucceeded, or kUsage after saying why.
 int ParseArguments(int argc, char** argv, Options& options);
+
+/// The number formats' names, for messages.
+extern const char kFormatNames[];
 
 /// The --help text.
 extern const char kHelp[];

@@ -41,7 +41,14 @@ public:
         const std::string_view trimmed = TrimBlanks(std::string_view(text, size));
         double value = 0.0;
         const ValueError error = ParseValue(trimmed, value);
-        if (error != ValueError::kNone) {
+        size_t offset = 0;
+        if (error == ValueError::kNotANumber && m_job.fromSymbol != 0) {
+            if (!ParseSymbolValue(trimmed, m_job.fromSymbol, value, offset)) {
+                Report(line, ("unreadable from byte " + std::to_string(offset)).c_str(),
+                       Quote(trimmed));
+                return false;
+            }
+        } else if (error != ValueError::kNone) {
             Report(line, ValueErrorText(error), error == ValueError::kEmpty ? "" : Quote(trimmed));
             return false;
         }
@@ -54,7 +61,25 @@ public:
             Report(line, "the result is out of the range of a double", Quote(trimmed));
             return false;
         }
-        if (m_job.show) {
+        if (m_job.result.byLibrary) {
+            std::string written;
+            if (!ResultText(result, m_job.result, written)) {
+                Report(line, "the result cannot be written with this --precision", Quote(trimmed));
+                return false;
+            }
+            if (m_job.show) {
+                m_out.Put(trimmed);
+                m_out.Put(' ');
+                m_out.Put(m_job.fromText);
+                m_out.Put(" = ");
+            }
+            m_out.Put(written);
+            if (m_job.show) {
+                m_out.Put(' ');
+                m_out.Put(m_job.toText);
+            }
+            m_out.Put('\n');
+        } else if (m_job.show) {
             char* room = m_out.Reserve(trimmed.size() + m_job.fromText.size() +
                                        m_job.toText.size() + kNumberChars + 8);
             char* end = room;

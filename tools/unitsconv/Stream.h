@@ -7,6 +7,7 @@
 
 #include <tivolen/units/UnitExpression.h>
 
+#include "Numbers.h"
 #include "Output.h"
 
 namespace unitsconv {
@@ -17,6 +18,12 @@ struct StreamJob {
     tivolen::platform::core::units::UnitExpression to;
     bool difference = false;  // offsets left out
     int precision = 0;
+    /// With `result.byLibrary`, results are written by the library's value
+    /// formatter instead.
+    ResultFormat result;
+    /// A symbol that writes values in a form of its own (5'-3 1/2"): lines
+    /// that are no plain number are read that way. 0 for none.
+    int fromSymbol = 0;
     bool show = false;  // "VALUE FROM = RESULT TO"
     std::string fromText;
     std::string toText;

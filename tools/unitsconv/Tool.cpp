@@ -14,7 +14,10 @@ namespace unitsconv {
 using tivolen::platform::core::units::eIncompatibleUnits;
 using tivolen::platform::core::units::eOk;
 using tivolen::platform::core::units::ErrorCode;
+using tivolen::platform::core::units::NumberFormat;
 using tivolen::platform::core::units::UnitsConverter;
+using tivolen::platform::core::units::UnitsText;
+using tivolen::platform::core::units::UnitsUtilities;
 
 // Anything that is not one of these is a conversion.
 const Tool::Command Tool::kCommands[] = {
@@ -44,6 +47,11 @@ int Tool::Run() {
         return Usage("--difference applies to conversions only");
     if (m_options.precisionGiven && command != nullptr && command->lookUp)
         return Usage("--precision applies to conversions and factor only");
+
+    if (!ChooseResultFormat(command == nullptr || !command->lookUp))
+        return kUsage;
+    if (!m_options.as.empty() && command != nullptr)
+        return Usage("--as applies to conversions only");
 
     if (command != nullptr) {
         if (args.size() != command->operands + 1)
@@ -98,6 +106,69 @@ bool Tool::Find(const std::string& text, int accept, Resolution& result) {
 std::string Tool::GroupAndDimension(const UnitInfo& unit) const {
     const GroupInfo* group = m_catalogue.FindGroup(unit.group);
     return (group != nullptr ? group->name : unit.name) + " [" + DimensionText(unit.tag) + "]";
+}
+
+bool Tool::ChooseResultFormat(bool conversion) {
+    m_result.precision = m_options.precision;
+    if (m_options.format.empty() && m_options.as.empty())
+        return true;
+    if (!conversion) {
+        Usage("--format and --as apply to conversions and factor only");
+        return false;
+    }
+    m_result.byLibrary = true;
+    // A precision alone asks for that many decimals: 12°34′56.2″ at -p 1.
+    if (m_options.precisionGiven)
+        m_result.numberFormat = tivolen::platform::core::units::eFixedPoint;
+    if (!m_options.format.empty()) {
+        const std::wstring wide(m_options.format.begin(), m_options.format.end());
+        NumberFormat format = tivolen::platform::core::units::eNoNumberFormat;
+        if (UnitsUtilities::GetNumericFormat(wide.c_str(), format) != eOk) {
+            Usage("--format takes " + std::string(kFormatNames) + ", not " +
+                  Quote(m_options.format));
+            return false;
+        }
+        m_result.numberFormat = format;
+    }
+    if (!m_options.as.empty()) {
+        Resolution symbol;
+        if (!Find(m_options.as, kAcceptUnits, symbol))
+            return false;
+        // A unit stands for its global name, which is its symbol 1.
+        m_result.symbol = symbol.kind == Kind::kSymbol ? symbol.code : symbol.type + 0x100000;
+    }
+    return true;
+}
+
+bool Tool::ReadValue(std::string_view text, const Resolution& from, double& value,
+                     std::string& problem) {
+    const ValueError error = ParseValue(text, value);
+    if (error == ValueError::kNone)
+        return true;
+    problem = std::string(ValueErrorText(error)) + ": " + Quote(text);
+    // A symbol with a form of its own also reads values written that way.
+    if (error != ValueError::kNotANumber || from.kind != Kind::kSymbol ||
+        !UnitsText::IsComposite(from.code))
+        return false;
+    size_t offset = 0;
+    if (ParseSymbolValue(text, from.code, value, offset))
+        return true;
+    problem = "cannot read " + Quote(text) + " as " + Catalogue::NameOf(from.code) +
+              " writes a value: unreadable from byte " + std::to_string(offset);
+    return false;
+}
+
+bool Tool::ResultOrError(double result, std::string& text) {
+    if (!ResultText(result, m_result, text)) {
+        Error("cannot write " + NumberText(result) + " with --precision " +
+              std::to_string(m_result.precision) +
+              (m_options.as.empty() ? " in the format " + m_options.format
+                                    : " as " + Catalogue::NameOf(m_result.symbol) +
+                                          " (its fractions take a denominator of 2 to 256, a "
+                                          "power of two; other forms 0 to 99 digits)"));
+        return false;
+    }
+    return true;
 }
 
 bool Tool::Incompatible(const Resolution& found, const Resolution& target) {

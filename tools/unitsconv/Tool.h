@@ -12,6 +12,7 @@
 
 #include "Catalogue.h"
 #include "Json.h"
+#include "Numbers.h"
 #include "Operand.h"
 #include "Options.h"
 #include "Output.h"
@@ -67,6 +68,15 @@ private:
     // Info.cpp
     int ExpressionInfo(const UnitOperand& operand);
     std::string GroupAndDimension(const UnitInfo& unit) const;
+    /// Reads --format and --as into m_result; false after saying what is wrong.
+    bool ChooseResultFormat(bool conversion);
+    /// The value of a conversion: a number, or the text a composite symbol
+    /// writes (5'-3 1/2"); false with a message for standard error.
+    bool ReadValue(std::string_view text, const Resolution& from, double& value,
+                   std::string& problem);
+    /// A result as text, or false after saying on standard error why not.
+    bool ResultOrError(double result, std::string& text);
+
     /// Flushes standard output; a failed write turns `status` into kFailed.
     int Finish(int status);
 
@@ -81,6 +91,7 @@ private:
     }
 
     const Options& m_options;
+    ResultFormat m_result;
     Catalogue m_catalogue;
     Output m_out;
 };
