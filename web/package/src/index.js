@@ -93,6 +93,8 @@ export async function load(options = {}) {
 /** The catalogue and its conversions, over one instance of the module. */
 export class Units {
   #core;
+  #convert;
+  #f64;
   #scratch;
   #codes = new Map();
   #names = new Map();
@@ -110,6 +112,22 @@ export class Units {
     if (this.#scratch === 0) {
       throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
     }
+    // The loader's wrappers replace themselves with the module's own
+    // functions on their first call; one call with a null output, which
+    // the C interface refuses harmlessly, leaves the direct function for the
+    // per-value path.
+    core._tvu_convert(0, 0, 0, 0);
+    this.#convert = core._tvu_convert;
+    this.#f64 = core.HEAPF64;
+  }
+
+  // The current view of the module's memory: growing the memory detaches
+  // the old buffer, which leaves old views empty.
+  #heapF64() {
+    if (this.#f64.length === 0) {
+      this.#f64 = this.#core.HEAPF64;
+    }
+    return this.#f64;
   }
 
   /** The library's version, "major.minor.patch". */
@@ -125,12 +143,11 @@ export class Units {
     // Most callers convert between the same two units again and again.
     const f = from === this.#lastFrom ? this.#lastFromCode : this.#fromCode(from);
     const t = to === this.#lastTo ? this.#lastToCode : this.#toCode(to);
-    const core = this.#core;
-    const rc = core._tvu_convert(value, f, t, this.#scratch);
+    const rc = this.#convert(value, f, t, this.#scratch);
     if (rc !== TVU_OK) {
       this.#fail(rc, from, to);
     }
-    return core.HEAPF64[this.#scratch >>> 3];
+    return this.#heapF64()[this.#scratch >>> 3];
   }
 
   /**
