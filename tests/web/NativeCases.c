@@ -1,6 +1,6 @@
 /* Writes the native library's answers for every unit pair of a few groups
    and a set of awkward values, for the WebAssembly build to reproduce bit for
-   bit. One record per case, little-endian:
+   bit, and its value texts (below). One record per conversion, little-endian:
      int32 from, int32 to, int32 result code, int32 0,
      float64 value, float64 result, float64 factor
    after an 8-byte magic and a uint32 record count. */
@@ -34,9 +34,55 @@ static int PutCase(FILE* out, int from, int to, double value) {
     return Put(out, head, sizeof head) && Put(out, tail, sizeof tail);
 }
 
+/* The text cases: every symbol of the groups in each number format at a few
+   precisions, and the text read back. One tab-separated line per case:
+     symbol  format  precision  value-bits  format-rc  text  parse-rc  parsed-bits
+   (hexadecimal codes and bits; the text is "-" when formatting failed). */
+static uint64_t BitsOf(double d) {
+    uint64_t bits;
+    memcpy(&bits, &d, sizeof bits);
+    return bits;
+}
+
+static int WriteTexts(FILE* out, const int* units, size_t nunits, unsigned* lines) {
+    static const double values[] = {0.0,  -0.0,           1e-7, 0.1,   1.0 / 3.0, 1.0,
+                                    -2.5, 12.0,           63.5, -40.0, 359.99999, 123456.789,
+                                    1e21, -9.87654321e15, NAN};
+    static const int precisions[] = {0, 2, 6, 17, 99, 16, 256};
+    char text[512];
+    for (size_t u = 0; u < nunits; ++u) {
+        int symbols[64];
+        const size_t n = tvu_symbols(units[u], symbols, 64);
+        for (size_t k = 0; k < n && k < 64; ++k) {
+            for (size_t v = 0; v < sizeof values / sizeof values[0]; ++v) {
+                for (int format = 0; format <= 5; ++format) {
+                    for (size_t p = 0; p < sizeof precisions / sizeof precisions[0]; ++p) {
+                        if (format == 5 && p > 0)
+                            break; /* the shortest form has no precision */
+                        const int rc = tvu_format(values[v], symbols[k], format, precisions[p],
+                                                  text, sizeof text, NULL);
+                        double parsed = 0.0;
+                        const int parse = rc == TVU_OK
+                                              ? tvu_parse_value(text, symbols[k], &parsed, NULL)
+                                              : TVU_FAILED;
+                        if (fprintf(out, "%x\t%d\t%d\t%016llx\t%d\t%s\t%d\t%016llx\n",
+                                    (unsigned)symbols[k], format, precisions[p],
+                                    (unsigned long long)BitsOf(values[v]), rc,
+                                    rc == TVU_OK ? text : "-", parse,
+                                    (unsigned long long)BitsOf(parsed)) < 0)
+                            return 0;
+                        ++*lines;
+                    }
+                }
+            }
+        }
+    }
+    return 1;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        fprintf(stderr, "usage: %s OUTPUT\n", argv[0]);
+    if (argc != 3) {
+        fprintf(stderr, "usage: %s CASES TEXTS\n", argv[0]);
         return 2;
     }
     const double values[] = {0.0,
@@ -114,5 +160,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     printf("%u cases\n", count);
+
+    unsigned lines = 0;
+    FILE* texts = fopen(argv[2], "w");
+    if (texts == NULL) {
+        perror(argv[2]);
+        return 1;
+    }
+    ok = WriteTexts(texts, units, nunits, &lines);
+    if (fclose(texts) != 0 || !ok) {
+        fprintf(stderr, "cannot write %s\n", argv[2]);
+        return 1;
+    }
+    printf("%u text cases\n", lines);
     return 0;
 }

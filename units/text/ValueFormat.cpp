@@ -1,5 +1,6 @@
-// Formatting a value as a symbol writes it. Numbers go through std::to_chars,
-// which never consults the locale, so the decimal point is always '.'.
+// Formatting a value as a symbol writes it. Numbers go through ToChars
+// (std::to_chars, which never consults the locale, so the decimal point is
+// always '.'; see CharConv.h for libraries without it).
 #include <math.h>
 #include <string.h>
 
@@ -8,6 +9,7 @@
 
 #include <tivolen/units/UnitTypes.h>
 
+#include "text/CharConv.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -52,17 +54,17 @@ bool AppendNumber(double value, int numberFormat, int precision, std::string& ou
     switch (numberFormat) {
         case eExponential:
         case eExponentialLower:
-            result = std::to_chars(buffer, end, value, std::chars_format::scientific, precision);
+            result = ToChars(buffer, end, value, std::chars_format::scientific, precision);
             break;
         case eFixedPoint:
-            result = std::to_chars(buffer, end, value, std::chars_format::fixed, precision);
+            result = ToChars(buffer, end, value, std::chars_format::fixed, precision);
             break;
         case eGeneral:
         case eGeneralLower:
-            result = std::to_chars(buffer, end, value, std::chars_format::general, precision);
+            result = ToChars(buffer, end, value, std::chars_format::general, precision);
             break;
         case eNumber:
-            result = std::to_chars(buffer, end, value);
+            result = ToChars(buffer, end, value);
             break;
         default:
             return false;
@@ -93,7 +95,7 @@ bool FormatPart(double part, int numberFormat, int precision, double limit, std:
     if (!AppendNumber(part, numberFormat, precision, text))
         return false;
     double readBack = 0.0;
-    std::from_chars(text.data(), text.data() + text.size(), readBack);
+    FromChars(text.data(), text.data() + text.size(), readBack);
     carry = readBack >= limit;
     if (carry) {
         text.clear();
@@ -127,7 +129,7 @@ bool FormatWholeAndRest(double value, double size, const char* wholeMark, const 
     if (carry)
         whole += 1.0;
     double restValue = 0.0;
-    std::from_chars(restText.data(), restText.data() + restText.size(), restValue);
+    FromChars(restText.data(), restText.data() + restText.size(), restValue);
     if (value < 0.0 && (whole != 0.0 || restValue != 0.0))
         out += '-';
     AppendWhole(whole, out);
@@ -229,7 +231,7 @@ bool AppendDegreesMinutesSeconds(double degrees, const char* degreeMark, int num
         whole += 1.0;
     }
     double secondValue = 0.0;
-    std::from_chars(secondText.data(), secondText.data() + secondText.size(), secondValue);
+    FromChars(secondText.data(), secondText.data() + secondText.size(), secondValue);
     isZero = whole == 0.0 && minutes == 0.0 && secondValue == 0.0;
     AppendWhole(whole, out);
     out += degreeMark;

@@ -6,6 +6,7 @@
 
 #include <charconv>
 
+#include "text/CharConv.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -94,7 +95,7 @@ public:
             }
         }
         double parsed = 0.0;
-        const std::from_chars_result result = std::from_chars(text_ + start, text_ + p, parsed);
+        const std::from_chars_result result = FromChars(text_ + start, text_ + p, parsed);
         if (result.ec != std::errc() || result.ptr != text_ + p || !isfinite(parsed))
             return false;
         value = parsed;

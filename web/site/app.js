@@ -10,23 +10,34 @@ window.tivolenUnitsTiming = timing;
 
 const $ = (id) => document.getElementById(id);
 const form = { group: $('group'), value: $('value'), unit: $('unit'), search: $('search') };
-const DECIMAL = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i;
 
-// The shortest text that reads back as the same double (-0 keeps its sign).
-const show = (x) => (Object.is(x, -0) ? '-0' : String(x));
+// A value as the library writes it for the unit: the shortest text that
+// reads back as the same double, with the unit's display text.
+function show(value, unit) {
+  try {
+    return units.format(value, unit.code);
+  } catch (e) {
+    if (!(e instanceof UnitsError)) throw e;
+    return `${value} ${unit.text}`; // NaN and the infinities have no written form
+  }
+}
 
-// A unit's short symbol: the shortest one that is not a variant (no "_").
+// A unit's short symbol name to type: the shortest one that is not a
+// variant (no "_").
 function symbolOf(unit) {
   const plain = unit.symbols.map((s) => s.name).filter((n) => !n.includes('_') && n !== unit.name);
   return plain.sort((a, b) => a.length - b.length)[0] ?? unit.name;
 }
 
-function parseValue(text) {
-  const t = text.trim();
-  if (DECIMAL.test(t)) return Number(t);
-  if (/^[+-]?(inf|infinity)$/i.test(t)) return t.startsWith('-') ? -Infinity : Infinity;
-  if (/^nan$/i.test(t)) return NaN;
-  return undefined;
+// The value typed, read as the typed symbol writes values (5'-3 1/2" for a
+// feet-and-inches symbol); undefined when it cannot be read.
+function parseValue(text, symbol) {
+  try {
+    return units.parseValue(text.trim(), symbol);
+  } catch (e) {
+    if (!(e instanceof UnitsError)) throw e;
+    return undefined;
+  }
 }
 
 function unitRef(text) {
@@ -68,10 +79,11 @@ function saveState() {
 let shownGroup;
 function render() {
   const body = $('results').tBodies[0];
-  const value = parseValue(form.value.value);
   let source;
+  let symbol;
   try {
-    source = units.unit(unitRef(form.unit.value));
+    symbol = units.symbolCode(unitRef(form.unit.value));
+    source = units.unit(symbol);
   } catch (e) {
     if (!(e instanceof UnitsError)) throw e;
   }
@@ -83,13 +95,14 @@ function render() {
     fillUnitNames(shownGroup);
   }
   saveState();
-  if (value === undefined) {
-    say(`“${form.value.value}” is not a number`);
+  if (!source) {
+    say(form.unit.value.trim() ? `“${form.unit.value}” is not a unit` : 'Type a unit');
     body.replaceChildren();
     return;
   }
-  if (!source) {
-    say(form.unit.value.trim() ? `“${form.unit.value}” is not a unit` : 'Type a unit');
+  const value = parseValue(form.value.value, symbol);
+  if (value === undefined) {
+    say(`“${form.value.value}” is not a value in ${units.symbolText(symbol)}`);
     body.replaceChildren();
     return;
   }
@@ -98,7 +111,7 @@ function render() {
     const row = document.createElement('tr');
     let text;
     try {
-      text = show(units.convert(value, source.code, u.code));
+      text = show(units.convert(value, source.code, u.code), u);
     } catch (e) {
       if (!(e instanceof UnitsError)) throw e;
       text = '—';

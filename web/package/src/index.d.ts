@@ -13,10 +13,26 @@ export interface Named {
   name: string;
 }
 
+export interface SymbolInfo extends Named {
+  /** How the symbol is displayed: "°C", "ft". */
+  text: string;
+}
+
 export interface UnitInfo extends Named {
+  /** The display text of the unit's first symbol. */
+  text: string;
   group: Named;
-  symbols: Named[];
+  symbols: SymbolInfo[];
   dimension: Dimension;
+}
+
+export type NumberFormat = 'Exponential' | 'exponential' | 'FixedPoint' | 'General' | 'general' | 'Number';
+
+export interface FormatOptions {
+  /** Default "Number": the shortest text that reads back as the same double. */
+  format?: NumberFormat;
+  /** 0-99 digits, or the denominator (2, 4, ... 256) of the fraction forms; default 6. */
+  precision?: number;
 }
 
 export interface LoadOptions {
@@ -43,12 +59,17 @@ export class Units {
   groups(): Named[];
   units(group: GroupRef): UnitInfo[];
   search(text: string): UnitInfo[];
+  symbolCode(symbol: UnitRef): number;
+  symbolText(symbol: UnitRef, options?: { ascii?: boolean }): string;
+  format(value: number, symbol: UnitRef, options?: FormatOptions): string;
+  parseValue(text: string, symbol: UnitRef): number;
 }
 
 export type UnitsErrorCode =
   | 'UNKNOWN_UNIT'
   | 'INCOMPATIBLE_UNITS'
   | 'INVALID_ARGUMENT'
+  | 'PARSE_ERROR'
   | 'NO_MEMORY'
   | 'FAILED';
 
@@ -63,6 +84,12 @@ export class IncompatibleUnitsError extends UnitsError {
   readonly code: 'INCOMPATIBLE_UNITS';
   readonly from: unknown;
   readonly to: unknown;
+}
+export class UnitParseError extends UnitsError {
+  readonly code: 'PARSE_ERROR';
+  readonly text: string;
+  /** Where reading stopped, as an index into `text`. */
+  readonly offset: number;
 }
 export class InvalidArgumentError extends UnitsError {
   readonly code: 'INVALID_ARGUMENT';

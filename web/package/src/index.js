@@ -50,6 +50,16 @@ export class IncompatibleUnitsError extends UnitsError {
 }
 IncompatibleUnitsError.prototype.name = 'IncompatibleUnitsError';
 
+/** A value text that cannot be read; `offset` is where reading stopped. */
+export class UnitParseError extends UnitsError {
+  constructor(message, text, offset) {
+    super(message, 'PARSE_ERROR');
+    this.text = text;
+    this.offset = offset;
+  }
+}
+UnitParseError.prototype.name = 'UnitParseError';
+
 /** An argument of the wrong type (a string where a number belongs, say). */
 export class InvalidArgumentError extends UnitsError {
   constructor(message) {
@@ -71,6 +81,9 @@ function describe(ref) {
 function isCode(ref) {
   return Number.isInteger(ref) && ref >= -0x80000000 && ref <= 0x7fffffff;
 }
+
+// The number formats of format(), by the names the library gives them.
+const NUMBER_FORMATS = ['Exponential', 'exponential', 'FixedPoint', 'General', 'general', 'Number'];
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8', { fatal: true });
@@ -275,13 +288,123 @@ export class Units {
     }
     core._tvu_group_of_unit(code, this.#scratch);
     const group = core.HEAP32[this.#scratch >>> 2];
+    const symbols = this.#list(core._tvu_symbols, code).map((s) => ({
+      code: s,
+      name: this.name(s),
+      text: this.symbolText(s),
+    }));
     return {
       code,
       name: this.name(code),
+      text: symbols[0]?.text ?? '',
       group: { code: group, name: this.name(group) },
-      symbols: this.#list(core._tvu_symbols, code).map((s) => ({ code: s, name: this.name(s) })),
+      symbols,
       dimension: this.dimension(code),
     };
+  }
+
+  /**
+   * The code of a symbol: a symbol code or name, or for a unit (a code or a
+   * name) its first symbol, the one its global name writes.
+   */
+  symbolCode(ref) {
+    const core = this.#core;
+    if (typeof ref === 'string') {
+      const symbol = this.#lookUp(core._tvu_symbol_code, ref);
+      if (symbol !== undefined) {
+        return symbol;
+      }
+    }
+    const code = this.code(ref);
+    if (core._tvu_is_symbol(code)) {
+      return code;
+    }
+    const [first] = this.#list(core._tvu_symbols, code);
+    if (first === undefined) {
+      throw new UnknownUnitError('symbol', ref);
+    }
+    return first;
+  }
+
+  /** How a symbol is displayed ("°C", "ft"), or its ASCII form ("deg C"). */
+  symbolText(symbol, { ascii = false } = {}) {
+    const code = this.symbolCode(symbol);
+    const text = this.#textOut((at, size, needed) =>
+      this.#core._tvu_symbol_text(code, ascii ? 1 : 0, at, size, needed),
+    );
+    if (text === undefined) {
+      throw new UnknownUnitError('symbol', symbol);
+    }
+    return text;
+  }
+
+  /**
+   * `value` (in the symbol's unit) written as the symbol writes it:
+   * "1.50 kg/cm²", "5′-3 1/2″". `format` is one of "Exponential",
+   * "exponential", "FixedPoint", "General", "general" and "Number" (the
+   * shortest text that reads back as the same double, the default);
+   * `precision` is 0-99 digits, or the denominator of the fraction forms.
+   */
+  format(value, symbol, { format = 'Number', precision = 6 } = {}) {
+    if (typeof value !== 'number') {
+      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
+    }
+    const numberFormat = NUMBER_FORMATS.indexOf(format);
+    if (numberFormat < 0 || !Number.isInteger(precision)) {
+      throw new InvalidArgumentError(
+        `format is one of ${NUMBER_FORMATS.join(', ')}, with an integer precision`,
+      );
+    }
+    const code = this.symbolCode(symbol);
+    const text = this.#textOut((at, size, needed) =>
+      this.#core._tvu_format(value, code, numberFormat, precision, at, size, needed),
+    );
+    if (text === undefined) {
+      throw new InvalidArgumentError(
+        `${value} cannot be written for ${describe(symbol)} as ${format} with precision ${precision}`,
+      );
+    }
+    return text;
+  }
+
+  /**
+   * Reads a value written for a symbol: what format() writes, its ASCII
+   * forms (5'-3 1/2") and common typed variants (5 ft 3 in).
+   */
+  parseValue(text, symbol) {
+    if (typeof text !== 'string') {
+      throw new InvalidArgumentError('the text to read must be a string');
+    }
+    const code = this.symbolCode(symbol);
+    const core = this.#core;
+    const out = this.#scratch + SCRATCH_RESULT;
+    const offsetAt = this.#scratch + SCRATCH_NEEDED;
+    let offset = text.indexOf('\0');
+    if (offset < 0) {
+      const bytes = encoder.encode(text);
+      const at = core._malloc(bytes.length + 1);
+      if (at === 0) {
+        throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+      }
+      try {
+        core.HEAPU8.set(bytes, at);
+        core.HEAPU8[at + bytes.length] = 0;
+        core.HEAPU32[offsetAt >>> 2] = 0;
+        if (core._tvu_parse_value(at, code, out, offsetAt) === TVU_OK) {
+          return core.HEAPF64[out >>> 3];
+        }
+        // The byte offset, as an index into the JavaScript string.
+        const byte = Math.min(core.HEAPU32[offsetAt >>> 2], bytes.length);
+        offset = decoder.decode(bytes.subarray(0, byte), { stream: true }).length;
+      } finally {
+        core._free(at);
+      }
+    }
+    throw new UnitParseError(
+      `cannot read ${describe(text)} as a value in ${describe(symbol)} (at ${offset})`,
+      text,
+      offset,
+    );
   }
 
   /** The dimension of a unit as seven exponents. */
@@ -436,6 +559,34 @@ export class Units {
       return undefined;
     }
     return decoder.decode(core.HEAPU8.subarray(at, at + size - 1));
+  }
+
+  // A text a function writes with the tvu_name rules: into the scratch
+  // buffer when it fits, else into a block of the size it said it needs.
+  #textOut(write) {
+    const core = this.#core;
+    const needed = this.#scratch + SCRATCH_NEEDED;
+    const at = this.#scratch + SCRATCH_NAME;
+    core.HEAPU32[needed >>> 2] = 0;
+    if (write(at, MAX_NAME_BYTES + 1, needed) === TVU_OK) {
+      return decoder.decode(core.HEAPU8.subarray(at, at + core.HEAPU32[needed >>> 2] - 1));
+    }
+    const size = core.HEAPU32[needed >>> 2];
+    if (size <= MAX_NAME_BYTES + 1) {
+      return undefined;
+    }
+    const block = core._malloc(size);
+    if (block === 0) {
+      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+    }
+    try {
+      if (write(block, size, 0) !== TVU_OK) {
+        return undefined;
+      }
+      return decoder.decode(core.HEAPU8.subarray(block, block + size - 1));
+    } finally {
+      core._free(block);
+    }
   }
 
   // The codes an enumeration answers: first the count, then the codes.

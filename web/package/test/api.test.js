@@ -8,6 +8,7 @@ import {
   UnknownUnitError,
   IncompatibleUnitsError,
   InvalidArgumentError,
+  UnitParseError,
 } from 'tivolen-units';
 
 const units = await load();
@@ -117,3 +118,53 @@ test('the package carries the library version it was built from', () => {
   const pkg = JSON.parse(readFileSync(new URL('../package.json', import.meta.url), 'utf8'));
   assert.equal(pkg.version, units.version);
 });
+
+test('display texts, formats and reading values back', () => {
+  assert.equal(units.unit('degC').text, '°C');
+  assert.equal(units.symbolText('degC', { ascii: true }), 'deg C');
+  assert.equal(units.symbolText('Foot'), units.unit('Foot').symbols[0].text);
+  const fraction = 'Inch_FootPrimeDashInchDoublePrime_Fraction';
+  const cases = [
+    [63.5, fraction, { precision: 2 }, '5′-3 1/2″'],
+    [3.6576000000000004, 'm', {}, '3.6576000000000004 m'],
+    [1.5, 'psi', { format: 'FixedPoint', precision: 2 }, '1.50 psi'],
+    [1234, 'm', { format: 'Exponential', precision: 3 }, '1.234E+03 m'],
+  ];
+  for (const [value, symbol, options, text] of cases) {
+    assert.equal(units.format(value, symbol, options), text);
+    assert.equal(units.parseValue(text, symbol), value, text);
+  }
+  assert.equal(units.parseValue(`5'-3 1/2"`, fraction), 63.5);
+  const wide = units.format(1e300, 'm', { format: 'FixedPoint', precision: 99 });
+  assert.equal(wide.length, 403); // longer than the module's scratch text
+});
+
+test('text failures: the kind, and where reading stopped', () => {
+  const cases = [
+    [() => units.parseValue('5xx', 'ft'), UnitParseError, 1],
+    [() => units.parseValue('€5', 'ft'), UnitParseError, 0],
+    [() => units.parseValue('ñ ñ x', 'ft'), UnitParseError, 0],
+    [() => units.parseValue('1\0', 'ft'), UnitParseError, 1],
+    [() => units.parseValue('1'.repeat(1 << 20) + 'x', 'ft'), UnitParseError, undefined],
+    [() => units.parseValue(12, 'ft'), InvalidArgumentError],
+    [() => units.format(NaN, 'm'), InvalidArgumentError],
+    [() => units.format(1, 'm', { format: 'Fancy' }), InvalidArgumentError],
+    [() => units.format(1, 'm', { precision: 100 }), InvalidArgumentError],
+    [() => units.format(1, 'nonsense'), UnknownUnitError],
+    [() => units.symbolText(0x2000), UnknownUnitError],
+  ];
+  for (const [call, kind, offset] of cases) {
+    const error = thrown(call);
+    assert.ok(error instanceof kind, `${call}: ${error}`);
+    if (offset !== undefined) assert.equal(error.offset, offset, call.toString());
+  }
+});
+
+function thrown(call) {
+  try {
+    call();
+  } catch (error) {
+    return error;
+  }
+  assert.fail(`${call} did not throw`);
+}

@@ -5,11 +5,13 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { load, IncompatibleUnitsError } from 'tivolen-units';
+import { load, IncompatibleUnitsError, InvalidArgumentError, UnitParseError } from 'tivolen-units';
 
-const casesFile =
-  process.env.TIVOLEN_UNITS_NATIVE_CASES ??
-  fileURLToPath(new URL('../../../build/default/tests/web/native-cases.bin', import.meta.url));
+const nativeDir =
+  process.env.TIVOLEN_UNITS_NATIVE_DIR ??
+  fileURLToPath(new URL('../../../build/default/tests/web/', import.meta.url));
+const casesFile = `${nativeDir}/native-cases.bin`;
+const textsFile = `${nativeDir}/native-texts.tsv`;
 
 const RECORD = 40;
 const TVU_OK = 0;
@@ -39,8 +41,9 @@ const bitsOf = (d) => new BigUint64Array(new Float64Array([d]).buffer)[0];
 const hex = (b) => `0x${b.toString(16).padStart(16, '0')}`;
 const label = (c) => `${c.value} from 0x${c.from.toString(16)} to 0x${c.to.toString(16)}`;
 
-test('the native case table is there (build the default preset first)', () => {
+test('the native case tables are there (build the default preset first)', () => {
   assert.ok(existsSync(casesFile), `missing ${casesFile}`);
+  assert.ok(existsSync(textsFile), `missing ${textsFile}`);
 });
 
 test('every native case converts to the same bits', { skip: !existsSync(casesFile) }, async (t) => {
@@ -113,4 +116,39 @@ test('every native case converts to the same bits', { skip: !existsSync(casesFil
       }
     }
   });
+});
+
+const FORMATS = ['Exponential', 'exponential', 'FixedPoint', 'General', 'general', 'Number'];
+
+test('every native value text is written and read back the same', { skip: !existsSync(textsFile) }, async () => {
+  const units = await load();
+  const lines = readFileSync(textsFile, 'utf8').split('\n').filter(Boolean);
+  assert.ok(lines.length > 1000, `only ${lines.length} text cases`);
+  let written = 0;
+  let read = 0;
+  for (const line of lines) {
+    const [symbol, format, precision, valueBits, rc, text, parseRc, parsedBits] = line.split('\t');
+    const code = parseInt(symbol, 16);
+    const value = new Float64Array(new BigUint64Array([BigInt(`0x${valueBits}`)]).buffer)[0];
+    const options = { format: FORMATS[Number(format)], precision: Number(precision) };
+    if (rc !== '0') {
+      assert.throws(() => units.format(value, code, options), InvalidArgumentError, line);
+      continue;
+    }
+    const ours = units.format(value, code, options);
+    if (ours !== text) {
+      assert.fail(`${line}: wrote ${JSON.stringify(ours)}`);
+    }
+    written++;
+    if (parseRc !== '0') {
+      assert.throws(() => units.parseValue(text, code), UnitParseError, line);
+      continue;
+    }
+    const back = units.parseValue(text, code);
+    if (hex(bitsOf(back)) !== `0x${parsedBits}`) {
+      assert.fail(`${line}: read back ${hex(bitsOf(back))}`);
+    }
+    read++;
+  }
+  assert.ok(written > 1000 && read > 1000, `${written} written, ${read} read`);
 });

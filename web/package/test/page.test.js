@@ -118,7 +118,7 @@ test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () 
   await replace(page, '#unit', 'ft');
   const shown = await rows(page);
   const metre = shown.find((r) => r[1] === 'Meter');
-  assert.deepEqual(metre?.[0], '3.6576000000000004');
+  assert.deepEqual(metre?.[0], '3.6576000000000004 m');
   assert.equal(shown.length, 66);
   assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
   assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
@@ -139,7 +139,7 @@ test('the address restores the state; a unit of another group switches the group
   assert.equal(await page.$eval('#group', (s) => s.value), 'Temperature');
   const shown = await rows(page);
   assert.equal(shown.length, 4);
-  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997');
+  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997 °F');
   await replace(page, '#unit', 'psi');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
   await page.close();
@@ -152,7 +152,7 @@ test('bad input shows a message, not a crash', async () => {
   assert.equal((await rows(page)).length, 0);
   await replace(page, '#unit', 'm');
   await replace(page, '#value', '1,5');
-  assert.match(await page.$eval('#message', (m) => m.textContent), /is not a number/);
+  assert.match(await page.$eval('#message', (m) => m.textContent), /is not a value in m/);
   assert.equal(await page.$('img'), null);
   assert.deepEqual(errors, []);
   await page.close();
@@ -170,6 +170,15 @@ test('keyboard only: search, pick with Enter, and the table follows', async () =
   const unit = await page.$eval('#unit', (u) => u.value);
   assert.equal((await page.evaluate(() => document.activeElement.id)), 'value');
   assert.ok((await rows(page)).some((r) => r[2] === unit || r[1].includes('Nautical')));
+  await page.close();
+});
+
+test('a value typed as the symbol writes it', async () => {
+  const { page } = await openPage('#value=1&unit=m');
+  await replace(page, '#unit', 'Inch_FootPrimeDashInchDoublePrime_Fraction');
+  await replace(page, '#value', `5'-3 1/2"`);
+  const shown = await rows(page);
+  assert.equal(shown.find((r) => r[1] === 'Meter')?.[0], '1.6129000000000002 m');
   await page.close();
 });
 

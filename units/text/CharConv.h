@@ -1,0 +1,154 @@
+// Decimal text of doubles: std::to_chars and std::from_chars where the
+// standard library has them for floating point, and otherwise (the libc++ of
+// the WebAssembly build) snprintf and strtod, which give the same correctly
+// rounded text and values in the "C" locale. The printf forms are always
+// compiled so that a test can hold them against std::to_chars.
+#ifndef TIVOLEN_UNITS_TEXT_CHARCONV_H
+#define TIVOLEN_UNITS_TEXT_CHARCONV_H
+
+#include <errno.h>
+#include <math.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+
+#include <charconv>
+#include <string>
+#include <system_error>
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace text {
+
+namespace printf_form {
+
+// The bytes of a printf result copied into [first, last), as to_chars answers.
+inline std::to_chars_result Copied(char* first, char* last, const char* text, int length) {
+    if (length < 0 || length > last - first)
+        return {last, std::errc::value_too_large};
+    memcpy(first, text, static_cast<size_t>(length));
+    return {first + length, std::errc()};
+}
+
+/// `value` with `precision` digits in the scientific, fixed or general form,
+/// as std::to_chars with a precision writes it.
+inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format,
+                                    int precision) {
+    // Room for a fixed-point DBL_MAX with a hundred decimals.
+    char buffer[512];
+    const char* spec = format == std::chars_format::scientific ? "%.*e"
+                       : format == std::chars_format::fixed    ? "%.*f"
+                                                               : "%.*g";
+    const int length = snprintf(buffer, sizeof buffer, spec, precision, value);
+    if (length >= static_cast<int>(sizeof buffer))
+        return {last, std::errc::value_too_large};
+    return Copied(first, last, buffer, length);
+}
+
+/// The shortest text that reads back as `value`, as std::to_chars without a
+/// precision writes it: the fewest significant digits that round-trip, in
+/// the fixed or the scientific form, whichever is shorter (fixed on a tie).
+inline std::to_chars_result ToChars(char* first, char* last, double value) {
+    char scientific[40];
+    if (!isfinite(value)) {
+        const int length = snprintf(scientific, sizeof scientific, "%e", value);
+        return Copied(first, last, scientific, length);
+    }
+    // The correctly rounded d digits are the closest d-digit decimal, so the
+    // first d that reads back gives the digits std::to_chars chooses.
+    int digits = 1;
+    for (; digits < 17; ++digits) {
+        snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+        if (strtod(scientific, nullptr) == value)
+            break;
+    }
+    snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    // "-d.ddde-XX": the significant digits, without trailing zeros, and the exponent.
+    const char* p = scientific;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::string significant;
+    for (; *p != 'e'; ++p) {
+        if (*p != '.')
+            significant += *p;
+    }
+    const int exponent = atoi(p + 1);
+    while (significant.size() > 1 && significant.back() == '0')
+        significant.pop_back();
+
+    std::string sci(negative ? "-" : "");
+    sci += significant[0];
+    if (significant.size() > 1) {
+        sci += '.';
+        sci.append(significant, 1, std::string::npos);
+    }
+    char tail[16];
+    snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
+             exponent < 0 ? -exponent : exponent);
+    sci += tail;
+
+    std::string fixed(negative ? "-" : "");
+    const int count = static_cast<int>(significant.size());
+    if (exponent < 0) {
+        fixed += "0.";
+        fixed.append(static_cast<size_t>(-exponent - 1), '0');
+        fixed += significant;
+    } else if (count <= exponent + 1) {
+        // A whole number is written with all its digits, exactly, as %.0f does.
+        char whole[320];
+        snprintf(whole, sizeof whole, "%.0f", value);
+        fixed = whole;
+    } else {
+        fixed.append(significant, 0, static_cast<size_t>(exponent + 1));
+        fixed += '.';
+        fixed.append(significant, static_cast<size_t>(exponent + 1), std::string::npos);
+    }
+    const std::string& shorter = fixed.size() <= sci.size() ? fixed : sci;
+    return Copied(first, last, shorter.data(), static_cast<int>(shorter.size()));
+}
+
+/// Reads an unsigned decimal number (digits, a fraction, an exponent) that
+/// fills [first, last); the callers scan the text before they read it.
+inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+    if (first == last || strchr("0123456789.", *first) == nullptr)
+        return {first, std::errc::invalid_argument};
+    const std::string text(first, last);
+    char* end = nullptr;
+    errno = 0;
+    const double parsed = strtod(text.c_str(), &end);
+    const std::from_chars_result read = {first + (end - text.c_str()), std::errc()};
+    // Beyond the doubles, or so small that nothing but zero is left.
+    if (errno == ERANGE && (parsed == 0.0 || isinf(parsed)))
+        return {read.ptr, std::errc::result_out_of_range};
+    value = parsed;
+    return read;
+}
+
+}  // namespace printf_form
+
+#if defined(__cpp_lib_to_chars)
+inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format,
+                                    int precision) {
+    return std::to_chars(first, last, value, format, precision);
+}
+inline std::to_chars_result ToChars(char* first, char* last, double value) {
+    return std::to_chars(first, last, value);
+}
+inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
+    return std::from_chars(first, last, value);
+}
+#else
+using printf_form::FromChars;
+using printf_form::ToChars;
+#endif
+
+}  // namespace text
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif
