@@ -80,9 +80,79 @@ static int WriteTexts(FILE* out, const int* units, size_t nunits, unsigned* line
     return 1;
 }
 
+/* The expression cases: every pair of a few expressions, as values and as
+   differences. One tab-separated line per case:
+     from  to  value-bits  rc  result-bits  difference-rc  difference-bits */
+static int WriteExpressions(FILE* out, const double* values, size_t nvalues, unsigned* lines) {
+    static const char* const texts[] = {"kN/m^2",
+                                        "psi",
+                                        "Pa",
+                                        "N/mm2",
+                                        "bar",
+                                        "lbf/in^2",
+                                        "kgf/cm2",
+                                        "inHg", /* pressure */
+                                        "W/(m2·K)",
+                                        "W/(m^2*K)",
+                                        "Btu/(h*ft^2*DegF)",
+                                        "kcal/(h·m²·K)", /* heat transfer */
+                                        "ft*lbf",
+                                        "J",
+                                        "kW*h",
+                                        "Btu",
+                                        "N·m",
+                                        "cal", /* energy */
+                                        "degC",
+                                        "DegF",
+                                        "K",
+                                        "Rankine", /* temperature */
+                                        "m/s",
+                                        "km/h",
+                                        "ft/min",
+                                        "mi/h",
+                                        "kn", /* velocity */
+                                        "m3/s",
+                                        "l/min",
+                                        "ft^3/min",
+                                        "gal/min", /* flow */
+                                        "kg/m3",
+                                        "lb/ft³",
+                                        "g/cm^3", /* density */
+                                        "m",
+                                        "ft",
+                                        "mm*1000",
+                                        "m^2/m",
+                                        "2 ft",
+                                        "0.5*yd", /* length */
+                                        "",
+                                        "kN/",
+                                        "x",
+                                        "(m",
+                                        "m^65",
+                                        "m^-64"}; /* errors and edges */
+    const size_t ntexts = sizeof texts / sizeof texts[0];
+    for (size_t i = 0; i < ntexts; ++i) {
+        for (size_t j = 0; j < ntexts; ++j) {
+            for (size_t v = 0; v < nvalues; ++v) {
+                double result = -1.0;
+                double difference = -1.0;
+                const int rc = tvu_convert_expression(values[v], texts[i], texts[j], &result);
+                const int drc = tvu_convert_difference(values[v], texts[i], texts[j], &difference);
+                if (fprintf(out, "%s\t%s\t%016llx\t%d\t%016llx\t%d\t%016llx\n", texts[i], texts[j],
+                            (unsigned long long)BitsOf(values[v]), rc,
+                            (unsigned long long)BitsOf(result), drc,
+                            (unsigned long long)BitsOf(difference)) < 0)
+                    return 0;
+                ++*lines;
+            }
+        }
+    }
+    return 1;
+}
+
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        fprintf(stderr, "usage: %s CASES TEXTS\n", argv[0]);
+    if (argc != 4) {
+        fprintf(stderr, "usage: %s CASES TEXTS EXPRESSIONS\n", argv[0]);
         return 2;
     }
     const double values[] = {0.0,
@@ -173,5 +243,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     printf("%u text cases\n", lines);
+
+    lines = 0;
+    FILE* expressions = fopen(argv[3], "w");
+    if (expressions == NULL) {
+        perror(argv[3]);
+        return 1;
+    }
+    ok = WriteExpressions(expressions, values, nvalues, &lines);
+    if (fclose(expressions) != 0 || !ok) {
+        fprintf(stderr, "cannot write %s\n", argv[3]);
+        return 1;
+    }
+    printf("%u expression cases\n", lines);
     return 0;
 }

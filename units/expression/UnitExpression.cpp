@@ -35,7 +35,10 @@ UnitExpression::UnitExpression()
       m_suggestions{nullptr, nullptr, nullptr},
       m_candidates(nullptr),
       m_candidateCount(0),
-      m_reserved{nullptr, nullptr, nullptr, nullptr} {}
+      m_reserved{nullptr, nullptr, nullptr, nullptr} {
+    // Kept for later members; clang would otherwise call it unused.
+    static_cast<void>(m_reserved);
+}
 
 UnitExpression UnitExpression::Parse(const wchar_t* text) {
     return Parse(text, text == nullptr ? 0 : wcslen(text));

@@ -29,11 +29,36 @@ function symbolOf(unit) {
   return plain.sort((a, b) => a.length - b.length)[0] ?? unit.name;
 }
 
+const DECIMAL = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i;
+
 // The value typed, read as the typed symbol writes values (5'-3 1/2" for a
-// feet-and-inches symbol); undefined when it cannot be read.
+// feet-and-inches symbol), or as a plain number for an expression;
+// undefined when it cannot be read.
 function parseValue(text, symbol) {
+  if (symbol === undefined) {
+    return DECIMAL.test(text.trim()) ? Number(text.trim()) : undefined;
+  }
   try {
     return units.parseValue(text.trim(), symbol);
+  } catch (e) {
+    if (!(e instanceof UnitsError)) throw e;
+    return undefined;
+  }
+}
+
+// What the unit field names: a catalogue unit (by name, symbol or code) or
+// an expression such as kN/m^2, with the group its dimension belongs to.
+function sourceOf(text) {
+  const ref = unitRef(text);
+  try {
+    const symbol = units.symbolCode(ref);
+    return { ref, symbol, code: units.unit(symbol).code, group: units.unit(symbol).group.name };
+  } catch (e) {
+    if (!(e instanceof UnitsError)) throw e;
+  }
+  try {
+    const expression = units.parseUnit(String(ref));
+    return { ref, group: expression.group?.name, problem: expression.group ? undefined : 'group' };
   } catch (e) {
     if (!(e instanceof UnitsError)) throw e;
     return undefined;
@@ -79,30 +104,30 @@ function saveState() {
 let shownGroup;
 function render() {
   const body = $('results').tBodies[0];
-  let source;
-  let symbol;
-  try {
-    symbol = units.symbolCode(unitRef(form.unit.value));
-    source = units.unit(symbol);
-  } catch (e) {
-    if (!(e instanceof UnitsError)) throw e;
-  }
-  if (source && source.group.name !== form.group.value) {
-    form.group.value = source.group.name; // the unit decides the group
+  const source = sourceOf(form.unit.value);
+  if (source?.group && source.group !== form.group.value) {
+    form.group.value = source.group; // the unit decides the group
   }
   if (shownGroup !== form.group.value) {
     shownGroup = form.group.value;
     fillUnitNames(shownGroup);
   }
   saveState();
-  if (!source) {
-    say(form.unit.value.trim() ? `“${form.unit.value}” is not a unit` : 'Type a unit');
+  if (!source || source.problem) {
+    say(
+      !form.unit.value.trim()
+        ? 'Type a unit'
+        : source
+          ? `“${form.unit.value}” is a unit no quantity of the catalogue has`
+          : `“${form.unit.value}” is not a unit`,
+    );
     body.replaceChildren();
     return;
   }
-  const value = parseValue(form.value.value, symbol);
+  const value = parseValue(form.value.value, source.symbol);
   if (value === undefined) {
-    say(`“${form.value.value}” is not a value in ${units.symbolText(symbol)}`);
+    const unitText = source.symbol === undefined ? source.ref : units.symbolText(source.symbol);
+    say(`“${form.value.value}” is not a value in ${unitText}`);
     body.replaceChildren();
     return;
   }
@@ -111,7 +136,7 @@ function render() {
     const row = document.createElement('tr');
     let text;
     try {
-      text = show(units.convert(value, source.code, u.code), u);
+      text = show(units.convert(value, source.symbol ?? source.ref, u.code), u);
     } catch (e) {
       if (!(e instanceof UnitsError)) throw e;
       text = '—';
@@ -162,13 +187,7 @@ form.value.addEventListener('input', render);
 form.unit.addEventListener('input', render);
 form.group.addEventListener('change', () => {
   const group = unitsOf(form.group.value);
-  let current;
-  try {
-    current = units.unit(unitRef(form.unit.value)).code;
-  } catch {
-    current = undefined;
-  }
-  if (!group.some((u) => u.code === current)) form.unit.value = symbolOf(group[0]);
+  if (sourceOf(form.unit.value)?.group !== form.group.value) form.unit.value = symbolOf(group[0]);
   render();
 });
 form.search.addEventListener('input', renderSearch);

@@ -1,6 +1,9 @@
 // Declarations of the tivolen-units JavaScript API.
 
-/** A unit: its code, a global name or alias, or a symbol ("ft", "degC"). */
+/**
+ * A unit: its code, a global name or alias, a symbol ("ft", "degC"), or an
+ * expression ("kN/m^2", "W/(m2·K)") where a function takes one.
+ */
 export type UnitRef = string | number;
 /** A group: its code or its global name ("Length"). */
 export type GroupRef = string | number;
@@ -35,6 +38,17 @@ export interface FormatOptions {
   precision?: number;
 }
 
+export interface UnitExpressionInfo {
+  /** SI value = value * factor + offset. */
+  factor: number;
+  offset: number;
+  dimension: Dimension;
+  /** The catalogue unit equal to the expression exactly, or null. */
+  unit: UnitInfo | null;
+  /** The group registered for its dimension, or null. */
+  group: Named | null;
+}
+
 export interface LoadOptions {
   /** The module's bytes, when the .wasm is not to be fetched beside the loader. */
   wasmBinary?: ArrayBuffer | Uint8Array;
@@ -48,7 +62,9 @@ export class Units {
   private constructor(core: unknown);
   readonly version: string;
   convert(value: number, from: UnitRef, to: UnitRef): number;
+  convertDifference(value: number, from: UnitRef, to: UnitRef): number;
   convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
+  parseUnit(text: string): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
   code(unit: UnitRef): number;
   groupCode(group: GroupRef): number;

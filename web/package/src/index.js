@@ -14,11 +14,13 @@ const MAX_NAME_BYTES = 1024;
 // Arrays are converted through a fixed window of the module's memory, so a
 // conversion of any length allocates nothing there.
 const CHUNK_VALUES = 8192;
-// Successful look-ups are remembered; the catalogue bounds how many there are.
+// Expressions that parsed are remembered up to this many, then forgotten.
+const MAX_REMEMBERED_EXPRESSIONS = 4096;
 const SCRATCH_RESULT = 0; // one double
 const SCRATCH_DIMENSION = 8; // seven ints
 const SCRATCH_NEEDED = 40; // one size_t
 const SCRATCH_NAME = 64; // MAX_NAME_BYTES + NUL
+const SCRATCH_EXPRESSION = 1096; // a tvu_unit_expression: 2 doubles, 8 ints
 const SCRATCH_CHUNK = 2048; // CHUNK_VALUES doubles, 8-aligned
 const SCRATCH_BYTES = SCRATCH_CHUNK + CHUNK_VALUES * 8;
 
@@ -118,6 +120,7 @@ export class Units {
   #groups;
   #search;
   #folded;
+  #expressions = new Set();
 
   constructor(core) {
     this.#core = core;
@@ -156,11 +159,53 @@ export class Units {
     // Most callers convert between the same two units again and again.
     const f = from === this.#lastFrom ? this.#lastFromCode : this.#fromCode(from);
     const t = to === this.#lastTo ? this.#lastToCode : this.#toCode(to);
+    if (typeof f === 'string' || typeof t === 'string') {
+      return this.#convertTexts(this.#core._tvu_convert_expression, value, f, t, from, to);
+    }
     const rc = this.#convert(value, f, t, this.#scratch);
     if (rc !== TVU_OK) {
       this.#fail(rc, from, to);
     }
     return this.#heapF64()[this.#scratch >>> 3];
+  }
+
+  /**
+   * A difference of values (a temperature step, say) from `from` into `to`,
+   * leaving every offset out: 10 degF of difference is 5.555555555555555 K.
+   */
+  convertDifference(value, from, to) {
+    if (typeof value !== 'number') {
+      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
+    }
+    const f = this.#operand(from);
+    const t = this.#operand(to);
+    return this.#convertTexts(this.#core._tvu_convert_difference, value, f, t, from, to);
+  }
+
+  /**
+   * A unit expression ("kN/m^2", "W/(m2·K)", "ft*lbf"): SI value = value *
+   * factor + offset, its dimension, the catalogue unit equal to it exactly
+   * (or null) and the group of its dimension (or null).
+   */
+  parseUnit(text) {
+    if (typeof text !== 'string') {
+      throw new InvalidArgumentError('a unit expression is a string');
+    }
+    const at = this.#scratch + SCRATCH_EXPRESSION;
+    const offset = this.#parseExpression(text, at);
+    if (offset !== undefined) {
+      throw new UnitParseError(`cannot read ${describe(text)} as a unit (at ${offset})`, text, offset);
+    }
+    const core = this.#core;
+    const dimension = Array.from(core.HEAP32.subarray((at + 16) >>> 2, (at + 44) >>> 2));
+    const unit = core.HEAP32[(at + 44) >>> 2];
+    return {
+      factor: core.HEAPF64[at >>> 3],
+      offset: core.HEAPF64[(at + 8) >>> 3],
+      dimension,
+      unit: unit === 0 ? null : this.unit(unit),
+      group: this.groupOfDimension(dimension),
+    };
   }
 
   /**
@@ -229,10 +274,14 @@ export class Units {
     if (known !== undefined) {
       return known;
     }
-    const code =
-      this.#lookUp(this.#core._tvu_unit_code, ref) ??
-      this.#lookUp(this.#core._tvu_symbol_code, ref) ??
-      this.#ignoringCase(ref);
+    let code = this.#word(ref);
+    if (code === undefined) {
+      const at = this.#scratch + SCRATCH_EXPRESSION;
+      if (this.#parseExpression(ref, at) === undefined) {
+        code = this.#core.HEAP32[(at + 44) >>> 2] || undefined;
+      }
+    }
+    code ??= this.#ignoringCase(ref);
     if (code === undefined) {
       throw new UnknownUnitError('unit', ref);
     }
@@ -498,15 +547,90 @@ export class Units {
     return this.#search;
   }
 
+  // A global name, alias or symbol, matched exactly.
+  #word(text) {
+    const core = this.#core;
+    return this.#lookUp(core._tvu_unit_code, text) ?? this.#lookUp(core._tvu_symbol_code, text);
+  }
+
+  // A unit as convert takes it: the code of a catalogue word, or the text of
+  // an expression that parses (converted by the library from its text).
+  #operand(ref) {
+    if (typeof ref !== 'string') {
+      return this.code(ref);
+    }
+    let known = this.#codes.get(ref);
+    if (known === undefined && this.#expressions.has(ref)) {
+      known = ref;
+    }
+    if (known !== undefined) {
+      return known;
+    }
+    const code = this.#word(ref);
+    if (code !== undefined) {
+      this.#codes.set(ref, code);
+      return code;
+    }
+    if (this.#parseExpression(ref, this.#scratch + SCRATCH_EXPRESSION) === undefined) {
+      if (this.#expressions.size >= MAX_REMEMBERED_EXPRESSIONS) {
+        this.#expressions.clear();
+      }
+      this.#expressions.add(ref);
+      return ref;
+    }
+    return this.code(ref); // a name that matches ignoring case, or UnknownUnitError
+  }
+
+  // Parses an expression into the tvu_unit_expression at `at`; undefined on
+  // success, else the offset (in the JavaScript string) where it failed.
+  #parseExpression(text, at) {
+    if (!this.#putName(text)) {
+      return text.includes('\0') ? text.indexOf('\0') : Math.min(text.length, MAX_NAME_BYTES);
+    }
+    const core = this.#core;
+    const name = this.#scratch + SCRATCH_NAME;
+    const offsetAt = this.#scratch + SCRATCH_NEEDED;
+    core.HEAPU32[offsetAt >>> 2] = 0;
+    if (core._tvu_parse_unit(name, at, offsetAt) === TVU_OK) {
+      return undefined;
+    }
+    const byte = core.HEAPU32[offsetAt >>> 2];
+    return decoder.decode(encoder.encode(text).subarray(0, byte), { stream: true }).length;
+  }
+
+  // An expression conversion: both operands as texts in the module's memory.
+  #convertTexts(fn, value, f, t, from, to) {
+    const core = this.#core;
+    const texts = [f, t].map((x) => encoder.encode(typeof x === 'string' ? x : this.name(x)));
+    const at = core._malloc(texts[0].length + texts[1].length + 2);
+    if (at === 0) {
+      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+    }
+    try {
+      const second = at + texts[0].length + 1;
+      core.HEAPU8.set(texts[0], at);
+      core.HEAPU8[second - 1] = 0;
+      core.HEAPU8.set(texts[1], second);
+      core.HEAPU8[second + texts[1].length] = 0;
+      const rc = fn(value, at, second, this.#scratch);
+      if (rc !== TVU_OK) {
+        this.#fail(rc, from, to);
+      }
+      return core.HEAPF64[this.#scratch >>> 3];
+    } finally {
+      core._free(at);
+    }
+  }
+
   #fromCode(ref) {
-    const code = this.code(ref);
+    const code = this.#operand(ref);
     this.#lastFrom = ref;
     this.#lastFromCode = code;
     return code;
   }
 
   #toCode(ref) {
-    const code = this.code(ref);
+    const code = this.#operand(ref);
     this.#lastTo = ref;
     this.#lastToCode = code;
     return code;

@@ -168,3 +168,27 @@ function thrown(call) {
   }
   assert.fail(`${call} did not throw`);
 }
+
+test('expressions: convert, differences, look-up and parse errors', () => {
+  assert.equal(units.convert(1, 'kN/m^2', 'Pa'), 1000);
+  assert.equal(units.convertDifference(10, 'degF', 'K'), 5.555555555555555);
+  assert.equal(units.code('N/m^2'), units.unit('Pa').code); // equal to a catalogue unit exactly
+  const parsed = units.parseUnit('W/(m2·K)');
+  assert.equal(parsed.group.name, 'HeatTransferCoefficient');
+  assert.deepEqual(parsed.dimension, [0, 1, -3, 0, -1, 0, 0]);
+  assert.equal(units.parseUnit('m^7').group, null);
+  assert.equal(units.parseUnit('m^7').unit, null);
+  const error = (() => {
+    try {
+      units.parseUnit('kN/x');
+    } catch (e) {
+      return e;
+    }
+  })();
+  assert.ok(error instanceof UnitParseError);
+  assert.equal(error.offset, 3);
+  assert.throws(() => units.parseUnit('m·ñx'), { offset: 2 }); // offsets count characters, not bytes
+  assert.throws(() => units.convert(1, 'kN/m^2', 'm'), IncompatibleUnitsError);
+  assert.throws(() => units.convert(1, 'kN/', 'psi'), UnknownUnitError);
+  assert.throws(() => units.convert(1, 'm'.repeat(5000), 'psi'), UnknownUnitError);
+});

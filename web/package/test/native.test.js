@@ -5,13 +5,20 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { load, IncompatibleUnitsError, InvalidArgumentError, UnitParseError } from 'tivolen-units';
+import {
+  load,
+  IncompatibleUnitsError,
+  InvalidArgumentError,
+  UnitParseError,
+  UnitsError,
+} from 'tivolen-units';
 
 const nativeDir =
   process.env.TIVOLEN_UNITS_NATIVE_DIR ??
   fileURLToPath(new URL('../../../build/default/tests/web/', import.meta.url));
 const casesFile = `${nativeDir}/native-cases.bin`;
 const textsFile = `${nativeDir}/native-texts.tsv`;
+const expressionsFile = `${nativeDir}/native-expressions.tsv`;
 
 const RECORD = 40;
 const TVU_OK = 0;
@@ -44,6 +51,7 @@ const label = (c) => `${c.value} from 0x${c.from.toString(16)} to 0x${c.to.toStr
 test('the native case tables are there (build the default preset first)', () => {
   assert.ok(existsSync(casesFile), `missing ${casesFile}`);
   assert.ok(existsSync(textsFile), `missing ${textsFile}`);
+  assert.ok(existsSync(expressionsFile), `missing ${expressionsFile}`);
 });
 
 test('every native case converts to the same bits', { skip: !existsSync(casesFile) }, async (t) => {
@@ -151,4 +159,29 @@ test('every native value text is written and read back the same', { skip: !exist
     read++;
   }
   assert.ok(written > 1000 && read > 1000, `${written} written, ${read} read`);
+});
+
+test('every native expression case converts to the same bits', { skip: !existsSync(expressionsFile) }, async () => {
+  const units = await load();
+  const lines = readFileSync(expressionsFile, 'utf8').split('\n').filter(Boolean);
+  const counts = { 0: 0, 1: 0, 4: 0 };
+  const fromBits = (b) => new Float64Array(new BigUint64Array([BigInt(`0x${b}`)]).buffer)[0];
+  const check = (call, rc, bits, line) => {
+    counts[rc]++;
+    if (rc === '0') {
+      const got = hex(bitsOf(call()));
+      if (got !== `0x${bits}`) assert.fail(`${line}: ${got}`);
+    } else if (rc === '4') {
+      assert.throws(call, IncompatibleUnitsError, line);
+    } else {
+      assert.throws(call, (e) => e instanceof UnitsError && !(e instanceof IncompatibleUnitsError), line);
+    }
+  };
+  for (const line of lines) {
+    const [from, to, valueBits, rc, result, differenceRc, difference] = line.split('\t');
+    const value = fromBits(valueBits);
+    check(() => units.convert(value, from, to), rc, result, line);
+    check(() => units.convertDifference(value, from, to), differenceRc, difference, `difference ${line}`);
+  }
+  assert.ok(counts[0] > 1000 && counts[1] > 0 && counts[4] > 0, JSON.stringify(counts));
 });

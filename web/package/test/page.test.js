@@ -182,6 +182,19 @@ test('a value typed as the symbol writes it', async () => {
   await page.close();
 });
 
+test('an expression: kN/m^2 shows every unit of Pressure', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m');
+  await replace(page, '#unit', 'kN/m^2');
+  assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
+  const shown = await rows(page);
+  assert.equal(shown.length, 39);
+  assert.equal(shown.find((r) => r[1] === 'Pascal')?.[0], '1000 Pa');
+  await replace(page, '#unit', 'm^7');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /no quantity/);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
 test('phone width: nothing wider than the screen', async () => {
   const { page } = await openPage('#value=12&unit=ft', { width: 360, height: 740, isMobile: true });
   const width = await page.evaluate(() => document.documentElement.scrollWidth);
