@@ -60,3 +60,21 @@ def test_search_ignores_case_and_looks_at_symbols():
     assert tu.search("PSI") == found
     assert tu.search("no such unit anywhere") == []
     assert len(tu.search("")) == 773
+
+
+def test_notes_aliases_and_the_shown_symbol_come_from_the_library():
+    assert "500" in tu.Unit("lb").note and tu.Unit("m").note == ""
+    assert tu.Unit("Nit").alias == "Nit" and tu.Unit("m").alias is None
+    assert tu.Unit("Foot").text == "ft" and tu.Unit(0x2017).text == "ft"
+    assert tu.Unit("kN/m^2").note == ""
+
+
+def test_factor_and_offset_of_every_unit_rebuild_its_si_value(c_interface):
+    # SI = value * factor + offset, against a conversion into a unit of
+    # factor 1 and offset 0 of the same dimension.
+    kelvin, pascal = tu.Unit("DegreeKelvin"), tu.Unit("Pa")
+    for unit, si in ((tu.Unit("degC"), kelvin), (tu.Unit("DegreeFahrenheit"), kelvin),
+                     (tu.Unit("psi"), pascal), (tu.Unit("ft"), tu.Unit("m"))):
+        assert si.factor == 1.0 and si.offset == 0.0
+        status, expected = c_interface.convert(12.0, unit.code, si.code)
+        assert status == 0 and 12.0 * unit.factor + unit.offset == expected

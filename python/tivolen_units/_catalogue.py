@@ -1,5 +1,5 @@
-"""Codes and names: the lookups of the C interface, cached, and an index of
-every catalogue name for search, suggestions and case-insensitive matches."""
+"""Codes and names: the lookups of the C interface, and an index of every
+catalogue name for search and suggestions."""
 from __future__ import annotations
 
 import ctypes
@@ -20,18 +20,70 @@ _TYPE_MASK = 0xFFFFF
 _LONGEST_SUGGESTED = 64
 
 
-def name_of(code: int) -> Optional[str]:
-    """The global name of a group, unit-type or symbol code, or None."""
+def _copied(copy, code: int, *leading: int) -> "Optional[str]":
+    """The text a tvu_name-like call copies: asked for its size, then copied."""
     if not _INT_MIN <= code <= _INT_MAX:
         return None
     needed = ctypes.c_size_t(0)
-    _lib.tvu_name(code, None, 0, needed)
+    copy(code, *leading, None, 0, needed)
     if needed.value == 0:
         return None
     buffer = ctypes.create_string_buffer(needed.value)
-    if _lib.tvu_name(code, buffer, needed.value, needed) != _c.OK:
+    if copy(code, *leading, buffer, needed.value, needed) != _c.OK:
         return None
     return buffer.value.decode("utf-8")
+
+
+def name_of(code: int) -> "Optional[str]":
+    """The global name of a group, unit-type or symbol code, or None."""
+    return _copied(_lib.tvu_name, code)
+
+
+def note_of(unit: int) -> str:
+    """The unit's note (Markdown), "" when it has none."""
+    return _copied(_lib.tvu_unit_note, unit) or ""
+
+
+def alias_of(unit: int) -> "Optional[str]":
+    """The unit's alias, or None."""
+    return _copied(_lib.tvu_alias, unit)
+
+
+def symbol_text(symbol: int, ascii: int = 0) -> str:
+    """The display text of a symbol code (UTF-8, or ASCII when asked), or ""."""
+    return _copied(_lib.tvu_symbol_text, symbol, ascii) or ""
+
+
+def preferred_symbol(unit: int) -> int:
+    """The symbol a unit is shown with, or 0."""
+    symbol = ctypes.c_int(0)
+    return symbol.value if _lib.tvu_preferred_symbol(unit, symbol) == _c.OK else 0
+
+
+def unit_factor(unit: int) -> "Tuple[float, float]":
+    """(factor, offset) with SI value = value * factor + offset."""
+    factor, offset = ctypes.c_double(0.0), ctypes.c_double(0.0)
+    _lib.tvu_unit_factor(unit, factor, offset)
+    return factor.value, offset.value
+
+
+def resolve_ignoring_case(text: str) -> "Tuple[int, List[int]]":
+    """The library's reading of a typed name when case is ignored: (the
+    code, []) for a unique match, (0, candidate codes) when several units
+    match, (0, []) when none does."""
+    try:
+        encoded = text.encode("utf-8")
+    except UnicodeEncodeError:
+        return 0, []
+    code, count = ctypes.c_int(0), ctypes.c_size_t(0)
+    status = _lib.tvu_resolve(encoded, _c.RESOLVE_IGNORE_CASE, code, None, 0, count)
+    if status == _c.OK:
+        return code.value, []
+    if status != _c.AMBIGUOUS:
+        return 0, []
+    candidates = (ctypes.c_int * count.value)()
+    _lib.tvu_resolve(encoded, _c.RESOLVE_IGNORE_CASE, code, candidates, count.value, count)
+    return 0, list(candidates)
 
 
 def _codes(count_and_fill, *leading: int) -> List[int]:
@@ -145,14 +197,6 @@ def index() -> _Index:
     return _index
 
 
-def folded_matches(text: str) -> List[Tuple[str, int]]:
-    """Unit names and symbols equal to the text when case is ignored, as
-    (name, unit-type code), the unit's own name before its symbols."""
-    lower = text.lower()
-    return [(name, code & _TYPE_MASK) for low, name, kind, code in index().names
-            if kind != "group" and low == lower]
-
-
 def _distance(a: str, b: str, limit: int) -> int:
     """Optimal string alignment distance (edits and swaps of neighbours), or
     limit + 1 once it is sure to exceed the limit."""
@@ -181,7 +225,6 @@ def suggestions(text: str, count: int = 5) -> List[str]:
     """Unit names and symbols close to the text, best first."""
     if not text or len(text) > _LONGEST_SUGGESTED:
         return []
-    exact = [name for name, _ in folded_matches(text)]
     limit = 1 + len(text) // 5
     lower = text.lower()
     ranked = []
@@ -197,26 +240,13 @@ def suggestions(text: str, count: int = 5) -> List[str]:
         ranked.append((folded, _distance(text, name, _LONGEST_SUGGESTED), -prefix, name))
     ranked.sort()
     out: "List[str]" = []
-    for name in exact + [entry[3] for entry in ranked]:
+    for name in [entry[3] for entry in ranked]:
         if name not in out:
             out.append(name)
         if len(out) == count:
             break
     return out
 
-
-def symbol_text(symbol: int, ascii: int = 0) -> str:
-    """The display text of a symbol code (UTF-8, or ASCII when asked), or ""."""
-    if not _INT_MIN <= symbol <= _INT_MAX:
-        return ""
-    needed = ctypes.c_size_t(0)
-    _lib.tvu_symbol_text(symbol, ascii, None, 0, needed)
-    if needed.value == 0:
-        return ""
-    buffer = ctypes.create_string_buffer(needed.value)
-    if _lib.tvu_symbol_text(symbol, ascii, buffer, needed.value, needed) != _c.OK:
-        return ""
-    return buffer.value.decode("utf-8")
 
 
 def format_value(value: float, symbol: int, number_format: int, precision: int) -> "Optional[str]":

@@ -16,6 +16,8 @@ OK = 0
 FAILED = 1
 NOT_INITIALIZED = 3
 INCOMPATIBLE_UNITS = 4
+AMBIGUOUS = 6
+RESOLVE_IGNORE_CASE = 1
 
 c_int_p = ctypes.POINTER(ctypes.c_int)
 c_double_p = ctypes.POINTER(ctypes.c_double)
@@ -70,6 +72,12 @@ _PROTOTYPES = {
     "tvu_parse_value": (ctypes.c_int, [ctypes.c_char_p, ctypes.c_int, c_double_p, c_size_t_p]),
     "tvu_parse_unit": (ctypes.c_int, [ctypes.c_char_p, ctypes.POINTER(UnitExpression),
                                       c_size_t_p]),
+    "tvu_unit_factor": (ctypes.c_int, [ctypes.c_int, c_double_p, c_double_p]),
+    "tvu_unit_note": (ctypes.c_int, [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
+    "tvu_alias": (ctypes.c_int, [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
+    "tvu_preferred_symbol": (ctypes.c_int, [ctypes.c_int, c_int_p]),
+    "tvu_resolve": (ctypes.c_int, [ctypes.c_char_p, ctypes.c_int, c_int_p, c_int_p,
+                                   ctypes.c_size_t, c_size_t_p]),
     "tvu_convert_expression": _convert_texts,
     "tvu_convert_difference": _convert_texts,
     "tvu_convert_expression_array": _convert_text_arrays,

@@ -96,8 +96,8 @@ class Unit:
     @property
     def text(self) -> str:
         """The display text, in Unicode (``"ft"``, ``"°C"``, ``"m²"``): that of
-        the symbol the unit was named by, else of its first symbol; an
-        expression is shown as written."""
+        the symbol the unit was named by, else of the symbol the catalogue
+        shows it with; an expression is shown as written."""
         return self._display(0)
 
     @property
@@ -118,8 +118,7 @@ class Unit:
             return self._symbol
         if self._expression:
             return 0
-        symbols = _cat.symbol_codes(self._code)
-        return symbols[0] if symbols else 0
+        return _cat.preferred_symbol(self._code)
 
     @property
     def factor(self) -> float:
@@ -132,11 +131,24 @@ class Unit:
         ``degC``; 0.0 for most units and for every compound expression)."""
         return self._facts().offset
 
+    @property
+    def note(self) -> str:
+        """The catalogue's note on the unit (Markdown): where its value
+        departs from what most references give (``lb`` is a 500 g pound);
+        "" for most units and for expressions."""
+        return _cat.note_of(self._code) if self._code and not self._expression else ""
+
+    @property
+    def alias(self) -> "Optional[str]":
+        """The unit's second global name, or None."""
+        return _cat.alias_of(self._code) if self._code and not self._expression else None
+
     def _facts(self) -> "_c.UnitExpression":
-        # A catalogue unit's factor and offset are those of its global name,
-        # read once.
+        # Read once: a catalogue unit's from the library's unit factor.
         if self._parsed is None:
-            object.__setattr__(self, "_parsed", _parse(self.name)[0])
+            facts = _c.UnitExpression()
+            facts.factor, facts.offset = _cat.unit_factor(self._code)
+            object.__setattr__(self, "_parsed", facts)
         return self._parsed
 
     @property
@@ -264,14 +276,14 @@ def _refuse(text: str, offset: int) -> Resolved:
                              % (text, offset)) from None
     word = _word_at(encoded, offset)
     if word == encoded:  # the whole text is one unknown word
-        matches = _cat.folded_matches(text)
-        if len({code for _, code in matches}) == 1:
-            return _resolve(matches[0][0])
-        if matches:
-            raise UnknownUnitError(
-                text, [name for name, _ in matches],
-                "unit %r is ambiguous when case is ignored: it could be %s"
-                % (text, ", ".join(name for name, _ in matches)))
+        code, candidates = _cat.resolve_ignoring_case(text)
+        if code:
+            return _resolve(_cat.name_of(code) or code)
+        if candidates:
+            names = [_cat.name_of(c) or hex(c) for c in candidates]
+            raise UnknownUnitError(text, names,
+                                   "unit %r is ambiguous when case is ignored: it could be %s"
+                                   % (text, ", ".join(names)))
         raise UnknownUnitError(text, _cat.suggestions(text))
     if word:
         shown = word.decode("utf-8", "replace")

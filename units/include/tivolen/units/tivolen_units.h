@@ -185,6 +185,17 @@ TVU_API int tvu_convert_expression(double value, const char* from, const char* t
    K. Answers as tvu_convert_expression does. */
 TVU_API int tvu_convert_difference(double value, const char* from, const char* to,
                                    double* result);
+
+/* The array forms of the two conversions above: values[i] into results[i]
+   for every i below `count`, each bit for bit what the scalar form gives,
+   with each text parsed once. The rules of tvu_convert_array hold (in place
+   and overlapping blocks, the answer of the pair, every result 0.0 on
+   failure, TVU_FAILED for null arrays with a nonzero count). */
+TVU_API int tvu_convert_expression_array(const double* values, const char* from,
+                                         double* results, const char* to, size_t count);
+TVU_API int tvu_convert_difference_array(const double* values, const char* from,
+                                         double* results, const char* to, size_t count);
+
 /* ---- Host layer --------------------------------------------------------
    What hosts would otherwise write themselves. A unit argument is a type or
    symbol code (the symbol field and bits 28-31 are not examined). Before the
@@ -257,16 +268,6 @@ enum {
    or a null `code`. */
 TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidates,
                         size_t capacity, size_t* count);
-
-/* The array forms of the two conversions above: values[i] into results[i]
-   for every i below `count`, each bit for bit what the scalar form gives,
-   with each text parsed once. The rules of tvu_convert_array hold (in place
-   and overlapping blocks, the answer of the pair, every result 0.0 on
-   failure, TVU_FAILED for null arrays with a nonzero count). */
-TVU_API int tvu_convert_expression_array(const double* values, const char* from,
-                                         double* results, const char* to, size_t count);
-TVU_API int tvu_convert_difference_array(const double* values, const char* from,
-                                         double* results, const char* to, size_t count);
 
 #ifdef __cplusplus
 }
