@@ -13,6 +13,18 @@
 namespace unitsconv {
 
 using tivolen::platform::core::units::UnitExpression;
+using tivolen::platform::core::units::UnitsHost;
+using tivolen::platform::core::units::UnitsText;
+
+namespace {
+
+// The text a unit is shown with, and the symbol that writes it.
+std::string DisplayText(int preferred) {
+    const char* text = UnitsText::GetSymbolTextUtf8(preferred);
+    return text != nullptr ? text : "";
+}
+
+}  // namespace
 
 int Tool::ExpressionInfo(const UnitOperand& operand) {
     const UnitExpression& e = operand.expression;
@@ -110,6 +122,9 @@ int Tool::Info(const Operands& operands) {
     const std::vector<const GroupInfo*> into = m_catalogue.GroupsOfTag(unit.tag);
     // Unitless is passed through unchanged into any unit.
     const bool passesThrough = unit.code == ksv::IDesignPropertyUnits::eUnitless;
+    const int preferred = UnitsHost::GetPreferredSymbol(unit.code);
+    const char* noteText = UnitsHost::GetUnitNote(unit.code);
+    const std::string note = noteText != nullptr ? noteText : "";
     const SymbolInfo* symbol = nullptr;
     for (const SymbolInfo& candidate : unit.symbols) {
         if (found.kind == Kind::kSymbol && candidate.code == found.code)
@@ -138,6 +153,10 @@ int Tool::Info(const Operands& operands) {
                 WriteCode(json, other->code, other->name);
             json.EndArray();
             json.Key("passes_through_to_any_unit").Bool(passesThrough);
+            json.Key("display");
+            WriteCode(json, preferred, Catalogue::NameOf(preferred));
+            json.Key("display_text").String(DisplayText(preferred));
+            json.Key("note").String(note);
             json.EndObject();
         });
         return kSucceeded;
@@ -182,6 +201,10 @@ int Tool::Info(const Operands& operands) {
         m_out.Put("  aliases:    " + Joined(unit.aliases) + "\n");
     m_out.Put("  symbols:    " + Joined(symbols) + "\n");
     m_out.Put("  texts:      " + Joined(texts) + "\n");
+    m_out.Put("  shown as:   " + DisplayText(preferred) + " (symbol " + Hex(preferred) + " " +
+              Catalogue::NameOf(preferred) + ")\n");
+    if (!note.empty())
+        m_out.Put("  note:       " + note + "\n");
     m_out.Put("  converts into: " + Joined(intoNames) +
               (passesThrough ? " (and, passed through unchanged, into any unit)" : "") + "\n");
     return kSucceeded;

@@ -212,12 +212,44 @@ void Tool::SayNotes(const std::string& text, const std::string& shownAs) {
 }
 
 bool Tool::Incompatible(const UnitOperand& from, const UnitOperand& to) {
+    if (m_options.strict && OutsideOneGroup(from, to))
+        return true;
     if (IsNamed(from) && IsNamed(to))
         return Incompatible(from.named, to.named);
     if (tivolen::platform::core::units::TagEqual(from.expression.GetDimTag(),
                                                  to.expression.GetDimTag()))
         return false;
     Error("cannot convert " + Dimensioned(from) + " into " + Dimensioned(to));
+    return true;
+}
+
+namespace {
+
+// The catalogue unit an operand stands for: the one it names, or the one an
+// expression equals exactly; 0 for neither.
+int CatalogueUnitOf(const UnitOperand& operand) {
+    return IsNamed(operand) ? operand.named.type : operand.expression.GetCatalogueUnit();
+}
+
+}  // namespace
+
+bool Tool::OutsideOneGroup(const UnitOperand& from, const UnitOperand& to) {
+    const int source = CatalogueUnitOf(from);
+    const int target = CatalogueUnitOf(to);
+    if (source == 0 || target == 0)
+        return false;
+    double probe = 0.0;
+    if (tivolen::platform::core::units::UnitsHost::ConvertStrict(1.0, source, probe, target) !=
+        tivolen::platform::core::units::eDifferentGroups)
+        return false;
+    const GroupInfo* sourceGroup =
+        m_catalogue.FindGroup(tivolen::platform::core::units::GroupCodeOf(source));
+    const GroupInfo* targetGroup =
+        m_catalogue.FindGroup(tivolen::platform::core::units::GroupCodeOf(target));
+    Error("--strict: " + Catalogue::NameOf(source) + " is a unit of " +
+          (sourceGroup != nullptr ? sourceGroup->name : "?") + " and " + Catalogue::NameOf(target) +
+          " of " + (targetGroup != nullptr ? targetGroup->name : "?") +
+          "; a strict conversion stays within one group");
     return true;
 }
 

@@ -53,6 +53,8 @@ Options:
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info and search
   -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
+  -S, --strict       convert only within one group: no torque into energy, no
+                     angle into bit rate, no Unitless passed through
   -v, --verbose      say on standard error when a name matched only ignoring case
   -h, --help         this text
   -V, --version      the version
@@ -153,6 +155,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
             options.verbose = true;
         } else if (text == "-d" || text == "--difference") {
             options.difference = true;
+        } else if (text == "-S" || text == "--strict") {
+            options.strict = true;
         } else if (text == "-p" || IsOption(text, "--precision")) {
             std::string_view value;
             if (!OptionValue(argc, argv, i, text == "-p" ? "-p" : "--precision", value))

@@ -15,6 +15,7 @@ struct Options {
     bool json = false;
     bool verbose = false;
     bool difference = false;
+    bool strict = false;
     int precision = 0;
     bool precisionGiven = false;
     /// --format NAME (a number format: Exponential, exponential, FixedPoint,

@@ -60,6 +60,8 @@ private:
     /// standard error.
     bool FindOperand(const std::string& text, UnitOperand& operand, int accept = kAcceptUnits);
     bool Incompatible(const UnitOperand& from, const UnitOperand& to);
+    /// With --strict: true, after saying why, for units of two groups.
+    bool OutsideOneGroup(const UnitOperand& from, const UnitOperand& to);
     /// "Pressure [L^-1·M·T^-2]" for a unit, "'kN/m^2' [L^-1·M·T^-2]" for an expression.
     std::string Dimensioned(const UnitOperand& operand) const;
     /// Says on standard error which words of the text name units with a note;
