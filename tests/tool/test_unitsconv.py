@@ -56,6 +56,11 @@ class Convert(unittest.TestCase):
             (["-40", "degC", "degF"], "-40.00000000000001"),  # a negative value is no option
             (["1", "Kilohertz", "Baud"], "1000"),   # different groups, one dimension
             (["1", "Quart", "Quart_US_fluid"], "1"),  # an alias is its unit
+            # A subnormal result is the library's own double, shown as it is;
+            # zero from an offset is an answer, not an underflow.
+            (["1e-290", "m", "Ym"], "1e-314"),
+            (["1e-310", "m", "m"], "1e-310"),
+            (["-273.15", "degC", "K"], "0"),
             (["2", "Quart", "Pint"], "4"),
             # 2.5 Unitless m (passed through, with its note): test_expressions.py
             (["+5", "ft", "ft"], "5"),
@@ -98,11 +103,13 @@ class Input(unittest.TestCase):
     """Values from standard input, one a line, streamed."""
 
     def test_bad_lines_among_good_ones(self):
+        # Each line gives one line of output, an empty one when it fails.
         lines = b"1\n2.5\nabc\n\n  7  \r\n-3e2\ninf\nNaN\n1e999\n12 ft\n4"
         status, out, err = run("ft", "m", stdin=lines)
         self.assertEqual(status, FAILED)
-        self.assertEqual(out.splitlines(),
-                         ["0.3048", "0.762", "2.1336", "-91.44", "1.2192"])
+        self.assertEqual(out.split("\n"),
+                         ["0.3048", "0.762", "", "", "2.1336", "-91.44", "", "", "", "", "1.2192",
+                          ""])
         self.assertEqual(err.splitlines(), [
             "unitsconv: line 3: not a number: 'abc'",
             "unitsconv: line 4: empty, not a number",
@@ -121,15 +128,52 @@ class Input(unittest.TestCase):
     def test_result_out_of_range(self):
         status, out, err = run("LightYear", "m", stdin=b"1\n1e308\n2\n")
         self.assertEqual(status, FAILED)
-        self.assertEqual(out.splitlines(), ["9460730472580800", "18921460945161600"])
+        self.assertEqual(out.splitlines(), ["9460730472580800", "", "18921460945161600"])
         self.assertIn("line 2: the result is out of the range of a double: '1e308'", err)
+
+    def test_result_lost_to_zero(self):
+        # A non-zero value that underflows to zero is refused like an
+        # overflow; a zero that is the answer (an offset) is not.
+        status, out, err = run("ym", "Ym", stdin=b"1\n1e-300\n0\n-0\n")
+        self.assertEqual(status, FAILED)
+        self.assertEqual(out.split("\n"), ["1e-48", "", "0", "-0", ""])
+        self.assertEqual(err, "unitsconv: line 2: the result is too close to zero for a double "
+                              "(it underflows to 0): '1e-300'\n")
+        self.assertEqual(run("degC", "K", stdin=b"-273.15\n"), (SUCCEEDED, "0\n", ""))
+
+    def test_messages_and_results_in_input_order(self):
+        # With 2>&1 a reader sees each message where its line stands.
+        done = subprocess.run(command("ft", "m"), input=b"1\nx\n\n3\n1e999\n4\n",
+                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=120)
+        self.assertEqual(done.returncode, FAILED)
+        self.assertEqual(done.stdout.decode().split("\n"), [
+            "0.3048",
+            "unitsconv: line 2: not a number: 'x'", "",
+            "unitsconv: line 3: empty, not a number", "",
+            "0.9144000000000001",
+            "unitsconv: line 5: out of the range of a double: '1e999'", "",
+            "1.2192", ""])
+
+    def test_output_lines_up_with_input(self):
+        # paste-style pipelines: line i of the output answers line i of the input.
+        rng = random.Random(18)
+        lines = [rng.choice(["1", "x", "", "1e999", "  2.5 ", "1e-300", "-0", "7e3"])
+                 for _ in range(5000)]
+        status, out, err = run("mm", "km", stdin="\n".join(lines).encode())
+        self.assertEqual(status, FAILED)
+        results = out.split("\n")
+        self.assertEqual(results[-1], "")
+        self.assertEqual(len(results) - 1, len(lines))
+        for line, result in zip(lines, results):
+            self.assertEqual(result == "", line.strip() in ("x", "", "1e999"), (line, result))
 
     def test_many_lines_across_buffer_boundaries(self):
         # Several megabytes, so lines straddle every read; each result must be
         # the double the library gives, value * 0.3048.
         rng = random.Random(6)
         values = [rng.uniform(-1e6, 1e6) for _ in range(200000)]
-        values += [rng.choice([1e-300, 5e-324, 1.7976931348623157e308 / 4]) for _ in range(100)]
+        # The smallest values stay subnormal (5e-324 would underflow to 0, refused).
+        values += [rng.choice([1e-300, 2e-323, 1.7976931348623157e308 / 4]) for _ in range(100)]
         text = "".join(repr(v) + "\n" for v in values).encode()
         self.assertGreater(len(text), 3 << 20)
         status, out, err = run("ft", "m", stdin=text)
@@ -144,9 +188,20 @@ class Input(unittest.TestCase):
         text = b"1\n" + b"9" * (3 << 20) + b"\n2\n" + b"x" * (2 << 20)
         status, out, err = run("ft", "m", stdin=text)
         self.assertEqual(status, FAILED)
-        self.assertEqual(out, "0.3048\n0.6096\n")
-        self.assertEqual(err.splitlines(), ["unitsconv: line 2: too long to be a number",
-                                            "unitsconv: line 4: too long to be a number"])
+        self.assertEqual(out, "0.3048\n\n0.6096\n\n")
+        too_long = "too long to be a number (1 MiB or more besides its blanks)"
+        self.assertEqual(err.splitlines(), [f"unitsconv: line 2: {too_long}",
+                                            f"unitsconv: line 4: {too_long}"])
+        # The limit is on the text, not on the line: any number of blanks may
+        # stand around a number, and a line just under the limit is read.
+        blanks = b" \t" * (3 << 19)
+        zeros = (1 << 20) - 20
+        long_one = b"1" + b"0" * zeros + b"e-" + str(zeros).encode()
+        self.assertLess(len(long_one), 1 << 20)
+        text = blanks + b"5" + blanks + b"\n" + long_one + b"\n" + blanks + b"\n"
+        status, out, err = run("ft", "ft", stdin=text)
+        self.assertEqual(out, "5\n1\n\n")
+        self.assertEqual(err, "unitsconv: line 3: empty, not a number\n")
 
     def test_each_result_leaves_before_more_input(self):
         # A person typing values sees each answer without closing the input.
@@ -187,6 +242,11 @@ class Errors(unittest.TestCase):
             (["1e400", "ft", "m"], "unitsconv: out of the range of a double: '1e400'"),
             (["1e308", "LightYear", "m"], "unitsconv: the result of converting '1e308' "
                                           "LightYear into Meter is out of the range of a double"),
+            (["1e-300", "ym", "Ym"], "unitsconv: the result of converting '1e-300' YoctoMeter "
+                                     "into YottaMeter is too close to zero for a double "
+                                     "(it underflows to 0)"),
+            (["5e-324", "ft", "m"], "unitsconv: the result of converting '5e-324' Foot into "
+                                    "Meter is too close to zero for a double (it underflows to 0)"),
             (["1", "Length", "m"], "unitsconv: 'Length' is a group, not a unit "
                                    "(its units: unitsconv units Length)"),
             (["1", "0x2000", "m"], "unitsconv: 0x2000 is a group, not a unit "
@@ -243,6 +303,8 @@ class Errors(unittest.TestCase):
             (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info and search"),
             (["--show", "groups"], "--show applies to conversions only"),
             (["-p", "3", "units", "Length"], "--precision applies to conversions and factor only"),
+            (["--format", "FixedPoint", "--json", "factor", "in", "ft"],
+             "--format applies to text output, not --json"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -256,6 +318,25 @@ class Errors(unittest.TestCase):
         status, out, err = run("ft", "m", stdin=b"\x1b]0;title\x07\n")
         self.assertEqual(status, FAILED)
         self.assertEqual(err, "unitsconv: line 1: not a number: '\\x1b]0;title\\x07'\n")
+        # What would show as nothing, as a blank or as a change of direction
+        # is named; printable text outside ASCII stays as it is.
+        # Whether read as a name or as an expression, the message names
+        # each by its code point and never prints it.
+        for text, shown in [("f\u00a0t", "\\u{a0}"), ("ab\u202ecd", "\\u{202e}"),
+                            ("m*\u202es", "\\u{202e}"), ("\u200bm", "\\u{200b}"),
+                            ("x\u0085y", "\\u{85}"), ("\ufeffm", "\\u{feff}"),
+                            ("\U000e0001ft", "\\u{e0001}"), ("m\u3000", "\\u{3000}"),
+                            ("m/\u2066s", "\\u{2066}")]:
+            with self.subTest(text=text):
+                status, out, err = run("1", text, "m")
+                self.assertEqual(status, FAILED)
+                self.assertIn(shown, err)
+                unseen = [c for c in text if ord(c) > 0x7f]
+                self.assertFalse(any(c in err for c in unseen), err)
+        # Printable text outside ASCII stays as it is.
+        self.assertIn("'caf\u00e9'", run("1", "caf\u00e9", "m")[2])
+        status, out, err = run("ft", "m", stdin="1\u00a0\n".encode())
+        self.assertEqual(err, "unitsconv: line 1: not a number: '1\\u{a0}'\n")
         # Long text is cut, not repeated in full.
         status, out, err = run("1", "q" * 10000, "m")
         self.assertLess(len(err), 200)
@@ -263,10 +344,11 @@ class Errors(unittest.TestCase):
     def test_a_failed_write_is_a_failure(self):
         if not os.path.exists("/dev/full"):
             self.skipTest("no /dev/full")
-        with open("/dev/full", "wb") as full:
-            done = subprocess.run(command("groups"), stdout=full, stderr=subprocess.PIPE)
-        self.assertEqual(done.returncode, FAILED)
-        self.assertIn(b"cannot write standard output", done.stderr)
+        for args in (["groups"], ["--help"], ["--version"], ["12", "ft", "m"]):
+            with self.subTest(args=args), open("/dev/full", "wb") as full:
+                done = subprocess.run(command(*args), stdout=full, stderr=subprocess.PIPE)
+                self.assertEqual(done.returncode, FAILED)
+                self.assertRegex(done.stderr, rb"^unitsconv: cannot write standard output: [^\n]+\n$")
         # Converting endless input, it stops once nothing can be written.
         if shutil.which("yes") is None:
             return
@@ -449,6 +531,10 @@ class Json(unittest.TestCase):
         self.assertEqual((status, json.loads(out)["units"]), (FAILED, []))
         factor = json.loads(run("--json", "factor", "ft", "m")[1])
         self.assertEqual(factor["factor"], 0.3048)
+        # --precision applies to the factor in JSON as in text.
+        self.assertEqual(json.loads(run("-p", "3", "--json", "factor", "in", "ft")[1])["factor"],
+                         0.0833)
+        self.assertEqual(run("-p", "3", "factor", "in", "ft")[1], "0.0833\n")
         self.assertEqual((factor["from"]["name"], factor["to"]["code"]), ("Foot", 0x2001))
 
 
@@ -500,7 +586,7 @@ class Text(unittest.TestCase):
                 self.assertEqual(run(*args), (SUCCEEDED, expected + "\n", ""))
         # Standard input reads each line the same way.
         status, out, err = run(self.FEET_INCHES, "in", stdin=b"5'-3 1/2\"\n12\n5'x\n")
-        self.assertEqual((status, out), (FAILED, "63.5\n12\n"))
+        self.assertEqual((status, out), (FAILED, "63.5\n12\n\n"))  # the failed line: an empty one
         self.assertIn("line 3", err)
 
     def test_refusals(self):

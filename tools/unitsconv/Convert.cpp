@@ -28,6 +28,13 @@ ErrorCode ConvertOperands(bool difference, double value, const UnitOperand& from
     return UnitExpression::Convert(value, from.expression, result, to.expression);
 }
 
+// Units with one zero point have a linear factor, and a difference has no
+// offset: such a conversion only scales, so a non-zero value never rightly
+// becomes zero.
+bool Scales(bool difference, const UnitOperand& from, const UnitOperand& to) {
+    return difference || UnitExpression::Factor(from.expression, to.expression) != 0.0;
+}
+
 }  // namespace
 
 int Tool::Convert(const std::string& valueText, const std::string& fromText,
@@ -52,9 +59,10 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
     }
     double result = 0.0;
     ConvertOperands(m_options.difference, value, from, result, to);
-    if (!std::isfinite(result)) {
+    const ResultError refused = CheckResult(value, result, Scales(m_options.difference, from, to));
+    if (refused != ResultError::kNone) {
         Error("the result of converting " + Quote(valueText) + " " + OperandName(from) + " into " +
-              OperandName(to) + " is out of the range of a double");
+              OperandName(to) + " is " + ResultErrorText(refused));
         return kFailed;
     }
     std::string resultText;
@@ -92,6 +100,7 @@ int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
     job.from = from.expression;
     job.to = to.expression;
     job.difference = m_options.difference;
+    job.scales = Scales(m_options.difference, from, to);
     job.precision = m_options.precision;
     job.result = m_result;
     if (from.named.kind == Kind::kSymbol && UnitsText::IsComposite(from.named.code))
@@ -136,7 +145,7 @@ int Tool::Factor(const Operands& operands) {
         WriteOperand(json, from);
         json.Key("to");
         WriteOperand(json, to);
-        json.Key("factor").Number(factor);
+        json.Key("factor").Number(factor, m_options.precision);
         json.EndObject();
     });
     return kSucceeded;

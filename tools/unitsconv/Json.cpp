@@ -96,7 +96,7 @@ Json& Json::String(std::string_view text) {
     return *this;
 }
 
-Json& Json::Number(double value) {
+Json& Json::Number(double value, int precision) {
     Separate();
     // JSON has no spelling for these; the catalogue never produces them.
     if (!std::isfinite(value)) {
@@ -104,7 +104,7 @@ Json& Json::Number(double value) {
         return *this;
     }
     char buffer[kNumberChars];
-    m_out.append(buffer, FormatNumber(buffer, value, 0));
+    m_out.append(buffer, FormatNumber(buffer, value, precision));
     return *this;
 }
 

@@ -20,8 +20,9 @@ public:
     Json& EndArray();
     Json& Key(std::string_view key);
     Json& String(std::string_view text);
-    /// The shortest text that reads back as the same double.
-    Json& Number(double value);
+    /// The shortest text that reads back as the same double, or (precision 1
+    /// to 17) that many significant digits.
+    Json& Number(double value, int precision = 0);
     Json& Integer(long long value);
     Json& Bool(bool value);
 

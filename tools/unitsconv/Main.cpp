@@ -1,7 +1,7 @@
 // unitsconv: converts values between units, and shows the catalogue, from
 // the command line. A host of the library like any other: it uses only the
 // public interface.
-#include <stdio.h>
+#include <unistd.h>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -26,13 +26,10 @@ int main(int argc, char** argv) {
     const int parsed = ParseArguments(argc, argv, options);
     if (parsed != kSucceeded)
         return parsed;
-    if (options.help) {
-        fputs(kHelp, stdout);
-        return fflush(stdout) == 0 ? kSucceeded : kFailed;
-    }
-    if (options.version) {
-        fputs(kVersion, stdout);
-        return fflush(stdout) == 0 ? kSucceeded : kFailed;
+    if (options.help || options.version) {
+        Output out(STDOUT_FILENO);
+        out.Put(options.help ? kHelp : kVersion);
+        return Finish(out, kSucceeded);
     }
     Tool tool(options);
     return tool.Run();

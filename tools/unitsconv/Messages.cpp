@@ -1,6 +1,7 @@
 #include "Messages.h"
 
 #include <stdio.h>
+#include <string.h>
 
 namespace unitsconv {
 
@@ -17,6 +18,14 @@ int Usage(const std::string& message) {
     Error(message);
     fputs("Try 'unitsconv --help'.\n", stderr);
     return kUsage;
+}
+
+int Finish(Output& out, int status) {
+    if (!out.Flush()) {
+        Error(std::string("cannot write standard output: ") + strerror(out.Error()));
+        return kFailed;
+    }
+    return status;
 }
 
 }  // namespace unitsconv

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "Output.h"
+
 namespace unitsconv {
 
 const int kSucceeded = 0;
@@ -18,6 +20,10 @@ void ErrorText(const std::string& text);
 
 /// Error(message) and a pointer to --help; answers kUsage.
 int Usage(const std::string& message);
+
+/// Writes out what `out` holds; a failed write is said and turns `status`
+/// into kFailed.
+int Finish(Output& out, int status);
 
 }  // namespace unitsconv
 

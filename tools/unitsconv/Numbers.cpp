@@ -10,13 +10,9 @@
 
 namespace unitsconv {
 
-namespace {
-
 bool IsBlank(char c) {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
-
-}  // namespace
 
 std::string_view TrimBlanks(std::string_view text) {
     size_t begin = 0;
@@ -69,6 +65,19 @@ const char* ValueErrorText(ValueError error) {
             return "out of the range of a double";
     }
     return "not a number";
+}
+
+ResultError CheckResult(double value, double result, bool scales) {
+    if (!std::isfinite(result))
+        return ResultError::kOutOfRange;
+    if (result == 0.0 && value != 0.0 && scales)
+        return ResultError::kLostToZero;
+    return ResultError::kNone;
+}
+
+const char* ResultErrorText(ResultError error) {
+    return error == ResultError::kLostToZero ? "too close to zero for a double (it underflows to 0)"
+                                             : "out of the range of a double";
 }
 
 char* FormatNumber(char* first, double value, int precision) {

@@ -10,6 +10,9 @@
 
 namespace unitsconv {
 
+/// Space, tab, CR, VT or FF: what may stand around a number.
+bool IsBlank(char c);
+
 /// The text without the blanks (spaces, tabs, CR, VT, FF) around it.
 std::string_view TrimBlanks(std::string_view text);
 
@@ -22,6 +25,17 @@ ValueError ParseValue(std::string_view text, double& value);
 
 /// What a refused value was, for a message ("not a number", ...).
 const char* ValueErrorText(ValueError error);
+
+/// Why a converted result is not shown.
+enum class ResultError { kNone, kOutOfRange, kLostToZero };
+
+/// Checks the result of converting `value`. Beyond the range of a double it
+/// is out of range; a non-zero value that became zero underflowed, when the
+/// conversion only scales (`scales`: with an offset, zero may be the answer).
+ResultError CheckResult(double value, double result, bool scales);
+
+/// What a refused result is, after "the result ... is".
+const char* ResultErrorText(ResultError error);
 
 /// Room that FormatNumber may use.
 constexpr size_t kNumberChars = 32;

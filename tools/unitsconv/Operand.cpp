@@ -118,9 +118,10 @@ std::string CaretLines(const std::string& text, size_t offset, size_t length) {
     for (size_t at = 0; at < text.size();) {
         unsigned long point = 0;
         const size_t size = DecodeUtf8(bytes + at, text.size() - at, point);
-        // Control characters (and malformed bytes) would move the caret or
-        // steer the terminal: then no caret at all.
-        if (size == 0 || point < 0x20 || (point >= 0x7F && point < 0xA0))
+        // Control characters, malformed bytes and what shows as nothing or
+        // turns the text around would move the caret or steer the terminal:
+        // then no caret at all.
+        if (size == 0 || point < 0x20 || point == 0x7F || IsUnseen(point))
             return std::string();
         if (at < offset)
             ++column;

@@ -2,6 +2,7 @@
 
 #include <errno.h>
 #include <string.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace unitsconv {
@@ -53,6 +54,20 @@ bool Output::Flush() {
         left -= static_cast<size_t>(written);
     }
     return m_error == 0;
+}
+
+bool SameDestination(const Output& a, const Output& b) {
+#if defined(_WIN32)
+    // No file identity to compare there.
+    (void)a;
+    (void)b;
+    return false;
+#else
+    struct stat first, second;
+    if (fstat(a.Fd(), &first) != 0 || fstat(b.Fd(), &second) != 0)
+        return false;
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+#endif
 }
 
 }  // namespace unitsconv

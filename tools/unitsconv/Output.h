@@ -29,6 +29,7 @@ public:
     /// Writes what is buffered; false once any write has failed.
     bool Flush();
     bool Failed() const { return m_error != 0; }
+    int Fd() const { return m_fd; }
     int Error() const { return m_error; }
 
 private:
@@ -37,6 +38,9 @@ private:
     size_t m_used = 0;
     int m_error = 0;
 };
+
+/// True when both write to one file, pipe or terminal.
+bool SameDestination(const Output& a, const Output& b);
 
 }  // namespace unitsconv
 

@@ -12,6 +12,11 @@ namespace unitsconv {
 /// malformed UTF-8 escaped, cut short when it is long.
 std::string Quote(std::string_view text);
 
+/// True for a code point above ASCII that shows as nothing, as a blank or as
+/// a change of direction (controls, spaces, separators, format characters):
+/// Quote names it as \u{...} rather than print it.
+bool IsUnseen(unsigned long point);
+
 /// Case folding for ASCII only: unit names are ASCII, and a locale must never
 /// change what matches.
 char LowerAscii(char c);

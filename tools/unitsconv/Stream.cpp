@@ -29,8 +29,31 @@ Conversion ConversionOf(const StreamJob& job) {
     return UnitExpression::Convert;
 }
 
-// Big reads keep system calls rare; a line longer than this is no number.
-const size_t kInputCapacity = size_t(1) << 20;
+// A line with this much text besides its blanks is no number. Blanks take no
+// room (a run of them is kept as one), so a line of any length is read.
+const size_t kLongestLine = size_t(1) << 20;
+// Big reads keep system calls rare; twice the longest line, so that squeezing
+// the blanks out of a full buffer always frees room for a big read.
+const size_t kInputCapacity = 2 * kLongestLine;
+
+#if defined(_WIN32)
+const bool kFlushAroundMessages = true;
+#else
+const bool kFlushAroundMessages = false;
+#endif
+
+// Drops the leading blanks and turns each other run of blanks into one space:
+// what the line reads as stays the same. Answers the new length.
+size_t SqueezeBlanks(char* text, size_t size) {
+    size_t kept = 0;
+    for (size_t i = 0; i < size; ++i) {
+        if (!IsBlank(text[i]))
+            text[kept++] = text[i];
+        else if (kept > 0 && text[kept - 1] != ' ')
+            text[kept++] = ' ';
+    }
+    return kept;
+}
 
 class LineConverter {
 public:
@@ -43,30 +66,25 @@ public:
         const ValueError error = ParseValue(trimmed, value);
         size_t offset = 0;
         if (error == ValueError::kNotANumber && m_job.fromSymbol != 0) {
-            if (!ParseSymbolValue(trimmed, m_job.fromSymbol, value, offset)) {
-                Report(line, ("unreadable from byte " + std::to_string(offset)).c_str(),
-                       Quote(trimmed));
-                return false;
-            }
+            if (!ParseSymbolValue(trimmed, m_job.fromSymbol, value, offset))
+                return Fail(line, "unreadable from byte " + std::to_string(offset), Quote(trimmed));
         } else if (error != ValueError::kNone) {
-            Report(line, ValueErrorText(error), error == ValueError::kEmpty ? "" : Quote(trimmed));
-            return false;
+            return Fail(line, ValueErrorText(error),
+                        error == ValueError::kEmpty ? "" : Quote(trimmed));
         }
         double result = 0.0;
         if (m_convert(value, m_job.from, result, m_job.to) != eOk) {
-            Report(line, "cannot convert", Quote(trimmed));
-            return false;
+            return Fail(line, "cannot convert", Quote(trimmed));
         }
-        if (!std::isfinite(result)) {
-            Report(line, "the result is out of the range of a double", Quote(trimmed));
-            return false;
-        }
+        const ResultError refused = CheckResult(value, result, m_job.scales);
+        if (refused != ResultError::kNone)
+            return Fail(line, std::string("the result is ") + ResultErrorText(refused),
+                        Quote(trimmed));
         if (m_job.result.byLibrary) {
             std::string written;
-            if (!ResultText(result, m_job.result, written)) {
-                Report(line, "the result cannot be written with this --precision", Quote(trimmed));
-                return false;
-            }
+            if (!ResultText(result, m_job.result, written))
+                return Fail(line, "the result cannot be written with this --precision",
+                            Quote(trimmed));
             if (m_job.show) {
                 m_out.Put(trimmed);
                 m_out.Put(' ');
@@ -105,7 +123,18 @@ public:
         return true;
     }
 
-    void Report(unsigned long long line, const char* what, const std::string& quoted) {
+    /// Reports the line and gives it its empty output line; answers false.
+    bool Fail(unsigned long long line, const std::string& what, const std::string& quoted) {
+        Report(line, what, quoted);
+        m_out.Put('\n');
+        return false;
+    }
+
+    void Report(unsigned long long line, const std::string& what, const std::string& quoted) {
+        // Where the two streams cannot be told to be one (Windows), the results
+        // before a message leave first, so that they meet in order anyway.
+        if (kFlushAroundMessages && &m_errors != &m_out)
+            m_out.Flush();
         char number[24];
         const std::to_chars_result written = std::to_chars(number, number + sizeof number, line);
         m_errors.Put("unitsconv: line ");
@@ -117,6 +146,14 @@ public:
             m_errors.Put(quoted);
         }
         m_errors.Put('\n');
+        if (kFlushAroundMessages && &m_errors != &m_out)
+            m_errors.Flush();
+    }
+
+    /// A line too long to be a number: reported once it is known, its empty
+    /// output line given when it ends.
+    void ReportTooLong(unsigned long long line) {
+        Report(line, "too long to be a number (1 MiB or more besides its blanks)", "");
     }
 
 private:
@@ -129,7 +166,10 @@ private:
 }  // namespace
 
 bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job) {
-    LineConverter converter(out, errors, job);
+    // Sent to one place (2>&1, a terminal), messages join the results in one
+    // buffer, so they arrive in the order of the lines.
+    Output& messages = SameDestination(out, errors) ? out : errors;
+    LineConverter converter(out, messages, job);
     std::vector<char> buffer(kInputCapacity);
     char* const data = buffer.data();
     size_t begin = 0;
@@ -138,22 +178,37 @@ bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job)
     bool ok = true;
     bool discarding = false;  // inside a line already reported as too long
     bool atEnd = false;
+    // One output line for each input line, whatever became of it.
+    auto convert = [&](char* text, size_t length) {
+        if (length >= kLongestLine)
+            length = SqueezeBlanks(text, length);
+        if (length < kLongestLine)
+            return converter.Convert(text, length, ++line);
+        converter.ReportTooLong(++line);
+        out.Put('\n');
+        return false;
+    };
     for (;;) {
         while (begin < end) {
-            const char* newline = static_cast<const char*>(memchr(data + begin, '\n', end - begin));
+            char* const first = data + begin;
+            const char* newline = static_cast<const char*>(memchr(first, '\n', end - begin));
             if (newline == nullptr)
                 break;
-            const size_t length = static_cast<size_t>(newline - (data + begin));
-            if (discarding)
+            const size_t length = static_cast<size_t>(newline - first);
+            if (discarding) {
                 discarding = false;
-            else
-                ok = converter.Convert(data + begin, length, ++line) && ok;
+                out.Put('\n');
+            } else {
+                ok = convert(first, length) && ok;
+            }
             begin += length + 1;
         }
         if (atEnd) {
             // A last line without its newline is still a line.
-            if (begin < end && !discarding)
-                ok = converter.Convert(data + begin, end - begin, ++line) && ok;
+            if (discarding)
+                out.Put('\n');
+            else if (begin < end)
+                ok = convert(data + begin, end - begin) && ok;
             break;
         }
         if (begin > 0) {
@@ -162,26 +217,32 @@ bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job)
             begin = 0;
         }
         if (end == kInputCapacity) {
+            // A full buffer without a newline: the line's blanks make room, or
+            // it is too long.
             if (!discarding)
-                converter.Report(++line, "too long to be a number", "");
-            ok = false;
-            discarding = true;
-            end = 0;
+                end = SqueezeBlanks(data, end);
+            if (discarding || end >= kLongestLine) {
+                if (!discarding)
+                    converter.ReportTooLong(++line);
+                ok = false;
+                discarding = true;
+                end = 0;
+            }
         }
         // Whatever is answered goes out before waiting: a person typing
         // values sees each result at once.
         // Nobody reads the results any more: stop rather than drain the input.
         if (!out.Flush())
             break;
-        errors.Flush();
+        messages.Flush();
         // Windows counts the bytes of read() in an unsigned int; the buffer fits.
         const ssize_t got = read(input, data + end, static_cast<unsigned>(kInputCapacity - end));
         if (got < 0) {
             if (errno == EINTR)
                 continue;
-            errors.Put("unitsconv: cannot read standard input: ");
-            errors.Put(strerror(errno));
-            errors.Put('\n');
+            messages.Put("unitsconv: cannot read standard input: ");
+            messages.Put(strerror(errno));
+            messages.Put('\n');
             ok = false;
             break;
         }
@@ -191,7 +252,7 @@ bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job)
             end += static_cast<size_t>(got);
     }
     out.Flush();
-    errors.Flush();
+    messages.Flush();
     return ok;
 }
 

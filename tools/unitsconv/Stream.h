@@ -17,6 +17,7 @@ struct StreamJob {
     tivolen::platform::core::units::UnitExpression from;
     tivolen::platform::core::units::UnitExpression to;
     bool difference = false;  // offsets left out
+    bool scales = false;      // no offset between them (a zero result from non-zero underflowed)
     int precision = 0;
     /// With `result.byLibrary`, results are written by the library's value
     /// formatter instead.
@@ -29,10 +30,11 @@ struct StreamJob {
     std::string toText;
 };
 
-/// Converts every line of `input`; a line that is no number, or whose result
-/// is out of range, gets a message on `errors` naming its line number and no
-/// output line. Answers false when any line failed or reading failed; stops
-/// early once writing `out` fails (the caller reports that).
+/// Converts every line of `input` into one line of `out`: a line that is no
+/// number, or whose result is refused, gets an empty line there and a message
+/// on `errors` naming its line number. Answers false when any line failed or
+/// reading failed; stops early once writing `out` fails (the caller reports
+/// that).
 bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job);
 
 }  // namespace unitsconv

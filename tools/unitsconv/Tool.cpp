@@ -52,6 +52,9 @@ int Tool::Run() {
         return kUsage;
     if (!m_options.as.empty() && command != nullptr)
         return Usage("--as applies to conversions only");
+    // JSON numbers have one form; --precision alone sets a factor's digits there.
+    if (m_options.json && !m_options.format.empty())
+        return Usage("--format applies to text output, not --json");
 
     if (command != nullptr) {
         if (args.size() != command->operands + 1)
@@ -70,11 +73,7 @@ int Tool::Run() {
 }
 
 int Tool::Finish(int status) {
-    if (!m_out.Flush()) {
-        Error(std::string("cannot write standard output: ") + strerror(m_out.Error()));
-        return kFailed;
-    }
-    return status;
+    return unitsconv::Finish(m_out, status);
 }
 
 bool Tool::Find(const std::string& text, int accept, Resolution& result) {
