@@ -40,6 +40,7 @@ void AddLimits();
 void AddPeer();
 void AddLoad();
 void AddProcesses();
+void AddText();
 
 }  // namespace bench
 

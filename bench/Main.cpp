@@ -179,6 +179,7 @@ int main(int argc, char** argv) {
     bench::AddPeer();
     bench::AddLoad();
     bench::AddProcesses();
+    bench::AddText();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
