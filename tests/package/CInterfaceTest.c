@@ -244,6 +244,39 @@ static void test_dimensions(void) {
     CHECK(tvu_group_of_dimension(NULL) == 0);
 }
 
+/* Display texts and values written and read back as symbols write them. */
+static void test_text(void) {
+    const char feet_inches_name[] = "Inch_FootPrimeDashInchDoublePrime_Fraction";
+    const char expected[] = "5\xE2\x80\xB2-3 1/2\xE2\x80\xB3"; /* 5′-3 1/2″ */
+    int feet_inches = 0;
+    char text[64] = "untouched";
+    size_t needed = 0;
+    size_t offset = 0;
+    double value = -1.0;
+
+    CHECK(tvu_symbol_text(kFt, 0, text, sizeof text, &needed) == TVU_OK);
+    CHECK(strcmp(text, "ft") == 0 && needed == 3);
+    CHECK(tvu_symbol_text(kFoot, 0, text, sizeof text, &needed) == TVU_FAILED && needed == 0);
+
+    CHECK(tvu_symbol_code(feet_inches_name, &feet_inches) == TVU_OK);
+    CHECK(tvu_format(63.5, feet_inches, 5, 16, text, 4, &needed) == TVU_FAILED);
+    CHECK(needed == sizeof expected);
+    CHECK(tvu_format(63.5, feet_inches, 5, 16, text, sizeof text, &needed) == TVU_OK);
+    CHECK(strcmp(text, expected) == 0);
+    CHECK(tvu_format(NAN, feet_inches, 5, 16, text, sizeof text, &needed) == TVU_FAILED);
+    CHECK(needed == 0 && strcmp(text, expected) == 0);
+
+    CHECK(tvu_parse_value("5'-3 1/2\"", feet_inches, &value, &offset) == TVU_OK);
+    CHECK(value == 63.5);
+    CHECK(tvu_parse_value("5 ft 3 1/2 in", feet_inches, &value, &offset) == TVU_OK);
+    CHECK(value == 63.5);
+    value = -1.0;
+    CHECK(tvu_parse_value("5'-3 x", feet_inches, &value, &offset) == TVU_FAILED);
+    CHECK(value == -1.0 && offset == 5);
+    CHECK(tvu_parse_value(NULL, feet_inches, &value, &offset) == TVU_FAILED);
+    CHECK(tvu_parse_value("1", feet_inches, NULL, &offset) == TVU_FAILED);
+}
+
 static void test_version(void) {
     CHECK(tvu_version() != NULL);
     CHECK(strcmp(tvu_version(), TVU_VERSION_STRING) == 0);
@@ -264,6 +297,7 @@ int main(void) {
     test_enumeration();
     test_classification();
     test_dimensions();
+    test_text();
     test_version();
     if (failures != 0) {
         fprintf(stderr, "%d checks failed\n", failures);
