@@ -51,8 +51,14 @@ inline void StreamFence() {}
 }  // namespace baseline
 
 #if defined(TIVOLEN_UNITS_WIDE_KERNELS)
+// clang ignores GCC's target pragmas (the fuzz build uses clang); its own
+// attribute pragma gives the same functions the same instruction set.
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx2"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx2")
+#endif
 namespace avx2 {
 typedef double Vector __attribute__((vector_size(32)));
 inline void Stream(double* to, Vector v) {
@@ -63,10 +69,18 @@ inline void StreamFence() {
 }
 #include "api/ArraySpan.inc"
 }  // namespace avx2
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
+#if defined(__clang__)
+#pragma clang attribute push(__attribute__((target("avx512f"))), apply_to = function)
+#else
 #pragma GCC push_options
 #pragma GCC target("avx512f")
+#endif
 namespace avx512 {
 typedef double Vector __attribute__((vector_size(64)));
 inline void Stream(double* to, Vector v) {
@@ -77,7 +91,11 @@ inline void StreamFence() {
 }
 #include "api/ArraySpan.inc"
 }  // namespace avx512
+#if defined(__clang__)
+#pragma clang attribute pop
+#else
 #pragma GCC pop_options
+#endif
 
 // Which register states the operating system saves (XCR0).
 unsigned SavedStates() {
