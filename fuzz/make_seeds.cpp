@@ -274,6 +274,68 @@ void TextSeeds(const std::string& dir) {
     }
 }
 
+// One expression per file, as its UTF-8 bytes.
+void ExpressionSeeds(const std::string& dir) {
+    const char* const seeds[] = {
+        "kN/m^2",
+        "W/(m2\xC2\xB7K)",
+        "ft*lbf",
+        "W/m2/K",
+        "m\xC2\xB2",
+        "s\xE2\x81\xBB\xC2\xB9",
+        "(m/s)\xC2\xB2",
+        "m^(-2)",
+        "s**2",
+        "1e-3*m",
+        "1000 m",
+        "degC",
+        "degC/min",
+        "BTUIT/(h\xC2\xB7"
+        "ft2\xC2\xB7"
+        "degreeF)",
+        "kg/cm\xC2\xB2",
+        "\xC2\xB5m",
+        "m^65",
+        "2m",
+        "((m)",
+        "kN/fot",
+        "KipFootPerDegreePerFoot,   ",
+    };
+    size_t count = 0;
+    for (const char* seed : seeds) {
+        Output out;
+        for (const char* c = seed; *c != '\0'; ++c)
+            out.U8(static_cast<uint8_t>(*c));
+        char name[32];
+        snprintf(name, sizeof name, "expression%03zu", count++);
+        Write(dir + "/" + name, out);
+    }
+}
+
+// The expression target's dictionary: its operators and some words.
+void ExpressionDictionary(const std::string& path) {
+    std::ofstream file(path, std::ios::trunc);
+    file << "# Operators, superscripts and words of unit expressions.\n";
+    const char* const tokens[] = {
+        "*",          "/",
+        "^",          "**",
+        "(",          ")",
+        " ",          "^-",
+        "\\xC2\\xB7", "\\xE2\\x8B\\x85",
+        "\\xC3\\x97", "\\xC2\\xB2",
+        "\\xC2\\xB3", "\\xE2\\x81\\xBB",
+        "\\xC2\\xB9", "1e-3",
+        "0.3048",     "m",
+        "kN",         "ft",
+        "lbf",        "degC",
+        "m2",         "s",
+        "K",          "W",
+        "lb",         "Pa",
+    };
+    for (const char* token : tokens)
+        file << '"' << token << "\"\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,13 +345,15 @@ int main(int argc, char** argv) {
     }
     const std::string root = argv[1];
     const std::string corpus = root + "/corpus";
-    for (const std::string& d :
-         {corpus, corpus + "/codes", corpus + "/names", corpus + "/converters", corpus + "/text"})
+    for (const std::string& d : {corpus, corpus + "/codes", corpus + "/names",
+                                 corpus + "/converters", corpus + "/text", corpus + "/expression"})
         mkdir(d.c_str(), 0755);
     CodesSeeds(corpus + "/codes");
     NamesSeeds(corpus + "/names");
     ConvertersSeeds(corpus + "/converters");
     TextSeeds(corpus + "/text");
+    ExpressionSeeds(corpus + "/expression");
     Dictionary(root + "/names.dict");
+    ExpressionDictionary(root + "/expression.dict");
     return 0;
 }

@@ -19,13 +19,14 @@ if ! { cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
 fi
 
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in codes names converters text; do
+for target in codes names converters text expression; do
     work="$build/work/$target"
     log="$build/work/$target.log"
     rm -rf "$work"
     mkdir -p "$work"
     extra=()
     [ "$target" = names ] && extra+=(-dict="$root/fuzz/names.dict")
+    [ "$target" = expression ] && extra+=(-dict="$root/fuzz/expression.dict")
     if ! "$build/fuzz_$target" -max_total_time="$seconds" -max_len=2048 -timeout=30 \
         -rss_limit_mb=4096 -print_final_stats=1 -artifact_prefix="$build/work/$target-" \
         "${extra[@]}" "$work" "$root/fuzz/corpus/$target" >"$log" 2>&1; then
