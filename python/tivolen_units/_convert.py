@@ -35,7 +35,7 @@ def _refused(status: int, from_unit: "UnitLike", to_unit: "UnitLike") -> Excepti
 
 def _text_of(unit: Unit) -> bytes:
     # What the expression functions read as this unit.
-    return (unit.expression or unit._word).encode("utf-8")
+    return (unit.expression or unit._word or unit.name).encode("utf-8")
 
 
 class _Pair:
@@ -46,6 +46,8 @@ class _Pair:
     def __init__(self, from_unit: "UnitLike", to_unit: "UnitLike", difference: bool) -> None:
         self.from_unit, self.to_unit = from_unit, to_unit
         source, target = Unit(from_unit), Unit(to_unit)
+        a: object
+        b: object
         if difference or source._expression or target._expression:
             # Expressions, and every difference, go by their texts.
             a, b = _text_of(source), _text_of(target)
@@ -107,6 +109,7 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
             return pair.scalar(float(value))
     pd = sys.modules.get("pandas")
     if pd is not None and isinstance(value, (pd.Series, pd.DataFrame)):
+        np = sys.modules["numpy"]  # pandas has imported it
         converted = _convert_ndarray(value.to_numpy(dtype=np.float64, na_value=np.nan), pair,
                                      None)
         if isinstance(value, pd.Series):
@@ -125,9 +128,8 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
     if isinstance(value, (int, float)):  # subclasses of the built-in numbers
         return pair.scalar(float(value))
     if isinstance(value, (list, tuple)):
-        if np is None:
-            import numpy as np
-        return _convert_ndarray(np.asarray(value, dtype=np.float64), pair, out)
+        import numpy
+        return _convert_ndarray(numpy.asarray(value, dtype=numpy.float64), pair, out)
     raise TypeError("convert takes a number, a numpy array, a pandas or Dask collection or a "
                     "list, not %s" % kind.__name__)
 

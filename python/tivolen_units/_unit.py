@@ -33,7 +33,7 @@ class Dimension(namedtuple("Dimension", "length mass time current temperature am
 # input cannot make them grow without end. `codes` holds only str keys, so
 # that no number or other object can ever match one of them.
 _CACHE_LIMIT = 4096
-codes: "Dict[str, int]" = {}
+codes: "Dict[object, int]" = {}  # str keys only, see above
 _units: "Dict[object, Unit]" = {}
 
 
@@ -55,6 +55,12 @@ class Unit:
     """
 
     __slots__ = ("_code", "_symbol", "_shown", "_word", "_expression", "_parsed")
+    _code: int
+    _symbol: "Optional[int]"
+    _shown: str
+    _word: "Optional[str]"
+    _expression: "Optional[Tuple[str, _c.UnitExpression]]"
+    _parsed: "Optional[_c.UnitExpression]"
 
     def __new__(cls, unit: "UnitLike") -> "Unit":
         if isinstance(unit, Unit):
@@ -145,11 +151,12 @@ class Unit:
 
     def _facts(self) -> "_c.UnitExpression":
         # Read once: a catalogue unit's from the library's unit factor.
-        if self._parsed is None:
+        facts = self._parsed
+        if facts is None:
             facts = _c.UnitExpression()
             facts.factor, facts.offset = _cat.unit_factor(self._code)
             object.__setattr__(self, "_parsed", facts)
-        return self._parsed
+        return facts
 
     @property
     def symbol(self) -> "Optional[int]":
@@ -218,7 +225,7 @@ class Unit:
         return "Unit(%r)" % (self._shown,)
 
 
-def _parse(text: str) -> "Tuple[_c.UnitExpression, int]":
+def _parse(text: str) -> "Tuple[Optional[_c.UnitExpression], int]":
     """(the parsed expression or None, the error offset)."""
     try:
         encoded = text.encode("utf-8")
@@ -233,9 +240,11 @@ def _parse(text: str) -> "Tuple[_c.UnitExpression, int]":
     return parsed, 0
 
 
-# (unit-type code, symbol code or None, text to show, catalogue word or None,
-#  (expression text, parsed) or None)
-Resolved = "Tuple[int, Optional[int], str, Optional[str], object]"
+if TYPE_CHECKING:
+    # (unit-type code, symbol code or None, text to show, catalogue word or
+    #  None, (expression text, parsed) or None)
+    Resolved = Tuple[int, Optional[int], str, Optional[str],
+                     Optional[Tuple[str, _c.UnitExpression]]]
 
 
 def _resolve(unit: object) -> Resolved:
@@ -315,7 +324,7 @@ def word_of(unit: "Unit") -> str:
     named by, its global name, or its expression in parentheses."""
     if unit._expression:
         return "(%s)" % unit._expression[0]
-    return unit._word
+    return unit._word or unit.name
 
 
 def code_of(unit: "UnitLike") -> int:
