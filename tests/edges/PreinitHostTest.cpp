@@ -50,6 +50,15 @@ struct Answers {
     int setUnit;
     size_t groupCount;
     size_t symbolCount;
+    int toSi;
+    double si;
+    int unitFactor;
+    int strict;
+    int siUnit;
+    int resolve;
+    size_t resolveCount;
+    int note;
+    int preferred;
     bool ran;
 };
 Answers g_early;
@@ -87,6 +96,18 @@ void CallEarly(int, char**, char**) {
     const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
     a.groupCount = names.GroupCount();
     a.symbolCount = names.symbolCount(static_cast<teType>(kFoot));
+
+    a.si = -1.0;
+    a.toSi = tvu_to_si(1.0, kFoot, &a.si);
+    double factor = 0.0, offset = 0.0, strict = 0.0;
+    a.unitFactor = tvu_unit_factor(kFoot, &factor, &offset);
+    a.strict = tvu_convert_strict(1.0, kFoot, kMeter, &strict);
+    int unit = 0;
+    a.siUnit = tvu_si_unit(kLength, &unit);
+    a.resolveCount = 99;
+    a.resolve = tvu_resolve("foot", TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &a.resolveCount);
+    a.note = tvu_unit_note(0x5016, nullptr, 0, nullptr);
+    a.preferred = tvu_preferred_symbol(kFoot, &code);
     a.ran = true;
 }
 
@@ -129,6 +150,20 @@ TEST(Preinit, ConstantTablesAnswerRightAway) {
     EXPECT_EQ(g_early.groupOfUnit, kLength);
     EXPECT_EQ(g_early.groupCount, 68u);
     EXPECT_EQ(g_early.symbolCount, 3u);
+}
+
+// The host layer: SI values, factors and strict conversion answer from the
+// constant tables like the conversions; the resolver needs the name indexes.
+TEST(Preinit, HostLayer) {
+    EXPECT_EQ(g_early.toSi, TVU_OK);
+    EXPECT_EQ(g_early.si, 0.3048);
+    EXPECT_EQ(g_early.unitFactor, TVU_OK);
+    EXPECT_EQ(g_early.strict, TVU_OK);
+    EXPECT_EQ(g_early.siUnit, TVU_OK);
+    EXPECT_EQ(g_early.resolve, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.resolveCount, 0u);
+    EXPECT_EQ(g_early.note, TVU_FAILED);  // a null buffer, but the note is there
+    EXPECT_EQ(g_early.preferred, TVU_OK);
 }
 
 // The early calls leave nothing behind: the same calls now answer as usual.

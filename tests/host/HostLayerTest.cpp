@@ -3,6 +3,7 @@
 // display symbol of every unit, and the resolver's table.
 #include <string.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -354,6 +355,7 @@ TEST(HostDisplay, PreferredSymbols) {
 
 TEST(HostResolve, Table) {
     const int fold = TVU_RESOLVE_IGNORE_CASE;
+    const int expression = TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS;
     struct Row {
         const char* text;
         int options;
@@ -380,6 +382,14 @@ TEST(HostResolve, Table) {
         {"", fold, TVU_FAILED, 0, {}},
         {"Foot ", fold, TVU_FAILED, 0, {}},
         {"\xC3\x28", fold, TVU_FAILED, 0, {}},  // malformed UTF-8
+        // Expressions, last: one group's equal units are one answer.
+        {"kN/m^2", fold, TVU_FAILED, 0, {}},
+        {"kN/m^2", expression, TVU_OK, 0x21008, {0x21008}},  // Kilopascal
+        {"\xC2\xB0" "F", expression, TVU_OK, 0x2A003, {0x2A003}},  // °F
+        {"N*m", expression, TVU_AMBIGUOUS, 0, {0x13001, 0x13014, 0x2D001}},
+        {"furlong/fortnight", expression, TVU_FAILED, 0, {}},
+        {"ft", expression, TVU_OK, 0x202017, {0x202017}},  // names still first
+        {"FOOT", expression, TVU_OK, 0x2017, {0x2017}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.text);
@@ -391,11 +401,13 @@ TEST(HostResolve, Table) {
         ASSERT_EQ(count, row.listed.size());
         EXPECT_EQ(std::vector<int>(candidates, candidates + count), row.listed);
 
-        // The C++ call answers the same.
         const std::wstring wide(row.text, row.text + strlen(row.text));
         int cppCode = -1;
         size_t cppCount = 99;
-        if (strcmp(row.text, "\xC3\x28") != 0) {
+        // The C++ call answers the same (for ASCII, widened byte by byte).
+        const bool ascii = std::all_of(row.text, row.text + strlen(row.text),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) {
             EXPECT_EQ(UnitsHost::Resolve(wide.c_str(), row.options, cppCode, nullptr, 0, cppCount),
                       row.answer);
             EXPECT_EQ(cppCode, code);

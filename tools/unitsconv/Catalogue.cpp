@@ -203,40 +203,42 @@ Resolution Catalogue::Resolve(std::string_view text, int accept) const {
     return result;
 }
 
+// Matching with case ignored is the library's own (UnitsHost::Resolve), so the
+// tool and every host agree on what a name means.
 void Catalogue::Fold(Resolution& result, std::string_view text, int accept) const {
-    if (text.empty())
+    std::wstring wide;
+    if (text.empty() || !WidenAscii(text, wide))
         return;
-    const std::string lower = LowerAscii(text);
-    std::vector<const Name*> matches;
-    std::vector<const Name*> refused;
-    for (const Name& name : Names()) {
-        if (name.lower == lower)
-            (Accepts(accept, name.kind) ? matches : refused).push_back(&name);
-    }
-    if (matches.empty()) {
-        if (!refused.empty()) {
-            Classify(result, refused.front()->kind, refused.front()->code, accept,
-                     Quote(refused.front()->text));
-            result.folded = true;
-            result.matched = refused.front()->text;
-        }
-        return;
-    }
-    std::set<int> targets;
-    for (const Name* name : matches)
-        targets.insert(name->kind == Kind::kGroup ? name->code : TypeCodeOf(name->code));
-    if (targets.size() == 1) {
-        // The unit's own name reads best; the index lists it before its symbols.
-        const Name* best = matches.front();
-        Classify(result, best->kind, best->code, accept, Quote(best->text));
+    const int ignoreCase = UnitsHost::kResolveIgnoreCase;
+    const int withGroups = ignoreCase | UnitsHost::kResolveGroups;
+    int code = 0;
+    size_t count = 0;
+    ErrorCode answer =
+        UnitsHost::Resolve(wide.c_str(), (accept & kAcceptGroups) != 0 ? withGroups : ignoreCase,
+                           code, nullptr, 0, count);
+    // A group name where only units are taken is worth naming as such.
+    if (answer == eFailed && (accept & kAcceptGroups) == 0)
+        answer = UnitsHost::Resolve(wide.c_str(), withGroups, code, nullptr, 0, count);
+    if (answer == eOk) {
+        const Kind kind = IsGroupCode(code)     ? Kind::kGroup
+                          : HasSymbolBits(code) ? Kind::kSymbol
+                                                : Kind::kUnit;
+        const std::string matched = NameOf(code);
+        Classify(result, kind, code, accept, Quote(matched));
         result.folded = true;
-        result.matched = best->text;
+        result.matched = matched;
         return;
     }
-    for (const Name* name : matches) {
-        if (std::find(result.ambiguous.begin(), result.ambiguous.end(), name->text) ==
+    if (answer != eAmbiguous)
+        return;
+    std::vector<int> candidates(count);
+    UnitsHost::Resolve(wide.c_str(), (accept & kAcceptGroups) != 0 ? withGroups : ignoreCase, code,
+                       candidates.data(), candidates.size(), count);
+    for (int candidate : candidates) {
+        const std::string name = NameOf(candidate);
+        if (std::find(result.ambiguous.begin(), result.ambiguous.end(), name) ==
             result.ambiguous.end())
-            result.ambiguous.push_back(name->text);
+            result.ambiguous.push_back(name);
     }
 }
 

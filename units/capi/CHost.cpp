@@ -25,6 +25,7 @@ static_assert(Same(TVU_AMBIGUOUS, tivolen::platform::core::units::eAmbiguous),
               "result codes differ");
 static_assert(Same(TVU_RESOLVE_IGNORE_CASE, UnitsHost::kResolveIgnoreCase), "options differ");
 static_assert(Same(TVU_RESOLVE_GROUPS, UnitsHost::kResolveGroups), "options differ");
+static_assert(Same(TVU_RESOLVE_EXPRESSIONS, UnitsHost::kResolveExpressions), "options differ");
 
 }  // namespace
 

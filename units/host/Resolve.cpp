@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include <tivolen/units/UnitExpression.h>
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsHost.h>
 
@@ -81,6 +82,33 @@ int Preferred(const Folded& folded) {
     return folded.codes.front();
 }
 
+// The candidates' answer: `one` when it is set (or the only code), else all
+// of them.
+ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candidates,
+                 size_t capacity, size_t& count) {
+    if (codes.size() == 1 || one != 0) {
+        code = one != 0 ? one : codes.front();
+        count = 1;
+        if (candidates != nullptr && capacity >= 1)
+            candidates[0] = code;
+        return eOk;
+    }
+    count = codes.size();
+    if (candidates != nullptr && capacity >= count) {
+        for (size_t i = 0; i < count; ++i)
+            candidates[i] = codes[i];
+    }
+    return eAmbiguous;
+}
+
+// The catalogue units a unit expression equals exactly.
+std::vector<int> ExpressionMatches(const wchar_t* text) {
+    const UnitExpression expression = UnitExpression::Parse(text);
+    std::vector<int> units(expression.GetMatches(nullptr));
+    expression.GetMatches(units.data());
+    return units;
+}
+
 }  // namespace
 
 ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* candidates,
@@ -98,38 +126,33 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
         exact = names.symbol(text);
     if (exact == 0 && (options & kResolveGroups) != 0)
         exact = names.group(text);
-    if (exact != 0) {
-        code = exact;
-        count = 1;
-        if (candidates != nullptr && capacity >= 1)
-            candidates[0] = exact;
-        return eOk;
-    }
-    if ((options & kResolveIgnoreCase) == 0)
-        return eFailed;
+    if (exact != 0)
+        return Answer(std::vector<int>(), exact, code, candidates, capacity, count);
 
     try {
-        Folded folded;
-        FoldUnits(text, folded);
-        if ((options & kResolveGroups) != 0)
-            FoldGroups(text, folded);
-        if (folded.codes.empty())
-            return eFailed;
-        if (!folded.severalTargets) {
-            code = Preferred(folded);
-            count = 1;
-            if (candidates != nullptr && capacity >= 1)
-                candidates[0] = code;
-            return eOk;
+        if ((options & kResolveIgnoreCase) != 0) {
+            Folded folded;
+            FoldUnits(text, folded);
+            if ((options & kResolveGroups) != 0)
+                FoldGroups(text, folded);
+            if (!folded.codes.empty())
+                return Answer(folded.codes, folded.severalTargets ? 0 : Preferred(folded), code,
+                              candidates, capacity, count);
         }
-        count = folded.codes.size();
-        if (candidates != nullptr && capacity >= count) {
-            for (size_t i = 0; i < count; ++i)
-                candidates[i] = folded.codes[i];
+        if ((options & kResolveExpressions) != 0) {
+            // Equal units of one group are one answer (kN/m^2 is Kilopascal as
+            // much as KilonewtonPerSquareMeter): the first in code order.
+            const std::vector<int> units = ExpressionMatches(text);
+            bool oneGroup = true;
+            for (int unit : units)
+                oneGroup = oneGroup && GroupCodeOf(unit) == GroupCodeOf(units.front());
+            if (!units.empty())
+                return Answer(units, oneGroup ? units.front() : 0, code, candidates, capacity,
+                              count);
         }
-        return eAmbiguous;
+        return eFailed;
     } catch (...) {
-        // Only the candidate list allocates; without memory there is no answer.
+        // Only the lists allocate; without memory there is no answer.
         count = 0;
         return eFailed;
     }

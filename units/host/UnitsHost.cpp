@@ -6,6 +6,7 @@
 #include <tivolen/units/UnitsConverter.h>
 #include <tivolen/units/UnitsText.h>
 
+#include "api/DirectTable.h"
 #include "catalogue/Rows.h"
 #include "core/ConverterAccess.h"
 #include "registry/RegistryTables.h"
@@ -31,7 +32,20 @@ ErrorCode FindUnit(int unit, const UnitConverter*& converter) {
 
 }  // namespace
 
+// The direct table holds every converter's numbers as constant data, so these
+// answer from the first call on, with the converters' own arithmetic; a unit
+// outside it goes to its converter.
+
 ErrorCode UnitsHost::ToSi(double value, int unit, double& si) {
+    const TableEntry& entry = EntryOf(unit);
+    if (entry.Kind() == kGeneric) {
+        si = value * entry.factor;
+        return eOk;
+    }
+    if (entry.Kind() == kLinear) {
+        si = value * entry.factor + OffsetOf(entry);
+        return eOk;
+    }
     const UnitConverter* converter = nullptr;
     ErrorCode code = FindUnit(unit, converter);
     if (code == eOk)
@@ -42,6 +56,15 @@ ErrorCode UnitsHost::ToSi(double value, int unit, double& si) {
 }
 
 ErrorCode UnitsHost::FromSi(double si, int unit, double& value) {
+    const TableEntry& entry = EntryOf(unit);
+    if (entry.Kind() == kGeneric) {
+        value = si / entry.factor;
+        return eOk;
+    }
+    if (entry.Kind() == kLinear) {
+        value = (si - OffsetOf(entry)) / entry.factor;
+        return eOk;
+    }
     const UnitConverter* converter = nullptr;
     ErrorCode code = FindUnit(unit, converter);
     if (code == eOk)
@@ -52,6 +75,12 @@ ErrorCode UnitsHost::FromSi(double si, int unit, double& value) {
 }
 
 ErrorCode UnitsHost::GetUnitFactor(int unit, double& factor, double& offset) {
+    const TableEntry& entry = EntryOf(unit);
+    if (entry.Kind() != kVirtual) {
+        factor = entry.factor;
+        offset = OffsetOf(entry);
+        return eOk;
+    }
     const UnitConverter* converter = nullptr;
     const ErrorCode code = FindUnit(unit, converter);
     if (code != eOk)

@@ -32,9 +32,10 @@ public:
     /// Converts `value` from unit `from` into unit `to`. Equal types pass the
     /// value through, as does Unitless on either side when
     /// `unitlessPassThrough` is set. On failure (a code without a converter,
-    /// different dimensions) answers eIncompatibleUnits with result 0.0;
-    /// called before the library has finished loading, eNotInitialized with
-    /// result 0.0.
+    /// different dimensions) answers eIncompatibleUnits with result 0.0. The
+    /// numbers are constant data, so conversions answer even before the
+    /// library has finished loading; a unit that only its registered
+    /// converter can convert then answers eNotInitialized (result 0.0).
     static ErrorCode Convert(double value, int from, double& result, int to,
                              bool unitlessPassThrough);
     /// The value converted with this converter's codes; 0.0 on failure.

@@ -24,8 +24,9 @@ public:
     /// The value in the coherent SI unit of the unit's dimension, computed by
     /// the unit's own converter (SI = value * factor + offset), bit for bit
     /// what every conversion computes on its way. eIncompatibleUnits with
-    /// `si` set to 0.0 for a code without a unit; eNotInitialized (0.0)
-    /// before the library has finished loading.
+    /// `si` set to 0.0 for a code without a unit. Like the conversions, it
+    /// answers from constant data, even before the library has finished
+    /// loading.
     static ErrorCode ToSi(double value, int unit, double& si);
     /// The SI value expressed in the unit ((si - offset) / factor); failures
     /// as for ToSi. FromSi(ToSi(v, a), b) gives Convert(v, a, b) exactly.
@@ -69,9 +70,10 @@ public:
 
     /// Resolve options, combined with |.
     enum ResolveOption : int {
-        kResolveExact = 0,       ///< global names, aliases and symbols, exactly
-        kResolveIgnoreCase = 1,  ///< then a match ignoring ASCII case, when unique
-        kResolveGroups = 2,      ///< group names count too (after units and symbols)
+        kResolveExact = 0,        ///< global names, aliases and symbols, exactly
+        kResolveIgnoreCase = 1,   ///< then a match ignoring ASCII case, when unique
+        kResolveGroups = 2,       ///< group names count too (after units and symbols)
+        kResolveExpressions = 4,  ///< last, a unit expression ("kN/m^2", "°F")
     };
     /// The unit (or symbol, or group) a text names. First an exact match: a
     /// unit name or alias gives the type code, a symbol the symbol code, a
@@ -79,7 +81,12 @@ public:
     /// kResolveIgnoreCase, the names equal to the text when ASCII case is
     /// ignored: if they all belong to one unit (or one group), its code
     /// (the unit's own name preferred over its symbols); if they belong to
-    /// several, eAmbiguous. `count` receives the number of candidates (1 on
+    /// several, eAmbiguous. Then, with kResolveExpressions, the text read as
+    /// a unit expression: the catalogue unit it equals exactly (same
+    /// dimension, factor and offset; of several in one group the first, as
+    /// kN/m^2 gives Kilopascal), or eAmbiguous when units of several groups
+    /// do ("N*m" is Joule and NewtonMeter_Torque); one that equals none is
+    /// eFailed here (UnitExpression converts it). `count` receives the number of candidates (1 on
     /// eOk, 0 on eFailed); `candidates` receives their codes in catalogue
     /// order when it is not null and `capacity` holds them all (all or
     /// nothing). eFailed, `code` untouched, for a null, empty, unknown or

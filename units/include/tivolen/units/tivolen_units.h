@@ -45,9 +45,9 @@ enum {
    answers TVU_FAILED.
 
    Called before the library has finished loading (from a host's
-   pre-initialiser), the conversions, tvu_dimension and the lookups by name
-   answer TVU_NOT_INITIALIZED (a conversion sets its result to 0.0); names,
-   counts and classification by code answer as usual. */
+   pre-initialiser), conversions, factors, names, counts and classification
+   by code answer as usual, from constant data; tvu_dimension and the lookups
+   by name answer TVU_NOT_INITIALIZED until then. */
 TVU_API int tvu_convert(double value, int from, int to, double* result);
 
 /* The factor f with value-in-from * f = value-in-to; 0.0 when there is none
@@ -253,14 +253,19 @@ TVU_API int tvu_unit_text(int unit, char* buffer, size_t size, size_t* needed);
 enum {
     TVU_RESOLVE_EXACT = 0,       /* global names, aliases and symbols, exactly */
     TVU_RESOLVE_IGNORE_CASE = 1, /* then a match ignoring ASCII case, when unique */
-    TVU_RESOLVE_GROUPS = 2       /* group names count too, after units and symbols */
+    TVU_RESOLVE_GROUPS = 2,      /* group names count too, after units and symbols */
+    TVU_RESOLVE_EXPRESSIONS = 4  /* last, a unit expression equal to catalogue units */
 };
 
 /* The code a typed text names: an exact unit name or alias gives the type
    code, a symbol its symbol code, a group name (with TVU_RESOLVE_GROUPS) the
    group code. With TVU_RESOLVE_IGNORE_CASE, names equal to the text when
    ASCII case is ignored then count: all of one unit give its code (its name
-   preferred over its symbols); several units give TVU_AMBIGUOUS. *count
+   preferred over its symbols); several units give TVU_AMBIGUOUS. With
+   TVU_RESOLVE_EXPRESSIONS, the text is then read as a unit expression
+   ("kN/m^2", "°F"): the catalogue unit equal to it exactly (of several in
+   one group the first), or TVU_AMBIGUOUS when units of several groups are
+   ("N*m": Joule, NewtonMeter_Torque). *count
    (when `count` is not null) receives the number of candidates (1 on
    TVU_OK, 0 on TVU_FAILED); `candidates` receives their codes in catalogue
    order when it is not null and `capacity` holds them all. TVU_FAILED,
