@@ -107,6 +107,8 @@ def test_format_specs():
 @pytest.mark.parametrize("quantity, args", [
     (Q(float("nan"), "m"), ()), (Q(float("inf"), "m"), ()), (Q(np.ones(2), "m"), ()),
     (Q(1.0, "m"), ("NoSuchFormat",)), (Q(1.0, "m"), ("FixedPoint", 1000)),
+    (Q(1.0, "m"), ("FixedPoint", -1)), (Q(1.0, "m"), ("FixedPoint", 2 ** 32)),
+    (Q(1.0, "m"), ("FixedPoint", 1.5)),
     (Q(1.0, "m"), (9,)), (Q(1.0, "m"), ("Number", 6, "s")),
 ])
 def test_values_that_cannot_be_written(quantity, args):

@@ -59,6 +59,9 @@ def test_search_ignores_case_and_looks_at_symbols():
     assert all("psi" in (u.name + " ".join(u.symbols)).lower() for u in found)
     assert tu.search("PSI") == found
     assert tu.search("no such unit anywhere") == []
+    # Stere is only an alias, of CubicMeter.
+    assert not any("stere" in s.lower() for s in tu.Unit("CubicMeter").symbols)
+    assert tu.Unit("CubicMeter") in tu.search("STERE")
     assert len(tu.search("")) == 773
 
 

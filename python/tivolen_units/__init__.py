@@ -72,11 +72,12 @@ def units(group: Union[str, int]) -> List[Unit]:
 
 
 def search(text: str) -> List[Unit]:
-    """The units whose global name or one of whose symbols contains ``text``,
-    ignoring case, in code order."""
+    """The units whose global name, alias or one of whose symbols contains
+    ``text``, ignoring case, in code order."""
     lower = text.lower()
     found = []
-    for code, (name, symbols, _group) in _cat.index().units.items():
-        if lower in name.lower() or any(lower in s.lower() for _, s in symbols):
+    for code, (name, alias, symbols, _group) in _cat.index().units.items():
+        words = [name, alias or ""] + [s for _, s in symbols]
+        if any(lower in word.lower() for word in words):
             found.append(Unit(code))
     return found

@@ -171,16 +171,19 @@ class _Index:
     def __init__(self) -> None:
         # (lower-case name, name, kind, code); kind is "group", "unit" or "symbol"
         self.names: "List[Tuple[str, str, str, int]]" = []
-        # unit-type code -> (name, [(symbol code, symbol name)], group code)
-        self.units: "Dict[int, Tuple[str, List[Tuple[int, str]], int]]" = {}
+        # unit-type code -> (name, alias or None, [(symbol code, symbol name)], group code)
+        self.units: "Dict[int, Tuple[str, Optional[str], List[Tuple[int, str]], int]]" = {}
         for group in group_codes():
             group_name = name_of(group) or ""
             self.names.append((group_name.lower(), group_name, "group", group))
             for unit in unit_codes(group):
                 unit_name = name_of(unit) or ""
+                alias = alias_of(unit)
                 symbols = [(s, name_of(s) or "") for s in symbol_codes(unit)]
-                self.units[unit] = (unit_name, symbols, group)
+                self.units[unit] = (unit_name, alias, symbols, group)
                 self.names.append((unit_name.lower(), unit_name, "unit", unit))
+                if alias:
+                    self.names.append((alias.lower(), alias, "unit", unit))
                 for symbol, symbol_name in symbols:
                     self.names.append((symbol_name.lower(), symbol_name, "symbol", symbol))
 

@@ -190,6 +190,11 @@ class Quantity:
         written form; by default the unit's own. A value that cannot be
         written (NaN, an infinity, an array) raises ``ValueError``."""
         code = _format_code(number_format)
+        # The library reads a C int; a larger number must not wrap into a valid one.
+        if isinstance(precision, bool) or not isinstance(precision, int) \
+                or not 0 <= precision < 2 ** 31:
+            raise ValueError("the precision is a whole number of digits (or a denominator), "
+                             "not %r" % (precision,))
         unit = self._unit if symbol is None else Unit(symbol)
         value = self._magnitude if symbol is None else convert(self._magnitude, self._unit,
                                                                 unit)
