@@ -41,6 +41,7 @@ void AddPeer();
 void AddLoad();
 void AddProcesses();
 void AddText();
+void AddExpression();
 
 }  // namespace bench
 

@@ -180,6 +180,7 @@ int main(int argc, char** argv) {
     bench::AddLoad();
     bench::AddProcesses();
     bench::AddText();
+    bench::AddExpression();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -42,20 +42,46 @@ uint64_t Bits(double value) {
 }
 
 // Every unit keyed by its tag and the bits of its numbers, so that the units
-// equal to an expression are one binary search away.
-struct Entry {
-    DimTag tag;
+// equal to an expression are one binary search away. The tag is packed into
+// one word (eight bits an exponent): no catalogue exponent is anywhere near
+// the limit, and a tag that does not fit is equal to no unit.
+struct Key {
+    uint64_t tag;
     uint64_t factor;
     uint64_t offset;
+};
+
+struct Entry {
+    Key key;
     int unit;
 };
 
-bool KeyLess(const Entry& a, const Entry& b) {
-    if (!TagEqual(a.tag, b.tag))
-        return TagLess(a.tag, b.tag);
+bool Pack(const int (&tag)[7], uint64_t& packed) {
+    packed = 0;
+    for (int k = 0; k < 7; ++k) {
+        if (tag[k] < -127 || tag[k] > 127)
+            return false;
+        packed = packed << 8 | static_cast<uint8_t>(tag[k] + 128);
+    }
+    return true;
+}
+
+bool MakeKey(const int (&tag)[7], double factor, double offset, Key& key) {
+    key.factor = Bits(factor);
+    key.offset = Bits(offset);
+    return Pack(tag, key.tag);
+}
+
+bool KeyLess(const Key& a, const Key& b) {
+    if (a.tag != b.tag)
+        return a.tag < b.tag;
     if (a.factor != b.factor)
         return a.factor < b.factor;
     return a.offset < b.offset;
+}
+
+bool EntryLess(const Entry& a, const Entry& b) {
+    return KeyLess(a.key, b.key);
 }
 
 std::vector<Entry> BuildIndex() {
@@ -64,19 +90,16 @@ std::vector<Entry> BuildIndex() {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         for (size_t i = 0; i < rows.count; ++i) {
             UnitNumbers numbers;
-            if (!ReadUnit(rows.rows[i].code, numbers))
-                continue;
             Entry entry;
-            for (int k = 0; k < 7; ++k)
-                entry.tag[k] = numbers.tag[k];
-            entry.factor = Bits(numbers.factor);
-            entry.offset = Bits(numbers.offset);
+            if (!ReadUnit(rows.rows[i].code, numbers) ||
+                !MakeKey(numbers.tag, numbers.factor, numbers.offset, entry.key))
+                continue;
             entry.unit = rows.rows[i].code;
             entries.push_back(entry);
         }
     }
     // Stable on rows already in ascending code, so equal keys stay in code order.
-    std::stable_sort(entries.begin(), entries.end(), KeyLess);
+    std::stable_sort(entries.begin(), entries.end(), EntryLess);
     return entries;
 }
 
@@ -88,14 +111,11 @@ const std::vector<Entry>& Index() {
 typedef std::vector<Entry>::const_iterator Position;
 
 std::pair<Position, Position> EqualRange(const int (&tag)[7], double factor, double offset) {
-    Entry key;
-    for (int k = 0; k < 7; ++k)
-        key.tag[k] = tag[k];
-    key.factor = Bits(factor);
-    key.offset = Bits(offset);
-    key.unit = 0;
     const std::vector<Entry>& index = Index();
-    return std::equal_range(index.begin(), index.end(), key, KeyLess);
+    Entry probe;
+    if (!MakeKey(tag, factor, offset, probe.key))
+        return std::make_pair(index.end(), index.end());
+    return std::equal_range(index.begin(), index.end(), probe, EntryLess);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <tivolen/units/UnitExpression.h>
 
+#include <string.h>
 #include <wchar.h>
 
 #include <tivolen/units/UnitsConfig.h>
@@ -138,17 +139,22 @@ size_t UnitExpression::GetMatches(int* const units) const {
 
 ErrorCode UnitExpression::Convert(double value, const UnitExpression& from, double& result,
                                   const UnitExpression& to) {
-    if (!from.IsValid() || !to.IsValid()) {
+    // Only an accepted expression has a unit.
+    if (from.m_unit != 0 && to.m_unit != 0)
+        return UnitsConverter::Convert(value, from.m_unit, result, to.m_unit);
+    if (from.m_problem != eNoProblem || to.m_problem != eNoProblem) {
         result = 0.0;
         return eFailed;
     }
-    if (from.m_unit != 0 && to.m_unit != 0)
-        return UnitsConverter::Convert(value, from.m_unit, result, to.m_unit);
-    if (!TagEqual(from.m_tag, to.m_tag)) {
+    if (memcmp(from.m_tag, to.m_tag, sizeof from.m_tag) != 0) {
         result = 0.0;
         return eIncompatibleUnits;
     }
     const ConversionNumbers numbers = {from.m_factor, from.m_offset, to.m_offset, to.m_factor};
+    if (!from.m_hasOffset && !to.m_hasOffset) {
+        result = ConvertStep<false, false>(value, numbers);
+        return eOk;
+    }
     result = ConvertStep(value, from.m_hasOffset, to.m_hasOffset, numbers);
     return eOk;
 }

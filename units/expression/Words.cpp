@@ -1,8 +1,9 @@
 #include "expression/Words.h"
 
+#include <stdint.h>
 #include <wchar.h>
 
-#include <tivolen/units/UnitsConfig.h>
+#include <vector>
 
 #include "catalogue/Rows.h"
 #include "text/TextWords.h"
@@ -15,20 +16,92 @@ namespace expression {
 
 namespace {
 
+// Every global name, alias and symbol of the catalogue with its unit type,
+// keyed by the text and its length (the parser's words are not terminated):
+// open addressing over the rows' static strings, built on first use.
+class CatalogueWords {
+public:
+    CatalogueWords() : m_slots(kSlots) {
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i) {
+                const catalogue::UnitRow& row = rows.rows[i];
+                // Names first: a name and another unit's symbol never share a text.
+                Insert(row.name, row.code);
+                Insert(row.alias, row.code);
+                for (size_t k = 1; k <= row.SymbolCount(); ++k)
+                    Insert(row.Symbol(k), row.code);
+            }
+        }
+    }
+
+    int Find(const wchar_t* word, size_t length) const {
+        const uint32_t hash = Hash(word, length);
+        for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            const Slot& slot = m_slots[i];
+            if (slot.text == nullptr)
+                return 0;
+            if (slot.hash == hash && slot.length == length && Same(slot.text, word, length))
+                return slot.unit;
+        }
+    }
+
+private:
+    // Room for twice the catalogue's words, a power of two.
+    static const size_t kSlots = 8192;
+
+    struct Slot {
+        const wchar_t* text;
+        size_t length;
+        uint32_t hash;
+        int unit;
+    };
+
+    // Words are short: a plain loop beats a call into the C library.
+    static bool Same(const wchar_t* a, const wchar_t* b, size_t length) {
+        for (size_t i = 0; i < length; ++i) {
+            if (a[i] != b[i])
+                return false;
+        }
+        return true;
+    }
+
+    static uint32_t Hash(const wchar_t* word, size_t length) {
+        uint32_t hash = 2166136261u;
+        for (size_t i = 0; i < length; ++i)
+            hash = (hash ^ static_cast<uint32_t>(word[i])) * 16777619u;
+        return hash;
+    }
+
+    void Insert(const wchar_t* text, int unit) {
+        if (text == nullptr)
+            return;
+        const size_t length = wcslen(text);
+        const uint32_t hash = Hash(text, length);
+        for (size_t i = hash & (kSlots - 1);; i = (i + 1) & (kSlots - 1)) {
+            Slot& slot = m_slots[i];
+            if (slot.text == nullptr) {
+                slot = Slot{text, length, hash, unit};
+                return;
+            }
+            // The first record of a text is kept, as the name tables keep it.
+            if (slot.hash == hash && slot.length == length && Same(slot.text, text, length))
+                return;
+        }
+    }
+
+    std::vector<Slot> m_slots;
+};
+
 bool CatalogueWord(const wchar_t* word, size_t length, WordMatch& match) {
     if (length == 0 || length > kLongestWord)
         return false;
-    wchar_t text[kLongestWord + 1];
-    wmemcpy(text, word, length);
-    text[length] = L'\0';
-    const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
-    int code = names.unit(text);
-    if (code == 0)
-        code = TypeCodeOf(names.symbol(text));
-    if (code == 0)
+    static const CatalogueWords words;
+    const int unit = words.Find(word, length);
+    if (unit == 0)
         return false;
     match.kind = WordMatch::kUnit;
-    match.unit = code;
+    match.unit = unit;
     return true;
 }
 

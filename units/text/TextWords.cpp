@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "text/SymbolTexts.h"
@@ -19,7 +20,8 @@ namespace {
 
 // Each display text and the unit types it names, ascending; built once on
 // first use and read-only afterwards.
-typedef std::map<std::wstring, std::vector<int> > TextIndex;
+// Looked up by a view of the parser's word, so a look-up allocates nothing.
+typedef std::map<std::wstring, std::vector<int>, std::less<> > TextIndex;
 
 const TextIndex& Index() {
     static const TextIndex index = [] {
@@ -47,7 +49,7 @@ bool DisplayTextWord(const wchar_t* word, size_t length, expression::WordMatch& 
         return false;
     try {
         const TextIndex& index = Index();
-        const TextIndex::const_iterator found = index.find(std::wstring(word, length));
+        const TextIndex::const_iterator found = index.find(std::wstring_view(word, length));
         if (found == index.end())
             return false;
         const std::vector<int>& units = found->second;
