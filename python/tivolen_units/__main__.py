@@ -92,6 +92,12 @@ def _error(message: str) -> None:
     sys.stderr.write("%s: %s\n" % (PROGRAM, message))
 
 
+def _show_where(text: str, offset: int) -> None:
+    """The text, and a caret under the character at the byte offset."""
+    column = len(text.encode("utf-8", "surrogatepass")[:offset].decode("utf-8", "replace"))
+    sys.stderr.write("  %s\n  %s^\n" % (text, " " * column))
+
+
 def _usage(message: str) -> int:
     _error(message)
     sys.stderr.write("Try '%s --help'.\n" % PROGRAM)
@@ -147,7 +153,7 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     if len(operands) != 3:
         return _usage("a conversion takes VALUE FROM TO")
 
-    from . import UnitError, Unit, convert, convert_difference
+    from . import UnitError, UnitParseError, Unit, convert, convert_difference
     value_text, from_text, to_text = operands
     try:
         value = parse_value(value_text)
@@ -157,8 +163,16 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     try:
         source, target = Unit(from_text), Unit(to_text)
         result = (convert_difference if difference else convert)(value, source, target)
+    except UnitParseError as e:
+        _error(str(e))
+        _show_where(e.text, e.offset)
+        return 1
     except UnitError as e:
         _error(str(e))
+        return 1
+    if math.isfinite(value) and not math.isfinite(result):
+        _error("the result of converting %r %s into %s is out of the range of a double"
+               % (value_text, source.name, target.name))
         return 1
     if show:
         line = "%s %s = %s %s" % (number_text(value, precision), from_text,
