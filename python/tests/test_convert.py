@@ -193,3 +193,19 @@ def test_factor_is_the_c_factor_for_every_pair_of_a_group(c_interface):
             expected = c_interface.factor(source.code, target.code)
             assert expected != 0.0
             assert bits(tu.factor(source, target)) == bits(expected)
+
+
+def test_threads_converting_at_once_get_the_single_thread_answers():
+    # Arrays run with the GIL released; every thread must still get exactly
+    # the answers one thread gets.
+    from concurrent.futures import ThreadPoolExecutor
+
+    rng = np.random.default_rng(3)
+    jobs = [(rng.uniform(-1e6, 1e6, 200_000), source, target)
+            for source, target in [("ft", "m"), ("degC", "DegreeFahrenheit"), ("psi", "kPa"),
+                                   ("kN/m^2", "psi")] * 4]
+    expected = [tu.convert(values, source, target) for values, source, target in jobs]
+    with ThreadPoolExecutor(max_workers=8) as pool:
+        results = list(pool.map(lambda job: tu.convert(*job), jobs))
+    for got, want in zip(results, expected):
+        assert np.array_equal(got.view(np.uint64), want.view(np.uint64))

@@ -123,3 +123,21 @@ def test_texts_of_units():
     for group in tu.groups():
         for unit in tu.units(group):
             assert unit.text and unit.ascii_text.isascii()
+
+
+@pytest.mark.parametrize("text, unit, value", [
+    ("5\u2032-3 1/2\u2033", "Inch_FootPrimeDashInchDoublePrime_Fraction", 63.5),
+    ("5'-3 1/2\"", "Inch_FootPrimeDashInchDoublePrime_Fraction", 63.5),
+    ("3.66 m", "m", 3.66),
+])
+def test_parse_reads_what_format_writes(text, unit, value):
+    q = Q.parse(text, unit)
+    assert q.magnitude == value and q.unit == tu.Unit(unit)
+    assert Q.parse(q.format("Number", 16), unit).magnitude == value
+
+
+@pytest.mark.parametrize("text, offset", [("5'-3 x\"", 5), ("", 0), ("3.66 m\0", 6)])
+def test_parse_refuses_with_the_offset(text, offset):
+    with pytest.raises(tu.UnitParseError) as caught:
+        Q.parse(text, "Inch_FootPrimeDashInchDoublePrime_Fraction" if "'" in text else "m")
+    assert caught.value.offset == offset

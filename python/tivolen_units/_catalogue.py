@@ -263,3 +263,18 @@ def format_value(value: float, symbol: int, number_format: int, precision: int) 
                        needed) != _c.OK:
         return None
     return buffer.value.decode("utf-8")
+
+
+def parse_value(text: str, symbol: int) -> "Tuple[Optional[float], int]":
+    """(the value a text written for the symbol reads as, or None; the byte
+    offset of the first character that cannot be read)."""
+    try:
+        encoded = text.encode("utf-8")
+    except UnicodeEncodeError as e:
+        return None, len(text[:e.start].encode("utf-8"))
+    if b"\0" in encoded:
+        return None, encoded.index(b"\0")
+    value, offset = ctypes.c_double(0.0), ctypes.c_size_t(0)
+    if _lib.tvu_parse_value(encoded, symbol, value, offset) != _c.OK:
+        return None, offset.value
+    return value.value, 0

@@ -6,7 +6,7 @@ import sys
 
 from . import _catalogue as _cat
 from ._convert import convert
-from ._errors import IncompatibleUnitsError, OffsetUnitError
+from ._errors import IncompatibleUnitsError, OffsetUnitError, UnitParseError
 from ._unit import Unit, word_of
 
 TYPE_CHECKING = False
@@ -209,6 +209,23 @@ class Quantity:
             raise ValueError("%r in %s cannot be written with %s and precision %d"
                              % (value, unit, number_format, precision))
         return text
+
+    @classmethod
+    def parse(cls, text: str, unit: "UnitLike") -> "Quantity":
+        """Reads a value written the way the unit's symbol writes it, as
+        :meth:`format` writes it or as people type it: ``Quantity.parse(
+        "5'-3 1/2\"", "Inch_FootPrimeDashInchDoublePrime_Fraction")`` is 63.5
+        inches. Raises :class:`UnitParseError` with the byte offset of the
+        first character that cannot be read."""
+        target = Unit(unit)
+        if target.display_symbol == 0:
+            raise ValueError("the expression %r has no catalogue symbol to read values with"
+                             % target.expression)
+        value, offset = _cat.parse_value(text, target.display_symbol)
+        if value is None:
+            raise UnitParseError(text, offset, "cannot read %r as a value in %s (offset %d)"
+                                 % (text, target, offset))
+        return cls(value, target)
 
     def __format__(self, spec: str) -> str:
         """``f"{q:FixedPoint.2}"`` formats with a number format and a precision;
