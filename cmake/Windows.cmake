@@ -24,8 +24,11 @@ file(CONFIGURE OUTPUT ${TIVOLEN_WINE_RUN} @ONLY CONTENT [=[
 # Runs a Windows program of this build under Wine (written by cmake/Windows.cmake).
 WINEPREFIX='@TIVOLEN_WINE_PREFIX@'
 WINEDEBUG=-all
+# No .NET or HTML engine: nothing here needs them, and wineboot would offer
+# to download them.
+WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 WINEPATH="${WINEPATH:-Z:@CMAKE_BINARY_DIR@/units}"
-export WINEPREFIX WINEDEBUG WINEPATH
+export WINEPREFIX WINEDEBUG WINEPATH WINEDLLOVERRIDES
 exec '@TIVOLEN_WINE@' "$@"
 ]=])
 file(CHMOD ${TIVOLEN_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
