@@ -9,6 +9,12 @@ set(work "${WORK_DIR}")
 file(REMOVE_RECURSE "${work}")
 file(MAKE_DIRECTORY "${work}")
 separate_arguments(extra_flags UNIX_COMMAND "${EXTRA_FLAGS}")
+# A cross build (Windows) runs its hosts through LAUNCHER, with the DLL of the
+# prefix on the search path.
+if(LAUNCHER)
+    include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WineHostPath.cmake)
+    tivolen_wine_host_path("${CXX_COMPILER}" "${PREFIX}/${BINDIR}")
+endif()
 
 function(run what)
     execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
@@ -24,17 +30,17 @@ run("pkg-config" "${PKG_CONFIG}" --cflags --libs tivolen-units)
 separate_arguments(pc_flags UNIX_COMMAND "${output}")
 set(strict -Wall -Wextra -Wpedantic -Werror ${extra_flags})
 run("Compiling the C++ CSV host" "${CXX_COMPILER}" -std=c++17 ${strict}
-    "${doc}/examples/csv/csv_columns.cpp" ${pc_flags} -o "${work}/csv_columns_cpp")
+    "${doc}/examples/csv/csv_columns.cpp" ${pc_flags} -o "${work}/csv_columns_cpp${EXE_SUFFIX}")
 run("Compiling the C CSV host" "${C_COMPILER}" -std=c99 ${strict}
-    "${doc}/examples/csv/csv_columns.c" ${pc_flags} -o "${work}/csv_columns_c")
+    "${doc}/examples/csv/csv_columns.c" ${pc_flags} -o "${work}/csv_columns_c${EXE_SUFFIX}")
 
 set(data "${doc}/examples/csv/columns.csv")
 # pkg-config gives no run path: the loader finds the library through
 # LD_LIBRARY_PATH (or an rpath, or ldconfig for a system prefix).
 set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}")
-run("The C++ CSV host" "${work}/csv_columns_cpp" "${data}")
+run("The C++ CSV host" ${LAUNCHER} "${work}/csv_columns_cpp${EXE_SUFFIX}" "${data}")
 set(cpp "${output}")
-run("The C CSV host" "${work}/csv_columns_c" "${data}")
+run("The C CSV host" ${LAUNCHER} "${work}/csv_columns_c${EXE_SUFFIX}" "${data}")
 set(c "${output}")
 
 set(outputs cpp c)

@@ -8,7 +8,8 @@
 cmake_minimum_required(VERSION 3.25)
 
 if(LAUNCHER)
-    set(ENV{WINEPATH} "Z:${PREFIX}/${BINDIR}")
+    include(${SOURCE_DIR}/cmake/WineHostPath.cmake)
+    tivolen_wine_host_path("${CXX_COMPILER}" "${PREFIX}/${BINDIR}")
 endif()
 
 set(work "${WORK_DIR}/${MODE}")
@@ -78,16 +79,6 @@ elseif(MODE STREQUAL "pkg_config")
         "${SOURCE_DIR}/examples/c/convert.c" ${pc_flags} -o "${work}/convert${EXE_SUFFIX}")
     # pkg-config gives no run path; the loader finds the library the usual way.
     set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}")
-    if(LAUNCHER)
-        # These hosts link the GCC runtime as DLLs, as MinGW does by default;
-        # the library's DLL carries its own copy, and the two must get along.
-        foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
-            execute_process(COMMAND "${CXX_COMPILER}" -print-file-name=${dll}
-                            OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
-            get_filename_component(found "${found}" DIRECTORY)
-            set(ENV{WINEPATH} "$ENV{WINEPATH};Z:${found}")
-        endforeach()
-    endif()
     run("Running the host" ${LAUNCHER} "${work}/host${EXE_SUFFIX}")
     expect_output(host ${host_lines})
     run("Running the C example" ${LAUNCHER} "${work}/convert${EXE_SUFFIX}")
