@@ -151,17 +151,26 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     catalogue lacks, :class:`UnitParseError` for an expression that does not
     parse and :class:`IncompatibleUnitsError` for different dimensions.
     """
-    try:  # the fast path: two catalogue words seen before, and a float
-        source = _codes[from_unit]
-        target = _codes[to_unit]
-        kind = type(value)
-        if kind is float or kind is int:
+    kind = type(value)
+    if kind is float or kind is int:  # the fast path: a number between catalogue units
+        try:
+            source = _codes[from_unit]
+            target = _codes[to_unit]
+        except (KeyError, TypeError):  # not words seen before: Units, codes, expressions
+            source = _catalogue_code(from_unit)
+            target = _catalogue_code(to_unit)
+        if source and target:
             result = _c_double()
             if _tvu_convert(value, source, target, result) == _c.OK:
                 return result.value
-    except (KeyError, TypeError):
-        pass
     return _apply(value, _Pair(from_unit, to_unit, False), out, convert)
+
+
+def _catalogue_code(unit: object) -> int:
+    """The code of a catalogue Unit, or 0 for anything else."""
+    if type(unit) is Unit and not unit._expression:
+        return unit._code
+    return 0
 
 
 def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
