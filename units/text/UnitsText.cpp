@@ -133,7 +133,7 @@ ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
     if (row != nullptr && text != nullptr) {
         try {
             std::string utf8;
-            std::basic_string<size_t> offsets;
+            std::vector<size_t> offsets;
             const size_t length = wcslen(text);
             if (!text::WideToUtf8(text, length, utf8, &offsets, offset)) {
                 // offset is already the index of the code unit that is no character

@@ -6,8 +6,8 @@ namespace core {
 namespace units {
 namespace text {
 
-bool WideToUtf8(const wchar_t* text, size_t length, std::string& out,
-                std::basic_string<size_t>* offsets, size_t& bad) {
+bool WideToUtf8(const wchar_t* text, size_t length, std::string& out, std::vector<size_t>* offsets,
+                size_t& bad) {
     out.clear();
     for (size_t i = 0; i < length; ++i) {
         if (offsets != nullptr)

@@ -6,6 +6,7 @@
 #include <stddef.h>
 
 #include <string>
+#include <vector>
 
 namespace tivolen {
 namespace platform {
@@ -16,8 +17,8 @@ namespace text {
 /// Encodes `length` wide code units. `offsets` (when not null) receives, for
 /// each code unit and one past the end, the byte offset it starts at. False
 /// at the first code unit that is no Unicode scalar value, with `bad` its index.
-bool WideToUtf8(const wchar_t* text, size_t length, std::string& out,
-                std::basic_string<size_t>* offsets, size_t& bad);
+bool WideToUtf8(const wchar_t* text, size_t length, std::string& out, std::vector<size_t>* offsets,
+                size_t& bad);
 
 /// Decodes UTF-8 the library wrote itself (always well formed).
 std::wstring Utf8ToWide(const std::string& text);
