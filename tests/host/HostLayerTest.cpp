@@ -271,6 +271,11 @@ TEST(HostNotes, TrapsTheCatalogueWarnsOf) {
         {0x2E004, "Pound_Avoirdupois"},  // PoundMassPerFootSecond
         {0x2E005, "Pound_Avoirdupois"},  // PoundsMassPerFootHour
         {0x5016, "500 g"},               // Pound
+        {0xC001, "10⁻⁶"},                // PartPerMillion
+        {0x13003, "4184 J"},             // Kilocalorie
+        {0x13023, "105506000 J"},        // Therm_EC
+        {0x502A, "CODATA 2018"},         // Kilodalton
+        {0x203C, "6.0959894 m"},         // Rope
     };
     for (const Row& row : rows) {
         const char* note = UnitsHost::GetUnitNote(row.unit);

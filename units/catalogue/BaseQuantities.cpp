@@ -164,8 +164,10 @@ constexpr UnitRow kSolidAngle[] = {
 // PartsPer: group 12, code 0xC000, 2 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPartsPer[] = {
-    { 1, UNIT(PartPerMillion), {L"ppm", L"PPM_OneChar"}, DEF(Base())},
-    { 2, UNIT(PartPerBillion), {L"ppb"},                 DEF(0.001 * ePartPerMillion)},
+    { 1, UNIT(PartPerMillion), {L"ppm", L"PPM_OneChar"}, DEF(Base()),
+        NOTE("Factor 1, the reference of its group: ppm to ppb is right (×1000), but into any other dimensionless unit 1 ppm counts as 1, not 10⁻⁶; scale by 1e-6 yourself.")},
+    { 2, UNIT(PartPerBillion), {L"ppb"},                 DEF(0.001 * ePartPerMillion),
+        NOTE("0.001 `PartPerMillion`: factor 0.001, not 10⁻⁹, as its group's reference is the ppm.")},
 };
 // clang-format on
 

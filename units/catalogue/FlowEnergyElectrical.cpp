@@ -146,7 +146,8 @@ constexpr UnitRow kEnergy[] = {
     { 1, UNIT(Joule),                             {L"J"},                     DEF(eNewton * eMeter)},
     { 2, UNIT(Calorie),                           {L"cal", L"cal_OneChar"},   DEF(4.1868 * eJoule),
         NOTE("The International Table calorie, 4.1868 J (the thermochemical calorie is `Calorie_Thermochemical`).")},
-    { 3, UNIT(Kilocalorie),                       {L"kcal", L"kcal_OneChar"}, DEF(1000 * eCalorie)},
+    { 3, UNIT(Kilocalorie),                       {L"kcal", L"kcal_OneChar"}, DEF(1000 * eCalorie),
+        NOTE("1000 `Calorie`, the International Table kilocalorie: 4186.8 J. The kilocalorie of food labels and the thermochemical one are 4184 J.")},
     { 4, UNIT(BritishThermalUnit_Thermochemical), {L"BTUth"},                 DEF(1054.350264488889 * eJoule)},
     { 5, UNIT(BritishThermalUnit_ISO),            {L"BTUISO"},                DEF(1054.5 * eJoule),
         NOTE("1054.5 J; the International Table Btu is `BritishThermalUnit_INT` (1055.05585262 J).")},
@@ -182,7 +183,8 @@ constexpr UnitRow kEnergy[] = {
     {33, UNIT(Calorie_mean),                      {L"calmean"},               DEF(4.19002 * eJoule)},
     {34, UNIT(Calorie_3p98C),                     {L"cal3Point98C"},          DEF(4.2045 * eJoule),
         NOTE("4.2045 J, a value few references share.")},
-    {35, UNIT(Therm_EC),                          {},                         DEF(100000 * eBritishThermalUnit_INT)},
+    {35, UNIT(Therm_EC),                          {},                         DEF(100000 * eBritishThermalUnit_INT),
+        NOTE("100000 `BritishThermalUnit_INT`, 105505585.262 J; the EC therm is defined as 105506000 J (3.9 ppm more).")},
 };
 // clang-format on
 

@@ -173,7 +173,8 @@ constexpr UnitRow kMass[] = {
     {40, UNIT(PearlGrain),          {},                              DEF(0.05 * eGram)},
     {41, UNIT(Dalton),              {L"Da"},                         DEF(1.6609021e-27 * eKilogram),
         NOTE("1.6609021e-27 kg; the CODATA 2018 value is 1.66053906660e-27 kg.")},
-    {42, UNIT(Kilodalton),          {L"kDa"},                        DEF(1000 * eDalton)},
+    {42, UNIT(Kilodalton),          {L"kDa"},                        DEF(1000 * eDalton),
+        NOTE("1000 `Dalton`, with its older value: 1.6609021e-24 kg; CODATA 2018 gives 1.66053906660e-24 kg.")},
 };
 // clang-format on
 
