@@ -10,6 +10,8 @@
 
 #include <string>
 
+#include "core/Utf8.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -17,10 +19,7 @@ namespace units {
 namespace capi {
 namespace utf {
 
-/// True for a Unicode scalar value: at most U+10FFFF, and no surrogate.
-inline bool IsScalarValue(unsigned long cp) {
-    return cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
-}
+using units::IsScalarValue;
 
 /// Appends one scalar value as one code unit, or as a surrogate pair where a
 /// code unit has 16 bits.
@@ -41,39 +40,12 @@ template <class Unit>
 bool DecodeUtf8(const char* text, std::basic_string<Unit>& out) {
     const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
     while (*p != 0) {
-        const unsigned lead = *p++;
-        unsigned long cp;
-        int more;
-        unsigned long minimum;
-        if (lead < 0x80) {
-            cp = lead;
-            more = 0;
-            minimum = 0;
-        } else if ((lead & 0xE0) == 0xC0) {
-            cp = lead & 0x1F;
-            more = 1;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            cp = lead & 0x0F;
-            more = 2;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            cp = lead & 0x07;
-            more = 3;
-            minimum = 0x10000;
-        } else {
-            return false;
-        }
-        for (int i = 0; i < more; ++i) {
-            const unsigned next = *p;
-            if ((next & 0xC0) != 0x80)
-                return false;  // also stops at the terminating NUL
-            cp = (cp << 6) | (next & 0x3F);
-            ++p;
-        }
-        if (cp < minimum || !IsScalarValue(cp))
+        unsigned long cp = 0;
+        const size_t length = DecodeUtf8Character(p, static_cast<size_t>(-1), cp);
+        if (length == 0)
             return false;
         AppendScalar(out, cp);
+        p += length;
     }
     return true;
 }

@@ -12,6 +12,7 @@
 #endif
 
 #include "core/ConverterAccess.h"
+#include "core/Utf8.h"
 #include "expression/Catalogue.h"
 #include "expression/Words.h"
 
@@ -43,48 +44,17 @@ struct WideText {
     }
 };
 
-// Strict UTF-8: overlong forms, surrogates, values beyond U+10FFFF and
-// sequences cut short are refused.
 struct Utf8Text {
     const unsigned char* text;
     size_t size;
 
     bool Decode(size_t at, char32_t& cp, size_t& next) const {
-        const unsigned lead = text[at];
-        unsigned value;
-        size_t more;
-        unsigned minimum;
-        if (lead < 0x80) {
-            cp = lead;
-            next = at + 1;
-            return true;
-        } else if ((lead & 0xE0) == 0xC0) {
-            value = lead & 0x1F;
-            more = 1;
-            minimum = 0x80;
-        } else if ((lead & 0xF0) == 0xE0) {
-            value = lead & 0x0F;
-            more = 2;
-            minimum = 0x800;
-        } else if ((lead & 0xF8) == 0xF0) {
-            value = lead & 0x07;
-            more = 3;
-            minimum = 0x10000;
-        } else {
+        unsigned long point = 0;
+        const size_t length = DecodeUtf8Character(text + at, size - at, point);
+        if (length == 0)
             return false;
-        }
-        if (more > size - at - 1)
-            return false;
-        for (size_t i = 1; i <= more; ++i) {
-            const unsigned byte = text[at + i];
-            if ((byte & 0xC0) != 0x80)
-                return false;
-            value = (value << 6) | (byte & 0x3F);
-        }
-        if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        cp = value;
-        next = at + 1 + more;
+        cp = static_cast<char32_t>(point);
+        next = at + length;
         return true;
     }
 };
