@@ -15,7 +15,7 @@ import unittest
 from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
 
 POUND_NOTE = ("unitsconv: note: 'lb' is Pound (0.5 kg): A metric pound of 500 g, not the "
-              "avoirdupois pound (Pound_Avoirdupois, 0.45359237 kg).\n")
+              "avoirdupois pound (Pound_Avoirdupois 'lbav', 0.45359237 kg).\n")
 
 
 class ExpressionConversions(unittest.TestCase):

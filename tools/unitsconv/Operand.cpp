@@ -3,9 +3,12 @@
 // refusals are shown with a caret under the offending token.
 #include "Operand.h"
 
+#include <string.h>
+
 #include <vector>
 
 #include <tivolen/units/Units.h>
+#include <tivolen/units/tivolen_units.h>
 
 #include "CatalogueJson.h"
 #include "Columns.h"
@@ -59,12 +62,29 @@ bool LooksLikeCode(const std::string& text) {
     return true;
 }
 
-// The first sentence of a Markdown note, without its code marks.
+// A unit name of a note as the reader may type it: with its short symbol
+// ("Pound_Avoirdupois 'lbav'") when it has one.
+std::string NamedInNote(const std::string& name) {
+    int code = 0;
+    if (tvu_unit_code(name.c_str(), &code) != TVU_OK)
+        return name;
+    const std::string symbol =
+        Catalogue::NameOf(tivolen::platform::core::units::MakeSymbolCode(code, 2));
+    return symbol.empty() ? name : name + " " + Quote(symbol);
+}
+
+// The first sentence of a Markdown note, its code marks read as unit names.
 std::string FirstSentence(const char* note) {
     std::string out;
     for (const char* p = note; *p != '\0'; ++p) {
-        if (*p == '`')
-            continue;
+        if (*p == '`') {
+            const char* end = strchr(p + 1, '`');
+            if (end != nullptr) {
+                out += NamedInNote(std::string(p + 1, end));
+                p = end;
+                continue;
+            }
+        }
         out += *p;
         if (*p == '.' && (p[1] == ' ' || p[1] == '\0'))
             break;
