@@ -60,6 +60,14 @@ TEST(WideStrings, SupplementaryCharactersNeverPassForOthers) {
         EXPECT_EQ(UnitsUtilities::GetUnitType(name.wide, type), eFailed);
         EXPECT_EQ(type, -1);
     }
+    // Nor may a unit expression read from UTF-8.
+    tvu_unit_expression expression;
+    for (const char* text :
+         {unitNames[0].utf8, unitNames[1].utf8, "\xF0\x90\x81\xA6\xF0\x90\x81\xB4",
+          "1/\xF0\x90\x81\xA6\xF0\x90\x81\xB4"}) {
+        size_t offset = 0;
+        EXPECT_NE(tvu_parse_unit(text, &expression, &offset), TVU_OK) << text;
+    }
     int code = -1;
     EXPECT_EQ(tvu_symbol_code("\xF0\x90\x81\xA6\xF0\x90\x81\xB4", &code), TVU_FAILED);  // "ft"
     EXPECT_EQ(tvu_group_code("Lengt\xF0\x90\x81\xA8", &code), TVU_FAILED);

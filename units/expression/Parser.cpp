@@ -498,6 +498,23 @@ private:
         ExpressionAccess::Accept(m_out, value.unit, value.atom);
     }
 
+    // Appends a code point to a word as wchar_t code units: a surrogate pair
+    // where wchar_t has 16 bits, so that a character beyond U+FFFF never
+    // passes for the one its low bits spell. False when the word has no room.
+    static bool AppendToWord(wchar_t (&word)[kLongestWord], size_t& length, char32_t c) {
+        if (sizeof(wchar_t) == 2 && c >= 0x10000) {
+            if (length + 2 > kLongestWord)
+                return false;
+            word[length++] = static_cast<wchar_t>(0xD800 + ((c - 0x10000) >> 10));
+            word[length++] = static_cast<wchar_t>(0xDC00 + ((c - 0x10000) & 0x3FF));
+            return true;
+        }
+        if (length == kLongestWord)
+            return false;
+        word[length++] = static_cast<wchar_t>(c);
+        return true;
+    }
+
     // A text that is exactly one word, whatever characters it holds.
     bool WholeTextIsWord() {
         wchar_t word[kLongestWord];
@@ -506,9 +523,8 @@ private:
         while (at < m_text.size) {
             char32_t c = 0;
             size_t next = 0;
-            if (length == kLongestWord || !m_lexer.Decode(at, c, next))
+            if (!m_lexer.Decode(at, c, next) || !AppendToWord(word, length, c))
                 return false;
-            word[length++] = static_cast<wchar_t>(c);
             at = next;
         }
         const WordMatch match = ResolveWord(word, length);
@@ -664,10 +680,9 @@ private:
         for (size_t at = begin; at < end;) {
             char32_t c = 0;
             size_t next = 0;
-            if (length == kLongestWord)
-                return false;
             m_lexer.Decode(at, c, next);
-            word[length++] = static_cast<wchar_t>(c);
+            if (!AppendToWord(word, length, c))
+                return false;
             at = next;
         }
         return true;
