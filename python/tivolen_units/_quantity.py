@@ -70,6 +70,7 @@ class Quantity:
 
     @property
     def unit(self) -> Unit:
+        """The :class:`Unit` the magnitude is in."""
         return self._unit
 
     def to(self, unit: "UnitLike") -> "Quantity":

@@ -46,12 +46,16 @@ def _remember(cache: dict, key: object, value: object) -> None:
 class Unit:
     """A unit of the catalogue, named by its global name or an alias
     (``"Foot"``), a symbol (``"ft"``) or a code (``0x2017``, ``"0x2017"``,
-    a symbol code such as ``0x202017``). A name that matches no name
-    exactly is taken when exactly one unit matches it ignoring case
-    (``"FT"``), as the ``unitsconv`` tool does.
+    a symbol code such as ``0x202017``), or a unit expression of them
+    (``"kN/m^2"``, ``"W/(m2·K)"``). A name that matches no name exactly is
+    taken when exactly one unit matches it ignoring case (``"FT"``), as the
+    ``unitsconv`` tool does.
 
     Units are equal, and hash alike, when they are the same unit type:
-    ``Unit("ft") == Unit("Foot") == Unit(0x2017)``. Units are immutable.
+    ``Unit("ft") == Unit("Foot") == Unit(0x2017)``; an expression is the
+    catalogue unit it equals exactly (``Unit("kN/m^2") == Unit("kPa")``),
+    and one that equals none is known by its factor, offset and dimension.
+    Units are immutable.
     """
 
     __slots__ = ("_code", "_symbol", "_shown", "_word", "_expression", "_parsed")
