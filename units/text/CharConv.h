@@ -57,13 +57,20 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
         return Copied(first, last, scientific, length);
     }
     // The correctly rounded d digits are the closest d-digit decimal, so the
-    // first d that reads back gives the digits std::to_chars chooses.
-    int digits = 1;
-    for (; digits < 17; ++digits) {
-        snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    // fewest d that read back give the digits std::to_chars chooses. If d
+    // digits read back, so do d + 1, and 17 always do: a binary search finds
+    // the fewest in five tries.
+    int low = 1;
+    int high = 17;
+    while (low < high) {
+        const int middle = (low + high) / 2;
+        snprintf(scientific, sizeof scientific, "%.*e", middle - 1, value);
         if (strtod(scientific, nullptr) == value)
-            break;
+            high = middle;
+        else
+            low = middle + 1;
     }
+    const int digits = low;
     snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
     // "-d.ddde-XX": the significant digits, without trailing zeros, and the exponent.
     const char* p = scientific;

@@ -110,7 +110,9 @@ function render() {
   }
   if (shownGroup !== form.group.value) {
     shownGroup = form.group.value;
-    fillUnitNames(shownGroup);
+    // The suggestions wait until the table is shown.
+    const group = shownGroup;
+    setTimeout(() => group === shownGroup && fillUnitNames(group), 0);
   }
   saveState();
   if (!source || source.problem) {
