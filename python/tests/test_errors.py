@@ -62,3 +62,21 @@ def test_parse_error_is_a_value_error_with_the_offset():
     error = tu.UnitParseError("m/", 2)
     assert isinstance(error, ValueError) and isinstance(error, tu.UnitError)
     assert error.offset == 2 and error.text == "m/"
+
+
+def test_random_texts_give_a_unit_or_a_unit_error():
+    # Fragments of real units, operators and stray characters, shuffled:
+    # every text is a unit or a UnitError, never another exception.
+    import random
+
+    rng = random.Random(1919)
+    pieces = ["m", "ft", "kN", "degC", "/", "*", "^", "-", "2", "(", ")", " ", "\u00b7", "\u00b2",
+              "\u207b", "1e3", "0", "x", "\0", "\ud800", "\u00e9", "**", ".", "Foot", "lbf", "\t"]
+    for _ in range(3000):
+        text = "".join(rng.choice(pieces) for _ in range(rng.randint(0, 8)))
+        try:
+            unit = tu.Unit(text)
+        except tu.UnitError:
+            continue
+        assert isinstance(unit.code, int) and len(unit.dimension) == 7
+        tu.convert(1.0, unit, unit)
