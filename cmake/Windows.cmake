@@ -29,6 +29,12 @@ WINEDEBUG=-all
 WINEDLLOVERRIDES="${WINEDLLOVERRIDES:-mscoree,mshtml=}"
 WINEPATH="${WINEPATH:-Z:@CMAKE_BINARY_DIR@/units}"
 export WINEPREFIX WINEDEBUG WINEPATH WINEDLLOVERRIDES
+# A build machine's program (an imported target such as Python3::Interpreter
+# gets this launcher too) would run under Wine and lose its exit status.
+if [ -f "$1" ] && [ "$(head -c 2 "$1")" != MZ ]; then
+    echo "wine-run: $1 is not a Windows program; run it directly" >&2
+    exit 126
+fi
 exec '@TIVOLEN_WINE@' "$@"
 ]=])
 file(CHMOD ${TIVOLEN_WINE_RUN} PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
