@@ -42,6 +42,7 @@ void AddLoad();
 void AddProcesses();
 void AddText();
 void AddExpression();
+void AddHost();
 
 }  // namespace bench
 

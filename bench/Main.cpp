@@ -181,6 +181,7 @@ int main(int argc, char** argv) {
     bench::AddProcesses();
     bench::AddText();
     bench::AddExpression();
+    bench::AddHost();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -89,7 +89,9 @@ CatalogueModel::CatalogueModel() {
             if (const UnitConverter* converter = config->FindConverter(type)) {
                 const int(&tag)[7] = converter->GetDimTag();
                 std::copy(tag, tag + 7, unit.tag.begin());
-                unit.convertible = ReadSiConversion(*converter, unit.factor, unit.offset);
+                unit.convertible =
+                    platform::core::units::UnitsHost::GetUnitFactor(
+                        type, unit.factor, unit.offset) == platform::core::units::eOk;
                 if (!unit.convertible)
                     m_problems.push_back(unit.name + ": no exact conversion to its SI unit");
             } else {

@@ -24,7 +24,9 @@ extern const size_t kAliasCount;
 /// A code as the tools show it: "0x2017".
 std::string Hex(int code);
 
-/// Reads SI value = value * factor + offset from the converter, exactly.
+/// Reads SI value = value * factor + offset from the converter, exactly,
+/// through its conversions alone: the tests' reading, independent of the
+/// library's own (UnitsHost::GetUnitFactor), which the tools use.
 /// False when the converter does not convert into its own SI value, or when
 /// its offset is too large for the factor to be read exactly.
 bool ReadSiConversion(const platform::core::units::UnitConverter& converter, double& factor,
