@@ -36,7 +36,7 @@ struct WideText {
 
     bool Decode(size_t at, char32_t& cp, size_t& next) const {
         const unsigned long unit = static_cast<unsigned long>(static_cast<long>(text[at]));
-        if (unit > 0x10FFFF || (unit >= 0xD800 && unit <= 0xDFFF))
+        if (!IsScalarValue(unit))
             return false;
         cp = static_cast<char32_t>(unit);
         next = at + 1;
