@@ -22,12 +22,8 @@ function show(value, unit) {
   }
 }
 
-// A unit's short symbol name to type: the shortest one that is not a
-// variant (no "_").
-function symbolOf(unit) {
-  const plain = unit.symbols.map((s) => s.name).filter((n) => !n.includes('_') && n !== unit.name);
-  return plain.sort((a, b) => a.length - b.length)[0] ?? unit.name;
-}
+// What to type for a unit: the name of the symbol the library shows for it.
+const symbolOf = (unit) => unit.preferredSymbol?.name ?? unit.name;
 
 const DECIMAL = /^[+-]?(\d+\.?\d*|\.\d+)(e[+-]?\d+)?$/i;
 

@@ -22,11 +22,20 @@ export interface SymbolInfo extends Named {
 }
 
 export interface UnitInfo extends Named {
-  /** The display text of the unit's first symbol. */
+  /** The unit's usual display text: "ft" for Foot. */
   text: string;
+  /** A second global name with the same code, or null. */
+  alias: string | null;
+  /** The symbol the library shows for the unit. */
+  preferredSymbol: SymbolInfo | undefined;
   group: Named;
   symbols: SymbolInfo[];
   dimension: Dimension;
+  /** SI value = value * factor + offset. */
+  factor: number;
+  offset: number;
+  /** Where the unit's value departs from common references (Markdown), or "". */
+  note: string;
 }
 
 export type NumberFormat = 'Exponential' | 'exponential' | 'FixedPoint' | 'General' | 'general' | 'Number';
@@ -63,6 +72,10 @@ export class Units {
   readonly version: string;
   convert(value: number, from: UnitRef, to: UnitRef): number;
   convertDifference(value: number, from: UnitRef, to: UnitRef): number;
+  convertStrict(value: number, from: UnitRef, to: UnitRef): number;
+  toSI(value: number, unit: UnitRef): number;
+  fromSI(value: number, unit: UnitRef): number;
+  siUnit(group: GroupRef): UnitInfo | null;
   convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
   parseUnit(text: string): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
@@ -95,6 +108,8 @@ export class UnitsError extends Error {
 export class UnknownUnitError extends UnitsError {
   readonly code: 'UNKNOWN_UNIT';
   readonly unit: unknown;
+  /** For a text that names several units, their codes. */
+  readonly candidates: number[];
 }
 export class IncompatibleUnitsError extends UnitsError {
   readonly code: 'INCOMPATIBLE_UNITS';

@@ -7,6 +7,10 @@ import createCore from '../dist/tivolen-units-core.mjs';
 // The C interface's result codes.
 const TVU_OK = 0;
 const TVU_INCOMPATIBLE_UNITS = 4;
+const TVU_DIFFERENT_GROUPS = 5;
+const TVU_AMBIGUOUS = 6;
+const TVU_RESOLVE_IGNORE_CASE = 1;
+const TVU_RESOLVE_EXPRESSIONS = 4;
 
 // No global name comes near this length; a longer text is refused before it
 // reaches the module, so hostile input costs nothing in WebAssembly memory.
@@ -33,11 +37,20 @@ export class UnitsError extends Error {
 }
 UnitsError.prototype.name = 'UnitsError';
 
-/** A name, symbol or code that the catalogue does not have. */
+/**
+ * A name, symbol or code that the catalogue does not have, or a text that
+ * names several units (then `candidates` lists their codes).
+ */
 export class UnknownUnitError extends UnitsError {
-  constructor(kind, ref) {
-    super(`unknown ${kind}: ${describe(ref)}`, 'UNKNOWN_UNIT');
+  constructor(kind, ref, candidates = []) {
+    super(
+      candidates.length > 0
+        ? `ambiguous ${kind}: ${describe(ref)} names ${candidates.length} units`
+        : `unknown ${kind}: ${describe(ref)}`,
+      'UNKNOWN_UNIT',
+    );
     this.unit = ref;
+    this.candidates = candidates;
   }
 }
 UnknownUnitError.prototype.name = 'UnknownUnitError';
@@ -119,7 +132,6 @@ export class Units {
   #lastToCode;
   #groups;
   #search;
-  #folded;
   #expressions = new Set();
 
   constructor(core) {
@@ -274,14 +286,7 @@ export class Units {
     if (known !== undefined) {
       return known;
     }
-    let code = this.#word(ref);
-    if (code === undefined) {
-      const at = this.#scratch + SCRATCH_EXPRESSION;
-      if (this.#parseExpression(ref, at) === undefined) {
-        code = this.#core.HEAP32[(at + 44) >>> 2] || undefined;
-      }
-    }
-    code ??= this.#ignoringCase(ref);
+    const code = this.#resolve(ref, TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS);
     if (code === undefined) {
       throw new UnknownUnitError('unit', ref);
     }
@@ -342,14 +347,73 @@ export class Units {
       name: this.name(s),
       text: this.symbolText(s),
     }));
+    const at = this.#scratch + SCRATCH_RESULT;
+    core._tvu_unit_factor(code, at, at + 8);
+    const [factor, offset] = this.#heapF64().subarray(at >>> 3, (at >>> 3) + 2);
+    core._tvu_preferred_symbol(code, this.#scratch);
+    const preferred = core.HEAP32[this.#scratch >>> 2];
+    const text = (write) => this.#textOut((buffer, size, needed) => write(code, buffer, size, needed));
     return {
       code,
       name: this.name(code),
-      text: symbols[0]?.text ?? '',
+      alias: text(core._tvu_alias) ?? null,
+      text: text(core._tvu_unit_text) ?? '',
+      preferredSymbol: symbols.find((s) => s.code === preferred) ?? symbols[0],
       group: { code: group, name: this.name(group) },
       symbols,
       dimension: this.dimension(code),
+      factor,
+      offset,
+      note: text(core._tvu_unit_note) ?? '',
     };
+  }
+
+  /** `value` in the coherent SI unit of the unit's dimension (value * factor + offset). */
+  toSI(value, unit) {
+    return this.#valueCall(this.#core._tvu_to_si, value, unit);
+  }
+
+  /** A value given in the coherent SI unit, in `unit`. */
+  fromSI(value, unit) {
+    return this.#valueCall(this.#core._tvu_from_si, value, unit);
+  }
+
+  /** The group's coherent SI unit (factor 1, offset 0), or null when it has none. */
+  siUnit(group) {
+    const code = this.groupCode(group);
+    if (this.#core._tvu_si_unit(code, this.#scratch) !== TVU_OK) {
+      return null;
+    }
+    return this.unit(this.#core.HEAP32[this.#scratch >>> 2]);
+  }
+
+  /**
+   * convert(), refusing units of different groups even when their
+   * dimensions agree (torque and energy), and the Unitless pass-through.
+   */
+  convertStrict(value, from, to) {
+    if (typeof value !== 'number') {
+      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
+    }
+    const rc = this.#core._tvu_convert_strict(value, this.code(from), this.code(to), this.#scratch);
+    if (rc === TVU_DIFFERENT_GROUPS) {
+      throw new IncompatibleUnitsError(`${describe(from)} and ${describe(to)} are of different groups`, from, to);
+    }
+    if (rc !== TVU_OK) {
+      this.#fail(rc, from, to);
+    }
+    return this.#heapF64()[this.#scratch >>> 3];
+  }
+
+  #valueCall(fn, value, unit) {
+    if (typeof value !== 'number') {
+      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
+    }
+    const rc = fn(value, this.code(unit), this.#scratch);
+    if (rc !== TVU_OK) {
+      this.#fail(rc, unit, unit);
+    }
+    return this.#heapF64()[this.#scratch >>> 3];
   }
 
   /**
@@ -514,28 +578,6 @@ export class Units {
     return exact.concat(partial);
   }
 
-  // As the command-line tool reads names: when nothing matches exactly, a
-  // name that matches when case is ignored, if it belongs to one unit only.
-  #ignoringCase(ref) {
-    if (ref.length > MAX_NAME_BYTES) {
-      return undefined;
-    }
-    if (this.#folded === undefined) {
-      this.#folded = new Map();
-      for (const entry of this.#catalogue()) {
-        for (const key of entry.keys) {
-          const codes = this.#folded.get(key);
-          if (codes === undefined) {
-            this.#folded.set(key, entry.unit.code);
-          } else if (codes !== entry.unit.code) {
-            this.#folded.set(key, null); // names more than one unit
-          }
-        }
-      }
-    }
-    return this.#folded.get(ref.toLowerCase()) ?? undefined;
-  }
-
   // Every unit with the lower-case texts that find it.
   #catalogue() {
     this.#search ??= this.groups().flatMap((g) =>
@@ -547,10 +589,35 @@ export class Units {
     return this.#search;
   }
 
-  // A global name, alias or symbol, matched exactly.
-  #word(text) {
+  // The library's reading of a typed name: a global name, alias or symbol
+  // exactly, then one unit's names ignoring case, then (with the option) an
+  // expression equal to a catalogue unit. Undefined when nothing matches; a
+  // text that names several units throws, with them as candidates.
+  #resolve(text, options) {
+    if (!this.#putName(text)) {
+      return undefined;
+    }
     const core = this.#core;
-    return this.#lookUp(core._tvu_unit_code, text) ?? this.#lookUp(core._tvu_symbol_code, text);
+    const name = this.#scratch + SCRATCH_NAME;
+    const count = this.#scratch + SCRATCH_NEEDED;
+    const rc = core._tvu_resolve(name, options, this.#scratch, 0, 0, count);
+    if (rc === TVU_OK) {
+      return core.HEAP32[this.#scratch >>> 2];
+    }
+    if (rc === TVU_AMBIGUOUS) {
+      const n = core.HEAPU32[count >>> 2];
+      const at = core._malloc(n * 4);
+      if (at === 0) {
+        throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+      }
+      try {
+        core._tvu_resolve(name, options, this.#scratch, at, n, count);
+        throw new UnknownUnitError('unit', text, Array.from(core.HEAP32.subarray(at >>> 2, (at >>> 2) + n)));
+      } finally {
+        core._free(at);
+      }
+    }
+    return undefined;
   }
 
   // A unit as convert takes it: the code of a catalogue word, or the text of
@@ -566,7 +633,7 @@ export class Units {
     if (known !== undefined) {
       return known;
     }
-    const code = this.#word(ref);
+    const code = this.#resolve(ref, TVU_RESOLVE_IGNORE_CASE);
     if (code !== undefined) {
       this.#codes.set(ref, code);
       return code;
@@ -578,7 +645,7 @@ export class Units {
       this.#expressions.add(ref);
       return ref;
     }
-    return this.code(ref); // a name that matches ignoring case, or UnknownUnitError
+    throw new UnknownUnitError('unit', ref);
   }
 
   // Parses an expression into the tvu_unit_expression at `at`; undefined on

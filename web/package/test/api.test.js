@@ -192,3 +192,20 @@ test('expressions: convert, differences, look-up and parse errors', () => {
   assert.throws(() => units.convert(1, 'kN/', 'psi'), UnknownUnitError);
   assert.throws(() => units.convert(1, 'm'.repeat(5000), 'psi'), UnknownUnitError);
 });
+
+test('the host helpers: SI values, factors, notes, preferred symbols, strict conversion', () => {
+  assert.equal(units.toSI(100, 'degC'), 373.15);
+  assert.equal(units.fromSI(373.15, 'degC'), 100);
+  assert.equal(units.fromSI(units.toSI(12, 'ft'), 'm'), units.convert(12, 'ft', 'm'));
+  assert.equal(units.siUnit('Pressure').name, 'Pascal');
+  const foot = units.unit('Foot');
+  assert.deepEqual([foot.factor, foot.offset, foot.text, foot.preferredSymbol.name], [0.3048, 0, 'ft', 'ft']);
+  assert.equal(units.unit('DegreeCelsius').offset, 273.15);
+  const noted = units.groups().flatMap((g) => units.units(g.code)).filter((u) => u.note !== '');
+  assert.ok(noted.length > 0 && noted.every((u) => typeof u.note === 'string'));
+  assert.ok(units.groups().flatMap((g) => units.units(g.code)).some((u) => u.alias !== null));
+  assert.throws(() => units.convertStrict(1, 'J', 'NewtonMeter_Torque'), IncompatibleUnitsError);
+  assert.equal(units.convertStrict(1, 'km', 'm'), 1000);
+  assert.throws(() => units.code('N*m'), (e) => e instanceof UnknownUnitError && e.candidates.length > 1);
+  assert.throws(() => units.toSI('1', 'm'), InvalidArgumentError);
+});
