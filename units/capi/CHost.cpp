@@ -8,6 +8,7 @@
 #include <tivolen/units/UnitsText.h>
 
 #include "capi/CStrings.h"
+#include "host/SiValues.h"
 
 namespace {
 
@@ -31,15 +32,20 @@ static_assert(Same(TVU_RESOLVE_EXPRESSIONS, UnitsHost::kResolveExpressions), "op
 
 extern "C" {
 
+// The table's units without a second call; the rest through the C++ answer.
 int tvu_to_si(double value, int unit, double* si) {
     if (si == nullptr)
         return TVU_FAILED;
+    if (tivolen::platform::core::units::ToSiByTable(value, unit, *si))
+        return TVU_OK;
     return UnitsHost::ToSi(value, unit, *si);
 }
 
 int tvu_from_si(double si, int unit, double* value) {
     if (value == nullptr)
         return TVU_FAILED;
+    if (tivolen::platform::core::units::FromSiByTable(si, unit, *value))
+        return TVU_OK;
     return UnitsHost::FromSi(si, unit, *value);
 }
 

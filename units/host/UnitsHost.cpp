@@ -9,6 +9,7 @@
 #include "api/DirectTable.h"
 #include "catalogue/Rows.h"
 #include "core/ConverterAccess.h"
+#include "host/SiValues.h"
 #include "registry/RegistryTables.h"
 
 namespace tivolen {
@@ -37,15 +38,8 @@ ErrorCode FindUnit(int unit, const UnitConverter*& converter) {
 // outside it goes to its converter.
 
 ErrorCode UnitsHost::ToSi(double value, int unit, double& si) {
-    const TableEntry& entry = EntryOf(unit);
-    if (entry.Kind() == kGeneric) {
-        si = value * entry.factor;
+    if (ToSiByTable(value, unit, si))
         return eOk;
-    }
-    if (entry.Kind() == kLinear) {
-        si = value * entry.factor + OffsetOf(entry);
-        return eOk;
-    }
     const UnitConverter* converter = nullptr;
     ErrorCode code = FindUnit(unit, converter);
     if (code == eOk)
@@ -56,15 +50,8 @@ ErrorCode UnitsHost::ToSi(double value, int unit, double& si) {
 }
 
 ErrorCode UnitsHost::FromSi(double si, int unit, double& value) {
-    const TableEntry& entry = EntryOf(unit);
-    if (entry.Kind() == kGeneric) {
-        value = si / entry.factor;
+    if (FromSiByTable(si, unit, value))
         return eOk;
-    }
-    if (entry.Kind() == kLinear) {
-        value = (si - OffsetOf(entry)) / entry.factor;
-        return eOk;
-    }
     const UnitConverter* converter = nullptr;
     ErrorCode code = FindUnit(unit, converter);
     if (code == eOk)
