@@ -150,6 +150,22 @@ static int WriteExpressions(FILE* out, const double* values, size_t nvalues, uns
     return 1;
 }
 
+static FILE* Open(const char* path, const char* mode) {
+    FILE* file = fopen(path, mode);
+    if (file == NULL)
+        perror(path);
+    return file;
+}
+
+/* Closes a written file; false (with a message) when writing or closing failed. */
+static int Close(FILE* file, const char* path, int written) {
+    if (fclose(file) != 0 || !written) {
+        fprintf(stderr, "cannot write %s\n", path);
+        return 0;
+    }
+    return 1;
+}
+
 int main(int argc, char** argv) {
     if (argc != 4) {
         fprintf(stderr, "usage: %s CASES TEXTS EXPRESSIONS\n", argv[0]);
@@ -209,11 +225,9 @@ int main(int argc, char** argv) {
     }
     count += (uint32_t)(ngroups * 2 * nvalues);
 
-    FILE* out = fopen(argv[1], "wb");
-    if (out == NULL) {
-        perror(argv[1]);
+    FILE* out = Open(argv[1], "wb");
+    if (out == NULL)
         return 1;
-    }
     int ok = Put(out, "TVUCASE1", 8) && Put(out, &count, sizeof count);
     for (size_t g = 0; ok && g < ngroups; ++g) {
         for (size_t i = starts[g]; ok && i < starts[g + 1]; ++i)
@@ -225,36 +239,21 @@ int main(int argc, char** argv) {
         for (size_t v = 0; ok && v < nvalues; ++v)
             ok = PutCase(out, first, other, values[v]) && PutCase(out, 0x1001, first, values[v]);
     }
-    if (fclose(out) != 0 || !ok) {
-        fprintf(stderr, "cannot write %s\n", argv[1]);
+    if (!Close(out, argv[1], ok))
         return 1;
-    }
     printf("%u cases\n", count);
 
     unsigned lines = 0;
-    FILE* texts = fopen(argv[2], "w");
-    if (texts == NULL) {
-        perror(argv[2]);
+    FILE* texts = Open(argv[2], "w");
+    if (texts == NULL || !Close(texts, argv[2], WriteTexts(texts, units, nunits, &lines)))
         return 1;
-    }
-    ok = WriteTexts(texts, units, nunits, &lines);
-    if (fclose(texts) != 0 || !ok) {
-        fprintf(stderr, "cannot write %s\n", argv[2]);
-        return 1;
-    }
     printf("%u text cases\n", lines);
 
     lines = 0;
-    FILE* expressions = fopen(argv[3], "w");
-    if (expressions == NULL) {
-        perror(argv[3]);
+    FILE* expressions = Open(argv[3], "w");
+    if (expressions == NULL ||
+        !Close(expressions, argv[3], WriteExpressions(expressions, values, nvalues, &lines)))
         return 1;
-    }
-    ok = WriteExpressions(expressions, values, nvalues, &lines);
-    if (fclose(expressions) != 0 || !ok) {
-        fprintf(stderr, "cannot write %s\n", argv[3]);
-        return 1;
-    }
     printf("%u expression cases\n", lines);
     return 0;
 }

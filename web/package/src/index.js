@@ -93,12 +93,27 @@ function describe(ref) {
   return String(ref);
 }
 
+function checkNumber(value) {
+  if (typeof value !== 'number') {
+    throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
+  }
+}
+
 function isCode(ref) {
   return Number.isInteger(ref) && ref >= -0x80000000 && ref <= 0x7fffffff;
 }
 
 // The number formats of format(), by the names the library gives them.
 const NUMBER_FORMATS = ['Exponential', 'exponential', 'FixedPoint', 'General', 'general', 'Number'];
+
+// A block of the module's memory, or NO_MEMORY.
+function allocate(core, size) {
+  const at = core._malloc(size);
+  if (at === 0) {
+    throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
+  }
+  return at;
+}
 
 const encoder = new TextEncoder();
 const decoder = new TextDecoder('utf-8', { fatal: true });
@@ -136,10 +151,7 @@ export class Units {
 
   constructor(core) {
     this.#core = core;
-    this.#scratch = core._malloc(SCRATCH_BYTES);
-    if (this.#scratch === 0) {
-      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
-    }
+    this.#scratch = allocate(core, SCRATCH_BYTES);
     // The loader's wrappers replace themselves with the module's own
     // functions on their first call; one call with a null output, which
     // the C interface refuses harmlessly, leaves the direct function for the
@@ -165,9 +177,7 @@ export class Units {
 
   /** `value` from unit `from` into unit `to`. */
   convert(value, from, to) {
-    if (typeof value !== 'number') {
-      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
-    }
+    checkNumber(value);
     // Most callers convert between the same two units again and again.
     const f = from === this.#lastFrom ? this.#lastFromCode : this.#fromCode(from);
     const t = to === this.#lastTo ? this.#lastToCode : this.#toCode(to);
@@ -186,9 +196,7 @@ export class Units {
    * leaving every offset out: 10 degF of difference is 5.555555555555555 K.
    */
   convertDifference(value, from, to) {
-    if (typeof value !== 'number') {
-      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
-    }
+    checkNumber(value);
     const f = this.#operand(from);
     const t = this.#operand(to);
     return this.#convertTexts(this.#core._tvu_convert_difference, value, f, t, from, to);
@@ -392,9 +400,7 @@ export class Units {
    * dimensions agree (torque and energy), and the Unitless pass-through.
    */
   convertStrict(value, from, to) {
-    if (typeof value !== 'number') {
-      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
-    }
+    checkNumber(value);
     const rc = this.#core._tvu_convert_strict(value, this.code(from), this.code(to), this.#scratch);
     if (rc === TVU_DIFFERENT_GROUPS) {
       throw new IncompatibleUnitsError(`${describe(from)} and ${describe(to)} are of different groups`, from, to);
@@ -406,9 +412,7 @@ export class Units {
   }
 
   #valueCall(fn, value, unit) {
-    if (typeof value !== 'number') {
-      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
-    }
+    checkNumber(value);
     const rc = fn(value, this.code(unit), this.#scratch);
     if (rc !== TVU_OK) {
       this.#fail(rc, unit, unit);
@@ -459,9 +463,7 @@ export class Units {
    * `precision` is 0-99 digits, or the denominator of the fraction forms.
    */
   format(value, symbol, { format = 'Number', precision = 6 } = {}) {
-    if (typeof value !== 'number') {
-      throw new InvalidArgumentError(`value must be a number, not ${typeof value}`);
-    }
+    checkNumber(value);
     const numberFormat = NUMBER_FORMATS.indexOf(format);
     if (numberFormat < 0 || !Number.isInteger(precision)) {
       throw new InvalidArgumentError(
@@ -495,10 +497,7 @@ export class Units {
     let offset = text.indexOf('\0');
     if (offset < 0) {
       const bytes = encoder.encode(text);
-      const at = core._malloc(bytes.length + 1);
-      if (at === 0) {
-        throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
-      }
+      const at = allocate(core, bytes.length + 1);
       try {
         core.HEAPU8.set(bytes, at);
         core.HEAPU8[at + bytes.length] = 0;
@@ -606,10 +605,7 @@ export class Units {
     }
     if (rc === TVU_AMBIGUOUS) {
       const n = core.HEAPU32[count >>> 2];
-      const at = core._malloc(n * 4);
-      if (at === 0) {
-        throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
-      }
+      const at = allocate(core, n * 4);
       try {
         core._tvu_resolve(name, options, this.#scratch, at, n, count);
         throw new UnknownUnitError('unit', text, Array.from(core.HEAP32.subarray(at >>> 2, (at >>> 2) + n)));
@@ -669,10 +665,7 @@ export class Units {
   #convertTexts(fn, value, f, t, from, to) {
     const core = this.#core;
     const texts = [f, t].map((x) => encoder.encode(typeof x === 'string' ? x : this.name(x)));
-    const at = core._malloc(texts[0].length + texts[1].length + 2);
-    if (at === 0) {
-      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
-    }
+    const at = allocate(core, texts[0].length + texts[1].length + 2);
     try {
       const second = at + texts[0].length + 1;
       core.HEAPU8.set(texts[0], at);
@@ -766,10 +759,7 @@ export class Units {
     if (size <= MAX_NAME_BYTES + 1) {
       return undefined;
     }
-    const block = core._malloc(size);
-    if (block === 0) {
-      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
-    }
+    const block = allocate(core, size);
     try {
       if (write(block, size, 0) !== TVU_OK) {
         return undefined;
@@ -787,10 +777,7 @@ export class Units {
     if (count === 0) {
       return [];
     }
-    const at = core._malloc(count * 4);
-    if (at === 0) {
-      throw new UnitsError('out of WebAssembly memory', 'NO_MEMORY');
-    }
+    const at = allocate(core, count * 4);
     try {
       fn(...args, at, count);
       return Array.from(core.HEAP32.subarray(at >>> 2, (at >>> 2) + count));
