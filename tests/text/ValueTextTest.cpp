@@ -299,6 +299,11 @@ TEST(ParseValue, ReadsWhatPeopleWrite) {
         {"30°", "deg", 30.0},
         {"-20 °C", "degC", -20.0},
         {"5e-324 m", "m", 5e-324},
+        // Any symbol of the same unit names it.
+        {"5 ft", "Foot_Prime", 5.0},
+        {"5 Foot", "ft", 5.0},
+        {"1.5 kgPersqcm", "kgPercm2", 1.5},
+        {"2 \u33A1", "sqm", 2.0},  // ㎡
     };
     for (const ParseCase& c : cases) {
         SCOPED_TRACE(c.text);
@@ -324,6 +329,8 @@ TEST(ParseValue, RefusesWithTheOffendingOffset) {
         {"1.5 kg", "kgPercm2", 4},
         {"1.5 m m", "m", 4},
         {"1.5 mm", "m", 4},
+        {"5 in", "ft", 2},             // another unit, not another symbol of this one
+        {"5 \u2032 \u2033", "in", 2},  // a composite form's marks are no unit
         {"nan", "m", 0},
         {"inf m", "m", 0},
         {"-inf", "m", 1},

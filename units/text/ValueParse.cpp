@@ -362,26 +362,41 @@ bool ParseMinutesSeconds(Scanner& in, double& magnitude, size_t& errorOffset) {
     return true;
 }
 
-// A number, then optionally the symbol written as its display text, its
-// ASCII form or its identifier.
+// Whether the rest of the text is the unit written as one of its symbols
+// (the display text, the ASCII form or the identifier of any plain symbol of
+// the same unit type: "5 ft" reads for Foot_Prime too).
+bool UnitFollows(Scanner& in, const SymbolTextRow& row) {
+    const int type = row.code & 0xFFFFF;
+    size_t first = RowIndex(row);
+    while (first > 0 && (kSymbolTexts[first - 1].code & 0xFFFFF) == type)
+        --first;
+    const size_t unitAt = in.Position();
+    for (size_t i = first; i < kSymbolTextCount && (kSymbolTexts[i].code & 0xFFFFF) == type; ++i) {
+        const SymbolTextRow& same = kSymbolTexts[i];
+        if (FormOf(same) != Form::kPlain)
+            continue;
+        for (const char* spelling : {same.text, AsciiText(same), same.identifier}) {
+            in.Reset(unitAt);
+            if (in.Match(spelling)) {
+                in.SkipSpaces();
+                if (in.AtEnd())
+                    return true;
+            }
+        }
+    }
+    in.Reset(unitAt);
+    return false;
+}
+
+// A number, then optionally its unit.
 bool ParsePlain(Scanner& in, const SymbolTextRow& row, double& magnitude, size_t& errorOffset) {
     bool integral;
     if (!in.Number(magnitude, integral))
         return Fail(in, errorOffset);
     in.SkipSpaces();
-    if (in.AtEnd())
+    if (in.AtEnd() || UnitFollows(in, row))
         return true;
-    const char* const spellings[] = {row.text, AsciiText(row), row.identifier};
-    const size_t unitAt = in.Position();
-    for (const char* spelling : spellings) {
-        in.Reset(unitAt);
-        if (in.Match(spelling)) {
-            in.SkipSpaces();
-            if (in.AtEnd())
-                return true;
-        }
-    }
-    return FailAt(in, unitAt, errorOffset);
+    return Fail(in, errorOffset);
 }
 
 }  // namespace

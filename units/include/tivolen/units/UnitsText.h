@@ -68,8 +68,9 @@ public:
                                 char* buffer, size_t size, size_t* needed);
 
     /// Reads a value written for `symbol`: what Format writes, the ASCII forms
-    /// (5'-3 1/2") and common typed variants (5 ft 3 in, 12d34'56"). The
-    /// whole text must be read. eFailed, `value` untouched, for a code that is
+    /// (5'-3 1/2") and common typed variants (5 ft 3 in, 12d34'56"); a plain
+    /// number may carry any symbol of its unit (5 ft for Foot_Prime) or none.
+    /// The whole text must be read. eFailed, `value` untouched, for a code that is
     /// no symbol, a null text or a text that cannot be read; *errorOffset
     /// (when not null) then receives the offset, in code units, of the first
     /// character that cannot be read.

@@ -143,10 +143,11 @@ TVU_API int tvu_format(double value, int symbol, int number_format, int precisio
                        char* buffer, size_t size, size_t* needed);
 
 /* Reads a value written for `symbol`: what tvu_format writes, its ASCII forms
-   (5'-3 1/2") and common typed variants (5 ft 3 in). The whole text must be
-   read. TVU_FAILED, *value untouched, for a code that is no symbol, a null
-   text or value, or a text that cannot be read; *error_offset (when not null)
-   then receives the byte offset of the first character that cannot be read. */
+   (5'-3 1/2") and common typed variants (5 ft 3 in, or a number with any
+   symbol of its unit). The whole text must be read. TVU_FAILED, *value
+   untouched, for a code that is no symbol, a null text or value, or a text
+   that cannot be read; *error_offset (when not null) then receives the byte
+   offset of the first character that cannot be read. */
 TVU_API int tvu_parse_value(const char* text, int symbol, double* value, size_t* error_offset);
 
 /* ------------------------------------------------------------------------
