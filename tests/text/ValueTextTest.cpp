@@ -61,6 +61,8 @@ TEST(FormatValue, PlainSymbolsWriteNumberAndText) {
         {0.1, "m", eNumber, 0, "0.1 m"},
         {0.1 + 0.2, "m", eNumber, 0, "0.30000000000000004 m"},
         {1e21, "m", eNumber, 3, "1e+21 m"},  // Number ignores the precision
+        {0.5, "m", eNumber, -7, "0.5 m"},
+        {0.5, "m", eNumber, 1000, "0.5 m"},
         {-2.5, "degC", eNumber, 0, "-2.5 °C"},
         {30, "deg", eNumber, 0, "30°"},  // the angle's degree sign follows the number
         {3, "Foot_Prime", eNumber, 0, "3′"},

@@ -310,7 +310,10 @@ bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int p
     const bool fraction = form == Form::kFeetInchesFraction ||
                           form == Form::kFeetDashInchesFraction || form == Form::kInchesFraction ||
                           form == Form::kInchesDashFraction;
-    if (fraction ? !IsFractionDenominator(precision) : (precision < 0 || precision > kMaxPrecision))
+    // The shortest text takes no precision, so any is accepted and unused.
+    const bool digitsUsed = numberFormat != eNumber;
+    if (fraction ? !IsFractionDenominator(precision)
+                 : digitsUsed && (precision < 0 || precision > kMaxPrecision))
         return false;
     if (form != Form::kPlain && form != Form::kBearing && fabs(value) >= kLargestComposite)
         return false;

@@ -46,9 +46,9 @@ constexpr double kLargestComposite = 9007199254740992.0;
 
 /// Writes `value` as `row` writes it. False, `out` unspecified, for a value
 /// that is not finite, a number format outside 0–5, or a precision the form
-/// refuses (outside 0–kMaxPrecision; for the fraction forms anything but a
-/// power of two from 2 to 256), or a composite value of kLargestComposite or
-/// more (a bearing wraps any finite azimuth).
+/// refuses (outside 0–kMaxPrecision, except for eNumber, which uses none;
+/// for the fraction forms anything but a power of two from 2 to 256), or a composite value of
+/// kLargestComposite or more (a bearing wraps any finite azimuth).
 bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int precision,
                  std::string& out);
 
