@@ -2,6 +2,7 @@
 // host asks, a match that ignores ASCII case if it names one unit only.
 #include <wchar.h>
 
+#include <algorithm>
 #include <vector>
 
 #include <tivolen/units/UnitExpression.h>
@@ -49,21 +50,56 @@ struct Folded {
     }
 };
 
-void FoldUnits(const wchar_t* text, Folded& folded) {
-    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
-        const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
-        for (size_t i = 0; i < rows.count; ++i) {
-            const catalogue::UnitRow& row = rows.rows[i];
-            if (SameIgnoringCase(row.name, text) ||
-                (row.alias != nullptr && SameIgnoringCase(row.alias, text)))
-                folded.Add(row.code, row.code);
-            // Symbol 1 spelt as the name adds nothing to the name.
-            for (size_t k = row.symbol1 != nullptr ? 1 : 2; k <= row.SymbolCount(); ++k) {
-                if (SameIgnoringCase(row.Symbol(k), text))
-                    folded.Add(MakeSymbolCode(row.code, static_cast<int>(k)), row.code);
+// Orders spellings as if ASCII letters were all lower case.
+bool FoldedLess(const wchar_t* a, const wchar_t* b) {
+    for (;; ++a, ++b) {
+        const wchar_t x = FoldAscii(*a);
+        const wchar_t y = FoldAscii(*b);
+        if (x != y || x == L'\0')
+            return static_cast<unsigned long>(x) < static_cast<unsigned long>(y);
+    }
+}
+
+struct FoldedName {
+    const wchar_t* name;
+    int code;    // the unit's type code, or the symbol's code
+    int target;  // the unit's type code
+};
+
+// Every unit name, alias and symbol, in catalogue order (a unit's name, its
+// alias, its symbols) among equal spellings, sorted by spelling with case
+// ignored: built on first use, then only read.
+const std::vector<FoldedName>& FoldedUnitNames() {
+    static const std::vector<FoldedName> index = [] {
+        std::vector<FoldedName> names;
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i) {
+                const catalogue::UnitRow& row = rows.rows[i];
+                names.push_back({row.name, row.code, row.code});
+                if (row.alias != nullptr)
+                    names.push_back({row.alias, row.code, row.code});
+                // Symbol 1 spelt as the name adds nothing to the name.
+                for (size_t k = row.symbol1 != nullptr ? 1 : 2; k <= row.SymbolCount(); ++k)
+                    names.push_back(
+                        {row.Symbol(k), MakeSymbolCode(row.code, static_cast<int>(k)), row.code});
             }
         }
-    }
+        std::stable_sort(names.begin(), names.end(), [](const FoldedName& x, const FoldedName& y) {
+            return FoldedLess(x.name, y.name);
+        });
+        return names;
+    }();
+    return index;
+}
+
+void FoldUnits(const wchar_t* text, Folded& folded) {
+    const std::vector<FoldedName>& names = FoldedUnitNames();
+    auto at = std::lower_bound(
+        names.begin(), names.end(), text,
+        [](const FoldedName& x, const wchar_t* t) { return FoldedLess(x.name, t); });
+    for (; at != names.end() && SameIgnoringCase(at->name, text); ++at)
+        folded.Add(at->code, at->target);
 }
 
 void FoldGroups(const wchar_t* text, Folded& folded) {
