@@ -609,6 +609,15 @@ class Text(unittest.TestCase):
                 self.assertEqual((status, out), (expected_status, ""))
                 self.assertIn(message, err)
 
+    def test_display_texts_are_units(self):
+        self.assertEqual(run("1", "kg/cm\u00b2", "kgPercm2"), (SUCCEEDED, "1\n", ""))
+        self.assertEqual(run("100", "\u2103", "\u00b0F"), (SUCCEEDED, "211.99999999999997\n", ""))
+        status, out, err = run("1", "\u33cb", "kW")
+        self.assertEqual((status, out), (FAILED, ""))
+        self.assertIn("ambiguous", err)
+        self.assertIn("it may be Horsepower_Metric, Horsepower_European_Electrical, "
+                      "Horsepower_Imperial_Mechanical, Horsepower_Imperial_Electrical", err)
+
     def test_display_texts_in_look_ups(self):
         status, out, err = run("info", "kgPercm2")
         self.assertEqual((status, err), (SUCCEEDED, ""))

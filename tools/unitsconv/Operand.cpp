@@ -197,6 +197,14 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
             message = "cannot read the unit " + Quote(text) + ": " +
                       UnitExpression::DescribeProblem(parsed.GetProblem()) +
                       (token.empty() ? std::string() : " at " + Quote(token));
+            // A word several units share (the horsepowers' ㏋) names them all.
+            std::vector<int> candidates(parsed.GetCandidates(nullptr));
+            parsed.GetCandidates(candidates.data());
+            std::vector<std::string> names;
+            for (int unit : candidates)
+                names.push_back(Catalogue::NameOf(unit));
+            if (!names.empty())
+                message += "; it may be " + Joined(names);
         }
         Error(message);
         ErrorText(CaretLines(text, begin, end - begin));
