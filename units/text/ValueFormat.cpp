@@ -6,6 +6,7 @@
 
 #include <charconv>
 #include <string>
+#include <vector>
 
 #include <tivolen/units/UnitTypes.h>
 
@@ -294,11 +295,18 @@ bool NeedsSpace(const char* text) {
 }  // namespace
 
 Form FormOf(const SymbolTextRow& row) {
-    for (const FormEntry& entry : kForms) {
-        if (strcmp(entry.identifier, row.identifier) == 0)
-            return entry.form;
-    }
-    return Form::kPlain;
+    // Every row's form, looked up by identifier once rather than on each call.
+    static const std::vector<Form> forms = [] {
+        std::vector<Form> all(kSymbolTextCount, Form::kPlain);
+        for (size_t i = 0; i < kSymbolTextCount; ++i) {
+            for (const FormEntry& entry : kForms) {
+                if (strcmp(entry.identifier, kSymbolTexts[i].identifier) == 0)
+                    all[i] = entry.form;
+            }
+        }
+        return all;
+    }();
+    return forms[RowIndex(row)];
 }
 
 bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int precision,
