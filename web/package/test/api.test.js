@@ -149,7 +149,7 @@ test('text failures: the kind, and where reading stopped', () => {
     [() => units.parseValue(12, 'ft'), InvalidArgumentError],
     [() => units.format(NaN, 'm'), InvalidArgumentError],
     [() => units.format(1, 'm', { format: 'Fancy' }), InvalidArgumentError],
-    [() => units.format(1, 'm', { precision: 100 }), InvalidArgumentError],
+    [() => units.format(1, 'm', { format: 'FixedPoint', precision: 100 }), InvalidArgumentError],
     [() => units.format(1, 'nonsense'), UnknownUnitError],
     [() => units.symbolText(0x2000), UnknownUnitError],
   ];
