@@ -77,6 +77,7 @@ export class Units {
   fromSI(value: number, unit: UnitRef): number;
   siUnit(group: GroupRef): UnitInfo | null;
   convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
+  convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
   parseUnit(text: string): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
   code(unit: UnitRef): number;

@@ -234,6 +234,34 @@ export class Units {
    * the same length, which may be `values` itself) or a new array.
    */
   convertArray(values, from, to, out) {
+    const f = this.#operand(from);
+    const t = this.#operand(to);
+    const core = this.#core;
+    if (typeof f === 'number' && typeof t === 'number') {
+      return this.#chunked(values, out, from, to, (at, n) => core._tvu_convert_array(at, f, at, t, n));
+    }
+    return this.#withTexts(f, t, (fromText, toText) =>
+      this.#chunked(values, out, from, to, (at, n) =>
+        core._tvu_convert_expression_array(at, fromText, at, toText, n),
+      ),
+    );
+  }
+
+  /** convertDifference() for every value of `values`, as convertArray() takes them. */
+  convertDifferenceArray(values, from, to, out) {
+    const f = this.#operand(from);
+    const t = this.#operand(to);
+    const core = this.#core;
+    return this.#withTexts(f, t, (fromText, toText) =>
+      this.#chunked(values, out, from, to, (at, n) =>
+        core._tvu_convert_difference_array(at, fromText, at, toText, n),
+      ),
+    );
+  }
+
+  // An array conversion through the fixed window of the module's memory:
+  // `convert(at, n)` converts n values in place there.
+  #chunked(values, out, from, to, convert) {
     if (!(values instanceof Float64Array)) {
       throw new InvalidArgumentError('values must be a Float64Array');
     }
@@ -242,15 +270,13 @@ export class Units {
     } else if (!(out instanceof Float64Array) || out.length !== values.length) {
       throw new InvalidArgumentError('out must be a Float64Array as long as values');
     }
-    const f = this.code(from);
-    const t = this.code(to);
     const core = this.#core;
     const window = this.#scratch + SCRATCH_CHUNK;
     const first = window >>> 3;
     for (let start = 0; start < values.length; start += CHUNK_VALUES) {
       const end = Math.min(start + CHUNK_VALUES, values.length);
       core.HEAPF64.set(values.subarray(start, end), first);
-      const rc = core._tvu_convert_array(window, f, window, t, end - start);
+      const rc = convert(window, end - start);
       if (rc !== TVU_OK) {
         this.#fail(rc, from, to);
       }
@@ -663,6 +689,18 @@ export class Units {
 
   // An expression conversion: both operands as texts in the module's memory.
   #convertTexts(fn, value, f, t, from, to) {
+    return this.#withTexts(f, t, (fromText, toText) => {
+      const rc = fn(value, fromText, toText, this.#scratch);
+      if (rc !== TVU_OK) {
+        this.#fail(rc, from, to);
+      }
+      return this.#core.HEAPF64[this.#scratch >>> 3];
+    });
+  }
+
+  // Both operands as NUL-terminated texts in the module's memory (a code as
+  // its global name) for the length of `use(fromText, toText)`.
+  #withTexts(f, t, use) {
     const core = this.#core;
     const texts = [f, t].map((x) => encoder.encode(typeof x === 'string' ? x : this.name(x)));
     const at = allocate(core, texts[0].length + texts[1].length + 2);
@@ -672,11 +710,7 @@ export class Units {
       core.HEAPU8[second - 1] = 0;
       core.HEAPU8.set(texts[1], second);
       core.HEAPU8[second + texts[1].length] = 0;
-      const rc = fn(value, at, second, this.#scratch);
-      if (rc !== TVU_OK) {
-        this.#fail(rc, from, to);
-      }
-      return core.HEAPF64[this.#scratch >>> 3];
+      return use(at, second);
     } finally {
       core._free(at);
     }

@@ -177,11 +177,34 @@ test('every native expression case converts to the same bits', { skip: !existsSy
       assert.throws(call, (e) => e instanceof UnitsError && !(e instanceof IncompatibleUnitsError), line);
     }
   };
+  const pairs = new Map();
   for (const line of lines) {
     const [from, to, valueBits, rc, result, differenceRc, difference] = line.split('\t');
     const value = fromBits(valueBits);
     check(() => units.convert(value, from, to), rc, result, line);
     check(() => units.convertDifference(value, from, to), differenceRc, difference, `difference ${line}`);
+    const key = `${from}\t${to}`;
+    if (!pairs.has(key)) pairs.set(key, []);
+    pairs.get(key).push({ from, to, value, rc, result, differenceRc, difference });
+  }
+  // The array forms, one array per pair.
+  for (const cases of pairs.values()) {
+    const { from, to } = cases[0];
+    const values = Float64Array.from(cases, (c) => c.value);
+    for (const [convert, rc, bits] of [
+      [() => units.convertArray(values, from, to), 'rc', 'result'],
+      [() => units.convertDifferenceArray(values, from, to), 'differenceRc', 'difference'],
+    ]) {
+      const label = `array ${from} -> ${to}`;
+      if (cases[0][rc] !== '0') {
+        assert.throws(convert, UnitsError, label);
+        continue;
+      }
+      const got = new BigUint64Array(convert().buffer);
+      cases.forEach((c, i) => {
+        if (got[i] !== BigInt(`0x${c[bits]}`)) assert.fail(`${label} ${c.value}: ${hex(got[i])}`);
+      });
+    }
   }
   assert.ok(counts[0] > 1000 && counts[1] > 0 && counts[4] > 0, JSON.stringify(counts));
 });
