@@ -6,7 +6,7 @@
 
 #include <charconv>
 #include <cmath>
-#include <vector>
+#include <memory>
 
 #include <tivolen/units/Units.h>
 
@@ -170,8 +170,9 @@ bool ConvertStream(int input, Output& out, Output& errors, const StreamJob& job)
     // buffer, so they arrive in the order of the lines.
     Output& messages = SameDestination(out, errors) ? out : errors;
     LineConverter converter(out, messages, job);
-    std::vector<char> buffer(kInputCapacity);
-    char* const data = buffer.data();
+    // Left uninitialised: only what a read fills is ever touched.
+    const std::unique_ptr<char[]> buffer(new char[kInputCapacity]);
+    char* const data = buffer.get();
     size_t begin = 0;
     size_t end = 0;
     unsigned long long line = 0;
