@@ -72,28 +72,40 @@ size_t names::LongestName() {
 
 // ---------------------------------------------------------------------------
 
+UnitsGlobalNames::NameIndex::~NameIndex() {
+    delete[] m_slots;
+    m_slots = nullptr;
+    m_capacity = 0;
+    m_count = 0;
+}
+
 void UnitsGlobalNames::NameIndex::Reserve(size_t names) {
     size_t capacity = 16;
     while (capacity < 2 * names)
         capacity *= 2;
-    m_slots.assign(capacity, Slot{nullptr, 0, 0});
+    Slot* slots = new Slot[capacity]();
+    delete[] m_slots;
+    m_slots = slots;
+    m_capacity = capacity;
     m_count = 0;
 }
 
 void UnitsGlobalNames::NameIndex::Insert(const wchar_t* name, int code) {
     if (name == nullptr)
         return;
-    if (2 * (m_count + 1) > m_slots.size()) {
+    if (2 * (m_count + 1) > m_capacity) {
         // Grow, keeping the first code of every name.
-        std::vector<Slot> old;
-        old.swap(m_slots);
-        Reserve(old.size() + 1);
-        for (const Slot& slot : old) {
-            if (slot.name != nullptr)
-                Insert(slot.name, slot.code);
+        Slot* old = m_slots;
+        const size_t oldCapacity = m_capacity;
+        m_slots = nullptr;
+        Reserve(oldCapacity + 1);
+        for (size_t i = 0; i < oldCapacity; ++i) {
+            if (old[i].name != nullptr)
+                Insert(old[i].name, old[i].code);
         }
+        delete[] old;
     }
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_capacity - 1;
     const unsigned hash = HashName(name);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         Slot& slot = m_slots[i];
@@ -108,13 +120,13 @@ void UnitsGlobalNames::NameIndex::Insert(const wchar_t* name, int code) {
 }
 
 int UnitsGlobalNames::NameIndex::Find(const wchar_t* name, int miss) const {
-    if (name == nullptr || m_slots.empty())
+    if (name == nullptr || m_capacity == 0)
         return miss;
     // However long the text, no more than one code unit past the longest name is read.
     const size_t longest = names::LongestName();
     if (wcsnlen(name, longest + 1) > longest)
         return miss;
-    const size_t mask = m_slots.size() - 1;
+    const size_t mask = m_capacity - 1;
     const unsigned hash = HashName(name);
     for (size_t i = hash & mask;; i = (i + 1) & mask) {
         const Slot& slot = m_slots[i];

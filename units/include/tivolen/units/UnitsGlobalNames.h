@@ -3,8 +3,6 @@
 #ifndef TIVOLEN_UNITS_UNITSGLOBALNAMES_H
 #define TIVOLEN_UNITS_UNITSGLOBALNAMES_H
 
-#include <vector>
-
 #include <tivolen/units/UnitTypes.h>
 
 namespace tivolen {
@@ -60,8 +58,14 @@ private:
 
     /// An exact index from a name to its code: open addressing over the
     /// static strings, filled once at load and only read afterwards.
+    /// Its slots are a plain array, so that no standard-library layout is
+    /// part of what hosts compile.
     class NameIndex {
     public:
+        NameIndex() = default;
+        TIVOLEN_UNITS_LOCAL ~NameIndex();
+        NameIndex(const NameIndex&) = delete;
+        NameIndex& operator=(const NameIndex&) = delete;
         TIVOLEN_UNITS_LOCAL void Reserve(size_t names);
         /// Keeps the first code of a name inserted twice.
         TIVOLEN_UNITS_LOCAL void Insert(const wchar_t* name, int code);
@@ -75,7 +79,8 @@ private:
             int code;
             unsigned hash;  // compared before the names, so probes rarely touch strings
         };
-        std::vector<Slot> m_slots;
+        Slot* m_slots = nullptr;  // m_capacity slots, a power of two, or none
+        size_t m_capacity = 0;
         size_t m_count = 0;
     };
 
