@@ -12,8 +12,16 @@ namespace bench {
 /// Calls of a fast operation made in one benchmark iteration, read from a
 /// table, so the loop's own cost is spread over many calls.
 const int kBatch = 256;
-/// Values in each array benchmark.
+/// Values in the array benchmarks that compare kinds of conversion.
 const size_t kArray = 1000000;
+
+/// The array lengths every array figure is measured at: in the first-level
+/// cache, in the second, in the last-level cache, and well past it.
+struct ArraySize {
+    size_t values;
+    const char* label;
+};
+const ArraySize kArraySizes[] = {{1000, "1K"}, {32000, "32K"}, {1000000, "1M"}, {16000000, "16M"}};
 
 struct Figure {
     std::string name;     ///< the benchmark's name

@@ -1,5 +1,7 @@
 #include "Inputs.h"
 
+#include <map>
+
 #include <tivolen/units/Units.h>
 
 #include "Figures.h"
@@ -63,13 +65,14 @@ const std::vector<Call>& GenericCalls() {
     return calls;
 }
 
-const std::vector<double>& ArrayValues() {
-    static const std::vector<double> values = [] {
-        std::vector<double> v(kArray);
-        for (size_t i = 0; i < v.size(); ++i)
-            v[i] = 1.0 + 0.001 * static_cast<double>(i);
-        return v;
-    }();
+const std::vector<double>& ArrayValues(size_t count) {
+    static std::map<size_t, std::vector<double> > arrays;
+    std::vector<double>& values = arrays[count];
+    if (values.size() != count) {
+        values.resize(count);
+        for (size_t i = 0; i < count; ++i)
+            values[i] = 1.0 + 0.001 * static_cast<double>(i);
+    }
     return values;
 }
 

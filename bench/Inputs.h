@@ -3,7 +3,11 @@
 #ifndef TIVOLEN_UNITS_BENCH_INPUTS_H
 #define TIVOLEN_UNITS_BENCH_INPUTS_H
 
+#include <stddef.h>
+
 #include <vector>
+
+#include "Figures.h"
 
 namespace bench {
 
@@ -36,8 +40,8 @@ std::vector<Call> MakeCalls(const std::vector<std::pair<int, int> >& pairs);
 /// kBatch calls over GenericPairs().
 const std::vector<Call>& GenericCalls();
 
-/// kArray values, all different, none of them special.
-const std::vector<double>& ArrayValues();
+/// `count` values (kArray by default), all different, none of them special.
+const std::vector<double>& ArrayValues(size_t count = kArray);
 
 }  // namespace bench
 

@@ -219,7 +219,7 @@ void HostByNames(benchmark::State& state) {
 }
 
 void ArrayConvert(benchmark::State& state) {
-    const std::vector<double>& values = ArrayValues();
+    const std::vector<double>& values = ArrayValues(static_cast<size_t>(state.range(0)));
     std::vector<double> results(values.size());
     for (auto _ : state) {
         const ErrorCode code = UnitsConverter::Convert(values.data(), U::eFoot, results.data(),
@@ -300,9 +300,15 @@ void AddLibrary() {
     Compare("GetGlobalName into buffer", "limit/non-inlined x*a/b");
     Add("host by names", b, "conversion", HostByNames);
     Compare("host by names", "udunits/by names", 0.1);
-    Add("array Convert 1M", n, "value", ArrayConvert);
-    Compare("array Convert 1M", "limit/memcpy 1M", 1.5);
-    Compare("array Convert 1M", "udunits/cv_convert_doubles 1M", 0.6);
+    for (const ArraySize& size : kArraySizes) {
+        const std::string label = size.label;
+        const std::string name = "array Convert " + label;
+        Add(name, double(size.values), "value", ArrayConvert)
+            ->Arg(static_cast<int64_t>(size.values));
+        const bool million = label == "1M", sixteen = label == "16M";
+        Compare(name, "limit/memcpy " + label, million ? 1.15 : 0);
+        Compare(name, "udunits/cv_convert_doubles " + label, million ? 0.7 : sixteen ? 0.6 : 0);
+    }
     Add("array Convert 1M linear", n, "value", ArrayConvertLinear);
     Compare("array Convert 1M linear", "limit/memcpy 1M");
     Add("array Convert 1M in place", n, "value", ArrayConvertInPlace);

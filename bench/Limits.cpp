@@ -34,7 +34,7 @@ void Call_(benchmark::State& state) {
 }
 
 void Memcpy(benchmark::State& state) {
-    const std::vector<double>& values = ArrayValues();
+    const std::vector<double>& values = ArrayValues(static_cast<size_t>(state.range(0)));
     std::vector<double> results(values.size());
     for (auto _ : state) {
         memcpy(results.data(), values.data(), values.size() * sizeof(double));
@@ -49,7 +49,10 @@ void AddLimits() {
     Add("limit/inline x*a/b", kBatch, "call", Inline);
     Add("limit/non-inlined x*a/b", kBatch, "call", Call_);
     Compare("limit/non-inlined x*a/b", "limit/inline x*a/b");
-    Add("limit/memcpy 1M", double(kArray), "value", Memcpy);
+    for (const ArraySize& size : kArraySizes) {
+        Add(std::string("limit/memcpy ") + size.label, double(size.values), "value", Memcpy)
+            ->Arg(static_cast<int64_t>(size.values));
+    }
 }
 
 }  // namespace bench

@@ -5,6 +5,8 @@
 // dlopen of it would only count a reference.
 #include <dlfcn.h>
 
+#include <stdio.h>
+
 #include <chrono>
 #include <fstream>
 
@@ -12,6 +14,7 @@
 
 #include "Figures.h"
 #include "Heap.h"
+#include "Spawn.h"
 #include "TempDir.h"
 
 namespace bench {
@@ -119,6 +122,50 @@ void ConstructNames(benchmark::State& state) {
     Construct(state, Module().newNames, Module().deleteNames);
 }
 
+// The library's own file, which a fresh process has not loaded yet.
+std::string LibraryPath() {
+    Dl_info info;
+    if (dladdr(UnitsConfig::GetInstance(), &info) == 0 || info.dli_fname == nullptr)
+        return "";
+    return info.dli_fname;
+}
+
+// One fresh process per iteration, timing its one load from the inside, and
+// the page faults that load took.
+void FreshProcess(benchmark::State& state, const std::string& what) {
+    if (what.empty()) {
+        state.SkipWithError("nothing to load");
+        return;
+    }
+    double faults = 0.0, runs = 0.0;
+    for (auto _ : state) {
+        std::string output;
+        double microseconds = 0.0;
+        long pageFaults = 0;
+        if (Run(TIVOLEN_BENCH_LOAD_PROBE, {what}, "/dev/null", &output) != 0 ||
+            sscanf(output.c_str(), "%lf %ld", &microseconds, &pageFaults) != 2) {
+            state.SkipWithError(("the load probe failed on " + what).c_str());
+            return;
+        }
+        state.SetIterationTime(microseconds * 1e-6);
+        faults += static_cast<double>(pageFaults);
+        runs += 1.0;
+    }
+    state.counters["page_faults"] = runs > 0 ? faults / runs : 0.0;
+}
+
+void FreshLoadLibrary(benchmark::State& state) {
+    FreshProcess(state, LibraryPath());
+}
+
+void FreshLoadEmpty(benchmark::State& state) {
+    FreshProcess(state, TIVOLEN_BENCH_EMPTY_MODULE);
+}
+
+void FreshReadXml(benchmark::State& state) {
+    FreshProcess(state, "--udunits");
+}
+
 void LoadLibrary(benchmark::State& state) {
     Load(state, CopyOfLibrary());
 }
@@ -148,7 +195,25 @@ void AddLoad() {
     Compare(library, empty);
     Add(empty, 1, "", LoadEmpty)->UseManualTime();
     AddCounter("load/whole library heap held", library, "heap_bytes");
+    Compare("load/whole library heap held", "udunits/database heap", 0.2);
     AddCounter("load/empty object heap held", empty, "heap_bytes");
+
+    // What a host feels: the first load in a fresh process, page faults and all.
+    const char* fresh = "load/fresh process dlopen";
+    const char* freshEmpty = "load/fresh process dlopen, empty";
+    Add(fresh, 1, "", FreshLoadLibrary)->UseManualTime()->Iterations(200);
+    Add(freshEmpty, 1, "", FreshLoadEmpty)->UseManualTime()->Iterations(200);
+    AddCounter("load/fresh process page faults", fresh, "page_faults");
+    AddCounter("load/fresh process page faults, empty", freshEmpty, "page_faults");
+    Compare(fresh, freshEmpty);
+#if defined(TIVOLEN_BENCH_HAVE_UDUNITS)
+    const char* freshXml = "udunits/fresh process ut_read_xml";
+    Add(freshXml, 1, "", FreshReadXml)->UseManualTime()->Iterations(50);
+    AddCounter("udunits/fresh process page faults", freshXml, "page_faults");
+    Compare(fresh, freshXml, 0.06);
+#else
+    static_cast<void>(&FreshReadXml);
+#endif
 }
 
 }  // namespace bench

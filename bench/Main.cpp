@@ -2,6 +2,7 @@
 // peers in one run, closing with every figure's ratio to its baseline.
 #include <stdio.h>
 
+#include <algorithm>
 #include <map>
 #include <vector>
 
@@ -77,6 +78,8 @@ private:
                 return;
             value = c->second.value;
         }
+        if (!median)
+            m_samples[figure.name].push_back(value);
         m_measured[figure.name] = Measured{value, median};
     }
 
@@ -90,8 +93,10 @@ private:
 
     static std::string Show(double value, const Figure& f) {
         char text[64];
-        if (!f.counter.empty())
+        if (f.counter == "heap_bytes")
             snprintf(text, sizeof text, "%.1f KB", value / 1024.0);
+        else if (!f.counter.empty())
+            snprintf(text, sizeof text, "%.0f", value);
         else if (value >= 1e6)
             snprintf(text, sizeof text, "%.3f ms", value / 1e6);
         else if (value >= 1e4)
@@ -103,9 +108,11 @@ private:
 
     void PrintSummary() const {
         FILE* out = stdout;
-        fprintf(out, "\nFigures of this run: ratio = figure / baseline, both measured above\n");
-        fprintf(out, "%-30s %-16s %-30s %-16s %8s  %s\n", "figure", "value", "baseline", "value",
-                "ratio", "goal");
+        fprintf(out,
+                "\nFigures of this run: the median of the repetitions, their spread, and "
+                "ratio = figure / baseline, both measured above\n");
+        fprintf(out, "%-32s %-16s %-34s %-32s %-16s %8s  %s\n", "figure", "median", "spread",
+                "baseline", "median", "ratio", "goal");
         for (const Figure& f : Figures()) {
             bool compared = false;
             for (const Comparison& c : Comparisons()) {
@@ -125,30 +132,45 @@ private:
     void PrintRow(FILE* out, const Figure& f, const Comparison& c) const {
         const std::map<std::string, Measured>::const_iterator mine = m_measured.find(f.name);
         if (mine == m_measured.end()) {
-            fprintf(out, "%-30s %-16s\n", f.name.c_str(), "not measured");
+            fprintf(out, "%-32s %-16s\n", f.name.c_str(), "not measured");
             return;
         }
         const std::string value = Show(mine->second.value, f);
+        const std::string spread = Spread(f);
         if (c.baseline.empty()) {
-            fprintf(out, "%-30s %-16s\n", f.name.c_str(), value.c_str());
+            fprintf(out, "%-32s %-16s %-34s\n", f.name.c_str(), value.c_str(), spread.c_str());
             return;
         }
         const Figure* base = Find(c.baseline);
         const std::map<std::string, Measured>::const_iterator theirs = m_measured.find(c.baseline);
         if (base == nullptr || theirs == m_measured.end()) {
-            fprintf(out, "%-30s %-16s %-30s %-16s %8s\n", f.name.c_str(), value.c_str(),
-                    c.baseline.c_str(), "not measured", "n/a");
+            fprintf(out, "%-32s %-16s %-34s %-32s %-16s %8s\n", f.name.c_str(), value.c_str(),
+                    spread.c_str(), c.baseline.c_str(), "not measured", "n/a");
             return;
         }
         const double ratio = mine->second.value / theirs->second.value;
         char goal[48] = "";
         if (c.goal > 0)
             snprintf(goal, sizeof goal, "<= %.2f %s", c.goal, ratio <= c.goal ? "met" : "MISSED");
-        fprintf(out, "%-30s %-16s %-30s %-16s %8.3f  %s\n", f.name.c_str(), value.c_str(),
-                c.baseline.c_str(), Show(theirs->second.value, *base).c_str(), ratio, goal);
+        fprintf(out, "%-32s %-16s %-34s %-32s %-16s %8.3f  %s\n", f.name.c_str(), value.c_str(),
+                spread.c_str(), c.baseline.c_str(), Show(theirs->second.value, *base).c_str(),
+                ratio, goal);
+    }
+
+    // The lowest and highest of the repetitions, as "[low, high]".
+    std::string Spread(const Figure& f) const {
+        const std::map<std::string, std::vector<double> >::const_iterator it =
+            m_samples.find(f.name);
+        if (it == m_samples.end() || it->second.size() < 2)
+            return "";
+        const std::vector<double>& v = it->second;
+        const double low = *std::min_element(v.begin(), v.end());
+        const double high = *std::max_element(v.begin(), v.end());
+        return "[" + Show(low, f) + ", " + Show(high, f) + "]";
     }
 
     std::map<std::string, Measured> m_measured;
+    std::map<std::string, std::vector<double> > m_samples;  // one per repetition
 };
 
 }  // namespace
@@ -174,6 +196,16 @@ void Note(const std::string& text) {
 }  // namespace bench
 
 int main(int argc, char** argv) {
+    // Unless told otherwise: five repetitions, interleaved, so that each
+    // figure is a median with its spread and slow phases of a shared machine
+    // fall on every benchmark alike. Flags given later override these.
+    std::vector<char*> args(argv, argv + argc);
+    char repetitions[] = "--benchmark_repetitions=5";
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    args.insert(args.begin() + 1, repetitions);
+    argc = static_cast<int>(args.size());
+    argv = args.data();
     bench::AddLimits();
     bench::AddLibrary();
     bench::AddPeer();

@@ -145,7 +145,7 @@ void ConvertArray(benchmark::State& state) {
     ut_unit* foot = ut_get_unit_by_name(ThePeer().system, "foot");
     ut_unit* inch = ut_get_unit_by_name(ThePeer().system, "inch");
     cv_converter* converter = ut_get_converter(foot, inch);
-    const std::vector<double>& values = ArrayValues();
+    const std::vector<double>& values = ArrayValues(static_cast<size_t>(state.range(0)));
     std::vector<double> results(values.size());
     for (auto _ : state) {
         cv_convert_doubles(converter, values.data(), values.size(), results.data());
@@ -187,7 +187,11 @@ void AddPeer() {
     Add("udunits/ut_get_unit_by_name", b, "call", ByName);
     Add("udunits/ut_parse", b, "call", Parse);
     Add("udunits/by names", b, "conversion", ByNames);
-    Add("udunits/cv_convert_doubles 1M", double(kArray), "value", ConvertArray);
+    for (const ArraySize& size : kArraySizes) {
+        Add(std::string("udunits/cv_convert_doubles ") + size.label, double(size.values), "value",
+            ConvertArray)
+            ->Arg(static_cast<int64_t>(size.values));
+    }
     Add("udunits/ut_read_xml(NULL)", 1, "", ReadXml)->UseManualTime();
     AddCounter("udunits/database heap", "udunits/ut_read_xml(NULL)", "heap_bytes");
 }

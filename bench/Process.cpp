@@ -1,9 +1,6 @@
 // Whole processes: the command-line tool converting one value and a million
 // lines, beside a process that does nothing and beside GNU units.
-#include <fcntl.h>
-#include <spawn.h>
 #include <stdlib.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -11,9 +8,8 @@
 #include <vector>
 
 #include "Figures.h"
+#include "Spawn.h"
 #include "TempDir.h"
-
-extern char** environ;
 
 namespace bench {
 
@@ -36,30 +32,6 @@ const std::string& GnuUnits() {
 const std::string& True() {
     static const std::string path = Program("TIVOLEN_BENCH_TRUE", TIVOLEN_BENCH_TRUE);
     return path;
-}
-
-// Runs the program with its output discarded; the exit status, or -1.
-int Run(const std::string& program, const std::vector<std::string>& args,
-        const char* input = "/dev/null") {
-    std::vector<char*> argv;
-    argv.push_back(const_cast<char*>(program.c_str()));
-    for (const std::string& a : args)
-        argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 0, input, O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (spawned != 0)
-        return -1;
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
-        return -1;
-    return WEXITSTATUS(status);
 }
 
 bool Works(const std::string& program, const std::vector<std::string>& args) {

@@ -5,6 +5,7 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <map>
 #include <string>
 #include <typeinfo>
 
@@ -15,6 +16,7 @@
 #include "api/DirectTable.h"
 #include "catalogue/Evaluated.h"
 #include "core/ConverterAccess.h"
+#include "names/NameTables.h"
 
 namespace {
 
@@ -101,6 +103,78 @@ TEST(DirectTable, CodesOutsideTheCatalogueGetTheEmptyEntry) {
         EXPECT_EQ(0u, entry.key) << Hex(code);
         EXPECT_EQ(kVirtual, entry.Kind()) << Hex(code);
     }
+}
+
+// Every name of the tables, in the order the names have always been indexed,
+// with the first code of a name given twice: what the indexes laid out at
+// build time must answer, name for name.
+struct ExpectedNames {
+    std::map<std::wstring, int> groups, units, symbols, formats;
+    ExpectedNames() {
+        for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
+            groups.emplace(r->name, r->code);
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t u = 0; u < rows.count; ++u) {
+                units.emplace(rows.rows[u].name, rows.rows[u].code);
+                if (rows.rows[u].alias != nullptr)
+                    units.emplace(rows.rows[u].alias, rows.rows[u].code);
+            }
+        }
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t u = 0; u < rows.count; ++u) {
+                for (size_t k = 1; k <= rows.rows[u].SymbolCount(); ++k)
+                    symbols.emplace(rows.rows[u].Symbol(k),
+                                    MakeSymbolCode(rows.rows[u].code, static_cast<int>(k)));
+            }
+        }
+        for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr;
+             ++r)
+            formats.emplace(r->name, r->format);
+    }
+};
+
+TEST(NameIndexes, EveryNameFindsItsFirstCode) {
+    const ExpectedNames expected;
+    const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
+    EXPECT_EQ(68u, expected.groups.size());
+    EXPECT_EQ(6u, expected.formats.size());
+    for (const auto& n : expected.groups)
+        EXPECT_EQ(n.second, names.group(n.first.c_str())) << Hex(n.second);
+    for (const auto& n : expected.units)
+        EXPECT_EQ(n.second, names.unit(n.first.c_str())) << Hex(n.second);
+    for (const auto& n : expected.symbols)
+        EXPECT_EQ(n.second, names.symbol(n.first.c_str())) << Hex(n.second);
+    for (const auto& n : expected.formats)
+        EXPECT_EQ(n.second, names.GetNumericFormat(n.first.c_str())) << n.second;
+}
+
+// A name one code unit longer or shorter, or with another first code unit,
+// finds only what the tables hold under that very text.
+TEST(NameIndexes, NearMissesFindOnlyWhatTheTablesHold) {
+    const ExpectedNames expected;
+    const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
+    const auto lookFor = [](const std::map<std::wstring, int>& in, const std::wstring& text,
+                            int miss) {
+        const auto found = in.find(text);
+        return found != in.end() ? found->second : miss;
+    };
+    size_t checked = 0;
+    for (const auto& n : expected.symbols) {
+        const std::wstring& name = n.first;
+        std::wstring others[] = {name + L"x", name.substr(0, name.size() - 1), name};
+        others[2][0] = others[2][0] == L'Q' ? L'q' : L'Q';
+        for (const std::wstring& other : others) {
+            EXPECT_EQ(lookFor(expected.symbols, other, 0), names.symbol(other.c_str()));
+            EXPECT_EQ(lookFor(expected.units, other, 0), names.unit(other.c_str()));
+            EXPECT_EQ(lookFor(expected.groups, other, 0), names.group(other.c_str()));
+            EXPECT_EQ(lookFor(expected.formats, other, eNoNumberFormat),
+                      names.GetNumericFormat(other.c_str()));
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 5000u);
 }
 
 }  // namespace

@@ -8,16 +8,20 @@
 // evaluated or gives a value a table cannot hold.
 #include <math.h>
 #include <stdio.h>
+#include <wchar.h>
 
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "catalogue/Rows.h"
 #include "core/ConverterAccess.h"
+#include "names/NameHash.h"
+#include "names/NameTables.h"
 #include "registry/RegisterGroupTag.h"
 
 namespace {
@@ -53,6 +57,76 @@ struct OwnTable {
         }
     }
 };
+
+// An open-addressing index laid out as the library probes it: a power of two
+// at least twice the names, linear probing, the first value of a name kept.
+class IndexLayout {
+public:
+    void Add(const wchar_t* name, uint32_t entry) {
+        if (name != nullptr)
+            m_names.push_back(std::make_pair(name, names::kOccupied | entry));
+    }
+
+    std::string Write(const char* index) const {
+        size_t capacity = 16;
+        while (capacity < 2 * m_names.size())
+            capacity *= 2;
+        std::vector<names::NameSlot> slots(capacity, names::NameSlot{0, 0});
+        std::vector<const wchar_t*> held(capacity, nullptr);
+        for (const std::pair<const wchar_t*, uint32_t>& n : m_names) {
+            const unsigned hash = names::HashName(n.first);
+            for (size_t i = hash & (capacity - 1);; i = (i + 1) & (capacity - 1)) {
+                if (held[i] == nullptr) {
+                    held[i] = n.first;
+                    slots[i] = names::NameSlot{n.second, hash};
+                    break;
+                }
+                if (slots[i].hash == hash && wcscmp(held[i], n.first) == 0)
+                    break;
+            }
+        }
+        std::ostringstream out;
+        out << "NAME_INDEX(" << index << ", " << capacity << ")\n";
+        for (size_t i = 0; i < capacity; ++i) {
+            if (slots[i].entry != 0)
+                out << "NAME_SLOT(" << index << ", " << i << ", " << Hex(int(slots[i].entry))
+                    << ", " << Hex(int(slots[i].hash)) << ")\n";
+        }
+        return out.str();
+    }
+
+private:
+    std::vector<std::pair<const wchar_t*, uint32_t> > m_names;
+};
+
+// The four name indexes, filled in the order the names have always been
+// indexed, so that a name given twice keeps its first code.
+std::string NameIndexes() {
+    IndexLayout groups, units, symbols, formats;
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
+        groups.Add(r->name, static_cast<uint32_t>(r->code));
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+        for (size_t u = 0; u < rows.count; ++u) {
+            const catalogue::UnitRow& row = rows.rows[u];
+            units.Add(row.name, static_cast<uint32_t>(row.code));
+            units.Add(row.alias, names::kAlias | static_cast<uint32_t>(row.code));
+        }
+    }
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+        for (size_t u = 0; u < rows.count; ++u) {
+            const catalogue::UnitRow& row = rows.rows[u];
+            for (size_t k = 1; k <= row.SymbolCount(); ++k)
+                symbols.Add(row.Symbol(k),
+                            static_cast<uint32_t>(MakeSymbolCode(row.code, static_cast<int>(k))));
+        }
+    }
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r)
+        formats.Add(r->name, static_cast<uint32_t>(r->format));
+    return groups.Write("Groups") + units.Write("Units") + symbols.Write("Symbols") +
+           formats.Write("Formats");
+}
 
 std::string Generate() {
     OwnTable own;
@@ -106,7 +180,9 @@ std::string Generate() {
            "// EVALUATED_TAG(id, L, M, T, I, Theta, N, J): the distinct dimension tags.\n"
            "// EVALUATED_UNIT(code, kind, factor, offset, tag id): every unit type in\n"
            "// ascending code, its converter as the definitions evaluate it.\n"
-           "// Include with either macro defined; both are undefined at the end.\n"
+           "// NAME_INDEX(index, capacity) and NAME_SLOT(index, slot, entry, hash): the\n"
+           "// occupied slots of the name indexes (see names/NameHash.h).\n"
+           "// Include with any of the macros defined; all are undefined at the end.\n"
            "// clang-format off\n"
            "#ifdef EVALUATED_TAG\n";
     for (size_t id = 0; id < tags.size(); ++id) {
@@ -116,8 +192,10 @@ std::string Generate() {
         out << ")\n";
     }
     out << "#endif\n#ifdef EVALUATED_UNIT\n"
-        << units.str()
-        << "#endif\n// clang-format on\n\n#undef EVALUATED_TAG\n#undef EVALUATED_UNIT\n";
+        << units.str() << "#endif\n#if defined(NAME_INDEX) && defined(NAME_SLOT)\n"
+        << NameIndexes()
+        << "#endif\n// clang-format on\n\n#undef EVALUATED_TAG\n#undef EVALUATED_UNIT\n"
+           "#undef NAME_INDEX\n#undef NAME_SLOT\n";
     return out.str();
 }
 

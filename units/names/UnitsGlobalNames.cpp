@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "catalogue/Rows.h"
+#include "names/NameHash.h"
 #include "names/NameLimits.h"
 #include "names/NameTables.h"
 
@@ -15,16 +16,6 @@ namespace units {
 namespace {
 
 using catalogue::UnitRow;
-
-// FNV-1a over the code units: names are short (nine code units on average).
-unsigned HashName(const wchar_t* name) {
-    uint64_t h = 1469598103934665603ull;
-    for (; *name != L'\0'; ++name) {
-        h ^= static_cast<uint32_t>(*name);
-        h *= 1099511628211ull;
-    }
-    return static_cast<unsigned>(h ^ (h >> 32));
-}
 
 // Ordinal equality: code unit by code unit, no locale.
 bool SameName(const wchar_t* a, const wchar_t* b) {
@@ -41,6 +32,95 @@ void ForEachRow(Visit visit) {
         const catalogue::GroupRows group = catalogue::RowsOfGroup(g);
         for (size_t i = 0; i < group.count; ++i)
             visit(group.rows[i]);
+    }
+}
+
+// The four name indexes, laid out at build time by the evaluated-catalogue
+// tool over these very tables (catalogue/Evaluated.inc): open addressing,
+// linear probing, the first code of a name given twice.
+enum IndexId { kGroupsIndex, kUnitsIndex, kSymbolsIndex, kFormatsIndex };
+
+#define NAME_INDEX(index, capacity) constexpr size_t k##index##Capacity = capacity;
+#define NAME_SLOT(index, slot, entry, hash)
+#include "catalogue/Evaluated.inc"
+
+struct PlacedSlot {
+    IndexId index;
+    size_t slot;
+    uint32_t entry;
+    uint32_t hash;
+};
+
+constexpr PlacedSlot kPlacedSlots[] = {
+#define NAME_INDEX(index, capacity)
+#define NAME_SLOT(index, slot, entry, hash) {k##index##Index, slot, entry, hash},
+#include "catalogue/Evaluated.inc"
+};
+
+template <size_t kCapacity>
+struct SlotTable {
+    static_assert((kCapacity & (kCapacity - 1)) == 0, "an index is a power of two long");
+    names::NameSlot slots[kCapacity];
+};
+
+template <size_t kCapacity>
+constexpr SlotTable<kCapacity> Place(IndexId index) {
+    SlotTable<kCapacity> table{};
+    for (const PlacedSlot& placed : kPlacedSlots) {
+        if (placed.index == index && placed.slot < kCapacity)
+            table.slots[placed.slot] = names::NameSlot{placed.entry, placed.hash};
+    }
+    return table;
+}
+
+constexpr SlotTable<kGroupsCapacity> kGroupSlots = Place<kGroupsCapacity>(kGroupsIndex);
+constexpr SlotTable<kUnitsCapacity> kUnitSlots = Place<kUnitsCapacity>(kUnitsIndex);
+constexpr SlotTable<kSymbolsCapacity> kSymbolSlots = Place<kSymbolsCapacity>(kSymbolsIndex);
+constexpr SlotTable<kFormatsCapacity> kFormatSlots = Place<kFormatsCapacity>(kFormatsIndex);
+
+// The name a slot's entry stands for, from the table its value addresses.
+const wchar_t* GroupNameOf(uint32_t entry) {
+    const int g = GroupNumberOf(static_cast<int>(entry & names::kValueMask));
+    return g >= 1 && g <= catalogue::kGroupCount ? names::kGroupNames[g - 1].name : nullptr;
+}
+const wchar_t* UnitNameOf(uint32_t entry) {
+    const catalogue::UnitRow* row = catalogue::FindRow(static_cast<int>(entry & names::kValueMask));
+    if (row == nullptr)
+        return nullptr;
+    return (entry & names::kAlias) != 0 ? row->alias : row->name;
+}
+const wchar_t* SymbolNameOf(uint32_t entry) {
+    const int code = static_cast<int>(entry & names::kValueMask);
+    const catalogue::UnitRow* row = catalogue::FindRow(TypeCodeOf(code));
+    return row != nullptr ? row->Symbol(static_cast<size_t>(SymbolNumberOf(code))) : nullptr;
+}
+const wchar_t* FormatNameOf(uint32_t entry) {
+    const uint32_t value = entry & names::kValueMask;
+    return value <= static_cast<uint32_t>(eNumber) ? names::kNumberFormatNames[value].name
+                                                   : nullptr;
+}
+
+// The value of `name` in an index, or `miss`; `nameOf` gives the name a
+// slot's entry stands for.
+template <size_t kCapacity, class NameOf>
+int FindName(const SlotTable<kCapacity>& table, const wchar_t* name, int miss, NameOf nameOf) {
+    if (name == nullptr)
+        return miss;
+    // However long the text, no more than one code unit past the longest name is read.
+    const size_t longest = names::LongestName();
+    if (wcsnlen(name, longest + 1) > longest)
+        return miss;
+    const size_t mask = kCapacity - 1;
+    const unsigned hash = names::HashName(name);
+    for (size_t i = hash & mask;; i = (i + 1) & mask) {
+        const names::NameSlot& slot = table.slots[i];
+        if (slot.entry == 0)
+            return miss;
+        if (slot.hash == hash) {
+            const wchar_t* held = nameOf(slot.entry);
+            if (held != nullptr && SameName(held, name))
+                return static_cast<int>(slot.entry & names::kValueMask);
+        }
     }
 }
 
@@ -72,126 +152,9 @@ size_t names::LongestName() {
 
 // ---------------------------------------------------------------------------
 
-UnitsGlobalNames::NameIndex::~NameIndex() {
-    delete[] m_slots;
-    m_slots = nullptr;
-    m_capacity = 0;
-    m_count = 0;
-}
-
-void UnitsGlobalNames::NameIndex::Reserve(size_t names) {
-    size_t capacity = 16;
-    while (capacity < 2 * names)
-        capacity *= 2;
-    Slot* slots = new Slot[capacity]();
-    delete[] m_slots;
-    m_slots = slots;
-    m_capacity = capacity;
-    m_count = 0;
-}
-
-void UnitsGlobalNames::NameIndex::Insert(const wchar_t* name, int code) {
-    if (name == nullptr)
-        return;
-    if (2 * (m_count + 1) > m_capacity) {
-        // Grow, keeping the first code of every name.
-        Slot* old = m_slots;
-        const size_t oldCapacity = m_capacity;
-        m_slots = nullptr;
-        Reserve(oldCapacity + 1);
-        for (size_t i = 0; i < oldCapacity; ++i) {
-            if (old[i].name != nullptr)
-                Insert(old[i].name, old[i].code);
-        }
-        delete[] old;
-    }
-    const size_t mask = m_capacity - 1;
-    const unsigned hash = HashName(name);
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        Slot& slot = m_slots[i];
-        if (slot.name == nullptr) {
-            slot = Slot{name, code, hash};
-            ++m_count;
-            return;
-        }
-        if (slot.hash == hash && SameName(slot.name, name))
-            return;
-    }
-}
-
-int UnitsGlobalNames::NameIndex::Find(const wchar_t* name, int miss) const {
-    if (name == nullptr || m_capacity == 0)
-        return miss;
-    // However long the text, no more than one code unit past the longest name is read.
-    const size_t longest = names::LongestName();
-    if (wcsnlen(name, longest + 1) > longest)
-        return miss;
-    const size_t mask = m_capacity - 1;
-    const unsigned hash = HashName(name);
-    for (size_t i = hash & mask;; i = (i + 1) & mask) {
-        const Slot& slot = m_slots[i];
-        if (slot.name == nullptr)
-            return miss;
-        if (slot.hash == hash && SameName(slot.name, name))
-            return slot.code;
-    }
-}
-
-// ---------------------------------------------------------------------------
-
-UnitsGlobalNames::UnitsGlobalNames()
-    : m_groupsLoaded(false), m_unitsLoaded(false), m_symbolsLoaded(false), m_formatsLoaded(false) {
-    LoadGroupNames();
-    LoadUnitNames();
-    LoadSymbolNames();
-    LoadNumberFormatNames();
-}
+UnitsGlobalNames::UnitsGlobalNames() : m_unused(0) {}
 
 UnitsGlobalNames::~UnitsGlobalNames() = default;
-
-void UnitsGlobalNames::LoadGroupNames() {
-    if (m_groupsLoaded)
-        return;
-    m_groupByName.Reserve(catalogue::kGroupCount);
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r) {
-        m_groupByName.Insert(r->name, r->code);
-    }
-    m_groupsLoaded = m_groupByName.Size() > 0;
-}
-
-void UnitsGlobalNames::LoadUnitNames() {
-    if (m_unitsLoaded)
-        return;
-    m_unitByName.Reserve(1024);
-    ForEachRow([this](const UnitRow& row) {
-        m_unitByName.Insert(row.name, row.code);
-        m_unitByName.Insert(row.alias, row.code);
-    });
-    m_unitsLoaded = m_unitByName.Size() > 0;
-}
-
-void UnitsGlobalNames::LoadSymbolNames() {
-    if (m_symbolsLoaded)
-        return;
-    m_symbolByName.Reserve(2048);
-    ForEachRow([this](const UnitRow& row) {
-        const size_t count = row.SymbolCount();
-        for (size_t k = 1; k <= count; ++k) {
-            m_symbolByName.Insert(row.Symbol(k), MakeSymbolCode(row.code, static_cast<int>(k)));
-        }
-    });
-    m_symbolsLoaded = m_symbolByName.Size() > 0;
-}
-
-void UnitsGlobalNames::LoadNumberFormatNames() {
-    if (m_formatsLoaded)
-        return;
-    m_formatByName.Reserve(6);
-    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r) {
-        m_formatByName.Insert(r->name, r->format);
-    }
-    m_formatsLoaded = m_formatByName.Size() > 0;
-}
 
 // ---------------------------------------------------------------------------
 
@@ -202,7 +165,7 @@ const wchar_t* UnitsGlobalNames::GroupName(teGroup group) const {
 }
 
 UnitsGlobalNames::teGroup UnitsGlobalNames::group(wchar_t const* name) const {
-    return static_cast<teGroup>(m_groupByName.Find(name, 0));
+    return static_cast<teGroup>(FindName(kGroupSlots, name, 0, GroupNameOf));
 }
 
 const wchar_t* UnitsGlobalNames::unitName(teType type) const {
@@ -211,7 +174,7 @@ const wchar_t* UnitsGlobalNames::unitName(teType type) const {
 }
 
 UnitsGlobalNames::teType UnitsGlobalNames::unit(wchar_t const* name) const {
-    return static_cast<teType>(m_unitByName.Find(name, 0));
+    return static_cast<teType>(FindName(kUnitSlots, name, 0, UnitNameOf));
 }
 
 const wchar_t* UnitsGlobalNames::symbolName(UnitSymbol symbol) const {
@@ -223,7 +186,7 @@ const wchar_t* UnitsGlobalNames::symbolName(UnitSymbol symbol) const {
 }
 
 UnitSymbol UnitsGlobalNames::symbol(wchar_t const* name) const {
-    return static_cast<UnitSymbol>(m_symbolByName.Find(name, 0));
+    return static_cast<UnitSymbol>(FindName(kSymbolSlots, name, 0, SymbolNameOf));
 }
 
 const wchar_t* UnitsGlobalNames::numericFormatName(NumberFormat format) const {
@@ -233,7 +196,7 @@ const wchar_t* UnitsGlobalNames::numericFormatName(NumberFormat format) const {
 }
 
 NumberFormat UnitsGlobalNames::GetNumericFormat(wchar_t const* name) const {
-    return static_cast<NumberFormat>(m_formatByName.Find(name, eNoNumberFormat));
+    return static_cast<NumberFormat>(FindName(kFormatSlots, name, eNoNumberFormat, FormatNameOf));
 }
 
 size_t UnitsGlobalNames::GroupCount() const {

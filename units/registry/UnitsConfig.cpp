@@ -4,6 +4,7 @@
 
 #include <atomic>
 
+#include "catalogue/Evaluated.h"
 #include "registry/RegisterGroupTag.h"
 #include "registry/RegistryTables.h"
 
@@ -13,6 +14,33 @@ namespace core {
 namespace units {
 
 namespace {
+
+using catalogue::EvaluatedKind;
+using catalogue::EvaluatedUnit;
+typedef Quantity<0, 0, 0, 0, 1, 0, 0> Temperature;
+
+// A linear converter is built from temperatures, so every linear unit the
+// catalogue evaluates must be one.
+constexpr bool EveryLinearUnitIsATemperature() {
+    for (const EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        if (unit.kind != EvaluatedKind::Linear)
+            continue;
+        for (int i = 0; i < 7; ++i) {
+            if (catalogue::kEvaluatedTags[unit.tag][i] != Temperature::Exponent(i))
+                return false;
+        }
+    }
+    return true;
+}
+static_assert(EveryLinearUnitIsATemperature(), "a linear unit that is not a temperature");
+
+// The converter the catalogue's definition of `unit` evaluates to.
+UnitConverter* ConverterOf(const EvaluatedUnit& unit) {
+    if (unit.kind == EvaluatedKind::Linear)
+        return new LinearConverter(Temperature(unit.factor), Temperature(unit.offset));
+    return new GenericConverter(unit.factor, catalogue::kEvaluatedTags[unit.tag]);
+}
+
 // Constant-initialised, so it reads false before the registry's constructor
 // runs, however early a host calls.
 std::atomic<bool> g_built(false);
@@ -57,14 +85,21 @@ UnitsConfig::~UnitsConfig() {
     m_tables = nullptr;
 }
 
+// One converter per unit from the catalogue as the build evaluated it, which
+// costs the load no evaluation; the tests hold those numbers equal to what
+// the definitions give when evaluated now.
 void UnitsConfig::BuildCatalogue() {
     m_tables->converters.resize(catalogue::kGroupCount);
-    CatalogueBuilder builder(m_tables->converters, &catalogue::RowsOfGroup, kGroupRecipes,
-                             catalogue::kGroupCount);
-    for (int group : kGroupBuildOrder) {
-        kGroupRecipes[group - 1].registerTag(*this, MakeGroupCode(group));
-        builder.BuildGroup(group);
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        m_tables->converters[static_cast<size_t>(g - 1)].resize(
+            static_cast<size_t>(catalogue::kGroupUnitCounts[g - 1]), nullptr);
+    for (const EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        const size_t g = static_cast<size_t>(GroupNumberOf(unit.code) - 1);
+        const size_t u = static_cast<size_t>(UnitNumberOf(unit.code) - 1);
+        m_tables->converters[g][u] = new ConverterHolder(ConverterOf(unit));
     }
+    for (int group : kGroupBuildOrder)
+        kGroupRecipes[group - 1].registerTag(*this, MakeGroupCode(group));
 }
 
 const UnitConverter* UnitsConfig::FindConverter(int code) const {

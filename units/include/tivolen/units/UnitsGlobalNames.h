@@ -3,6 +3,7 @@
 #ifndef TIVOLEN_UNITS_UNITSGLOBALNAMES_H
 #define TIVOLEN_UNITS_UNITSGLOBALNAMES_H
 
+
 #include <tivolen/units/UnitTypes.h>
 
 namespace tivolen {
@@ -51,48 +52,9 @@ private:
     UnitsGlobalNames(const UnitsGlobalNames&) = delete;
     UnitsGlobalNames& operator=(const UnitsGlobalNames&) = delete;
 
-    TIVOLEN_UNITS_LOCAL void LoadGroupNames();
-    TIVOLEN_UNITS_LOCAL void LoadUnitNames();
-    TIVOLEN_UNITS_LOCAL void LoadSymbolNames();
-    TIVOLEN_UNITS_LOCAL void LoadNumberFormatNames();
-
-    /// An exact index from a name to its code: open addressing over the
-    /// static strings, filled once at load and only read afterwards.
-    /// Its slots are a plain array, so that no standard-library layout is
-    /// part of what hosts compile.
-    class NameIndex {
-    public:
-        NameIndex() = default;
-        TIVOLEN_UNITS_LOCAL ~NameIndex();
-        NameIndex(const NameIndex&) = delete;
-        NameIndex& operator=(const NameIndex&) = delete;
-        TIVOLEN_UNITS_LOCAL void Reserve(size_t names);
-        /// Keeps the first code of a name inserted twice.
-        TIVOLEN_UNITS_LOCAL void Insert(const wchar_t* name, int code);
-        /// The code of the name, or `miss`.
-        TIVOLEN_UNITS_LOCAL int Find(const wchar_t* name, int miss) const;
-        size_t Size() const { return m_count; }
-
-    private:
-        struct Slot {
-            const wchar_t* name;
-            int code;
-            unsigned hash;  // compared before the names, so probes rarely touch strings
-        };
-        Slot* m_slots = nullptr;  // m_capacity slots, a power of two, or none
-        size_t m_capacity = 0;
-        size_t m_count = 0;
-    };
-
-    // The by-code directions need no index: codes address the static tables.
-    NameIndex m_unitByName;
-    NameIndex m_groupByName;
-    NameIndex m_symbolByName;
-    NameIndex m_formatByName;
-    bool m_groupsLoaded;
-    bool m_unitsLoaded;
-    bool m_symbolsLoaded;
-    bool m_formatsLoaded;
+    // Every index is constant data laid out at build time, so the names
+    // object holds no state of its own.
+    char m_unused;
 };
 
 }  // namespace units
