@@ -3,7 +3,6 @@
 #ifndef TIVOLEN_UNITS_UNITSGLOBALNAMES_H
 #define TIVOLEN_UNITS_UNITSGLOBALNAMES_H
 
-
 #include <tivolen/units/UnitTypes.h>
 
 namespace tivolen {
