@@ -17,7 +17,8 @@
 // dlopen (LoadLibrary on Windows), so nothing else holds it loaded.
 //
 // On Windows the DLL carries its own operator new, which no program can
-// replace, so there the witness is that the DLL really leaves the process.
+// replace; its blocks come from the C runtime's heap, though, so there the
+// witness walks every heap of the process and counts the blocks in use.
 #if defined(_WIN32)
 #include <windows.h>
 #else
@@ -45,6 +46,9 @@
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__) || defined(_WIN32)
 #undef TIVOLEN_TEST_COUNT_ALLOCATIONS
 #endif
+#if defined(_WIN32)
+#define TIVOLEN_TEST_HEAP_WALK 1
+#endif
 
 namespace {
 
@@ -56,9 +60,30 @@ struct Live {
     long long bytes;
 };
 
+#ifdef TIVOLEN_TEST_HEAP_WALK
+Live Now() {
+    Live live = {0, 0};
+    HANDLE heaps[256];
+    const DWORD count = GetProcessHeaps(256, heaps);
+    for (DWORD i = 0; i < count && i < 256; ++i) {
+        HeapLock(heaps[i]);
+        PROCESS_HEAP_ENTRY entry;
+        entry.lpData = nullptr;
+        while (HeapWalk(heaps[i], &entry)) {
+            if ((entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) != 0) {
+                ++live.blocks;
+                live.bytes += static_cast<long long>(entry.cbData);
+            }
+        }
+        HeapUnlock(heaps[i]);
+    }
+    return live;
+}
+#else
 Live Now() {
     return Live{g_liveBlocks.load(), g_liveBytes.load()};
 }
+#endif
 
 }  // namespace
 
@@ -169,7 +194,13 @@ TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
         if (HasFatalFailure())
             return;
         const Live after = Now();
-        // Only the counting build sees the library's allocations.
+        // Only the counting build and the heap walk see the library's
+        // allocations. The first load on Windows leaves the loader's own
+        // bookkeeping behind, once.
+#ifdef TIVOLEN_TEST_HEAP_WALK
+        if (n == 0)
+            continue;
+#endif
         if (after.bytes != before.bytes && retained == 0) {
             retained = after.bytes - before.bytes;
             ADD_FAILURE() << "cycle " << n << ": " << after.blocks - before.blocks << " blocks, "
@@ -181,16 +212,16 @@ TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
     EXPECT_EQ(leaks, 0) << "LeakSanitizer found leaks";
     if (leaks == 0)
         printf("%d load/unload cycles, LeakSanitizer: 0 bytes lost\n", cycles);
-#elif defined(TIVOLEN_TEST_COUNT_ALLOCATIONS)
+#elif defined(TIVOLEN_TEST_COUNT_ALLOCATIONS) || defined(TIVOLEN_TEST_HEAP_WALK)
     printf("%d load/unload cycles, %lld bytes left behind\n", cycles, retained);
 #else
     printf("%d load/unload cycles\n", cycles);
 #endif
 }
 
-#ifdef TIVOLEN_TEST_COUNT_ALLOCATIONS
-// The counting allocator does see the library's allocations, so that a leak
-// could not pass unnoticed.
+#if defined(TIVOLEN_TEST_COUNT_ALLOCATIONS) || defined(TIVOLEN_TEST_HEAP_WALK)
+// The counting allocator (or the heap walk) does see the library's
+// allocations, so that a leak could not pass unnoticed.
 TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
     const Library handle = Load();
     ASSERT_NE(handle, nullptr) << LastError();
