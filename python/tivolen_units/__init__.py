@@ -38,7 +38,7 @@ library_path: str = _c.PATH
 
 
 def library_version() -> str:
-    """The version the loaded library reports (``"1.0.0"``)."""
+    """The version the loaded library reports (``"1.1.0"``)."""
     return _c.lib.tvu_version().decode("ascii")
 
 

@@ -59,6 +59,25 @@ struct Answers {
     size_t resolveCount;
     int note;
     int preferred;
+    int noteWithRoom;
+    char noteText[512];
+    int parseUnit;
+    size_t parseOffset;
+    int convertExpression;
+    double convertedExpression;
+    int convertDifference;
+    double convertedDifference;
+    int expressionArray;
+    int differenceArray;
+    double arrayResults[4];
+    int cppDifference;
+    double cppDifferenceResult;
+    int format;
+    char formatted[32];
+    int parseValue;
+    double parsedValue;
+    int symbolText;
+    char symbolTextUtf8[32];
     bool ran;
 };
 Answers g_early;
@@ -108,6 +127,27 @@ void CallEarly(int, char**, char**) {
     a.resolve = tvu_resolve("foot", TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &a.resolveCount);
     a.note = tvu_unit_note(0x5016, nullptr, 0, nullptr);
     a.preferred = tvu_preferred_symbol(kFoot, &code);
+    a.noteWithRoom = tvu_unit_note(0x5016, a.noteText, sizeof a.noteText, nullptr);
+
+    // Expressions read words against the registry; the text layer does not.
+    tvu_unit_expression expression;
+    a.parseOffset = 99;
+    a.parseUnit = tvu_parse_unit("ft", &expression, &a.parseOffset);
+    a.convertedExpression = -1.0;
+    a.convertExpression = tvu_convert_expression(1.0, "kN/m^2", "psi", &a.convertedExpression);
+    a.convertedDifference = -1.0;
+    a.convertDifference = tvu_convert_difference(10.0, "DegF", "K", &a.convertedDifference);
+    for (double& r : a.arrayResults)
+        r = -1.0;
+    a.expressionArray = tvu_convert_expression_array(values, "ft", a.arrayResults, "m", 2);
+    a.differenceArray = tvu_convert_difference_array(values, "DegF", a.arrayResults + 2, "K", 2);
+    a.cppDifferenceResult = -1.0;
+    a.cppDifference =
+        UnitExpression::ConvertDifference(10.0, kFahrenheit, a.cppDifferenceResult, kCelsius);
+    a.format = tvu_format(63.5, kFootSymbol, 5, 16, a.formatted, sizeof a.formatted, nullptr);
+    a.parseValue = tvu_parse_value("63.5", kFootSymbol, &a.parsedValue, nullptr);
+    a.symbolText =
+        tvu_symbol_text(kFootSymbol, 0, a.symbolTextUtf8, sizeof a.symbolTextUtf8, nullptr);
     a.ran = true;
 }
 
@@ -163,7 +203,36 @@ TEST(Preinit, HostLayer) {
     EXPECT_EQ(g_early.resolve, TVU_NOT_INITIALIZED);
     EXPECT_EQ(g_early.resolveCount, 0u);
     EXPECT_EQ(g_early.note, TVU_FAILED);  // a null buffer, but the note is there
+    EXPECT_EQ(g_early.noteWithRoom, TVU_OK);
+    EXPECT_NE(strstr(g_early.noteText, "500 g"), nullptr);
     EXPECT_EQ(g_early.preferred, TVU_OK);
+}
+
+// Expressions need the registry: not initialised, never "does not parse";
+// every result is set to 0.0 as on any failure.
+TEST(Preinit, ExpressionsSayNotInitialized) {
+    EXPECT_EQ(g_early.parseUnit, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.parseOffset, 0u);
+    EXPECT_EQ(g_early.convertExpression, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.convertedExpression, 0.0);
+    EXPECT_EQ(g_early.convertDifference, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.convertedDifference, 0.0);
+    EXPECT_EQ(g_early.expressionArray, TVU_NOT_INITIALIZED);
+    EXPECT_EQ(g_early.differenceArray, TVU_NOT_INITIALIZED);
+    for (double r : g_early.arrayResults)
+        EXPECT_EQ(r, 0.0);
+    EXPECT_EQ(g_early.cppDifference, eNotInitialized);
+    EXPECT_EQ(g_early.cppDifferenceResult, 0.0);
+}
+
+// Symbols as text read only the constant tables: right from the start.
+TEST(Preinit, TextLayerAnswersRightAway) {
+    EXPECT_EQ(g_early.format, TVU_OK);
+    EXPECT_STREQ(g_early.formatted, "63.5 ft");
+    EXPECT_EQ(g_early.parseValue, TVU_OK);
+    EXPECT_EQ(g_early.parsedValue, 63.5);
+    EXPECT_EQ(g_early.symbolText, TVU_OK);
+    EXPECT_STREQ(g_early.symbolTextUtf8, "ft");
 }
 
 // The early calls leave nothing behind: the same calls now answer as usual.
@@ -189,6 +258,12 @@ TEST(Preinit, LaterCallsAnswerAsUsual) {
     UnitsConverter converter;
     EXPECT_EQ(converter.SetUnit(kFoot, kMeter), eOk);
     EXPECT_EQ(converter.Convert(1.0), 0.3048);
+    double difference = 0.0;
+    EXPECT_EQ(tvu_convert_difference(10.0, "DegF", "K", &difference), TVU_OK);
+    EXPECT_EQ(difference, 5.555555555555555);
+    tvu_unit_expression expression;
+    EXPECT_EQ(tvu_parse_unit("ft", &expression, nullptr), TVU_OK);
+    EXPECT_EQ(expression.unit, kFoot);
 }
 
 }  // namespace

@@ -66,8 +66,9 @@ if(NOT public STREQUAL installed)
     string(APPEND problems "  installed headers: ${installed}\n  public headers: ${public}\n")
 endif()
 
-# Any 1.x satisfies a request for 1.0; another major does not.
-foreach(request "1.0:TRUE" "${VERSION_MAJOR}:TRUE" "0.9:FALSE" "2.0:FALSE")
+# Any 1.x at or above the request satisfies it (this one carries the 1.1
+# interface); a later minor or another major does not.
+foreach(request "1.0:TRUE" "1.1:TRUE" "${VERSION_MAJOR}:TRUE" "1.2:FALSE" "0.9:FALSE" "2.0:FALSE")
     string(REPLACE ":" ";" request "${request}")
     list(GET request 0 PACKAGE_FIND_VERSION)
     list(GET request 1 want)

@@ -459,7 +459,7 @@ class Json(unittest.TestCase):
     def test_the_whole_catalogue(self):
         groups = self.catalogue["groups"]
         self.assertEqual(len(groups), 68)
-        self.assertEqual(self.catalogue["version"], "1.0.0")
+        self.assertEqual(self.catalogue["version"], "1.1.0")
         self.assertEqual([group["code"] for group in groups],
                          [g * 0x1000 for g in range(1, 69)])
         units = self.units()
@@ -642,7 +642,7 @@ class Help(unittest.TestCase):
         self.assertTrue(out.startswith("Usage: unitsconv"))
         self.assertIn("unitsconv 12 ft m", out)
         self.assertEqual(run("-h", "1", "ft", "m")[1], out)
-        self.assertEqual(run("--version"), (SUCCEEDED, "unitsconv (tivolen-units) 1.0.0\n", ""))
+        self.assertEqual(run("--version"), (SUCCEEDED, "unitsconv (tivolen-units) 1.1.0\n", ""))
 
 
 class Install(unittest.TestCase):

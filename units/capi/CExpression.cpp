@@ -7,10 +7,12 @@
 #include <tivolen/units/UnitExpression.h>
 
 #include "expression/Parser.h"
+#include "registry/RegistryTables.h"
 
 namespace {
 
 using tivolen::platform::core::units::ErrorCode;
+using tivolen::platform::core::units::RegistryBuilt;
 using tivolen::platform::core::units::UnitExpression;
 
 // A failed allocation (the only thing parsing can throw) refuses the text.
@@ -31,6 +33,12 @@ int ConvertTexts(double value, const char* from, const char* to, double* result,
                  Conversion conversion) {
     if (result == nullptr)
         return TVU_FAILED;
+    // Words are read against the registry; before it exists no text would
+    // parse, and "does not parse" would be a wrong answer.
+    if (!RegistryBuilt()) {
+        *result = 0.0;
+        return TVU_NOT_INITIALIZED;
+    }
     UnitExpression source;
     UnitExpression target;
     if (!Parse(from, source) || !Parse(to, target)) {
@@ -57,7 +65,9 @@ int ConvertArrayTexts(const double* values, const char* from, double* results, c
     UnitExpression source;
     UnitExpression target;
     int code = TVU_FAILED;
-    if (Parse(from, source) && Parse(to, target)) {
+    if (!RegistryBuilt())
+        code = TVU_NOT_INITIALIZED;
+    else if (Parse(from, source) && Parse(to, target)) {
         double probe = 0.0;
         code = static_cast<int>(conversion(1.0, source, probe, target));
     }
@@ -89,6 +99,11 @@ extern "C" {
 int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_offset) {
     if (out == nullptr)
         return TVU_FAILED;
+    if (!RegistryBuilt()) {
+        if (error_offset != nullptr)
+            *error_offset = 0;
+        return TVU_NOT_INITIALIZED;
+    }
     UnitExpression expression;
     if (!Parse(text, expression)) {
         if (error_offset != nullptr)

@@ -10,6 +10,7 @@
 #include "core/ConverterAccess.h"
 #include "expression/Catalogue.h"
 #include "expression/Parser.h"
+#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -195,6 +196,10 @@ ErrorCode UnitExpression::ConvertDifference(double value, const UnitExpression& 
 }
 
 ErrorCode UnitExpression::ConvertDifference(double value, int from, double& result, int to) {
+    if (!RegistryBuilt()) {
+        result = 0.0;
+        return eNotInitialized;
+    }
     const UnitExpression source = FromUnit(from);
     const UnitExpression target = FromUnit(to);
     if (!source.IsValid() || !target.IsValid()) {

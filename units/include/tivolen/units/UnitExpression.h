@@ -146,7 +146,8 @@ public:
                                        const UnitExpression& to);
     /// The difference between two catalogue units (type or symbol codes);
     /// eIncompatibleUnits, result 0.0, for a code without a unit or
-    /// different dimensions.
+    /// different dimensions; eNotInitialized, result 0.0, before the library
+    /// has finished loading.
     static ErrorCode ConvertDifference(double value, int from, double& result, int to);
 
 private:

@@ -19,9 +19,9 @@
 /* The library version these declarations belong to; tvu_version() answers
    the version of the library actually loaded. */
 #define TVU_VERSION_MAJOR 1
-#define TVU_VERSION_MINOR 0
+#define TVU_VERSION_MINOR 1
 #define TVU_VERSION_PATCH 0
-#define TVU_VERSION_STRING "1.0.0"
+#define TVU_VERSION_STRING "1.1.0"
 
 #ifdef __cplusplus
 extern "C" {
@@ -156,7 +156,10 @@ TVU_API int tvu_parse_value(const char* text, int symbol, double* value, size_t*
    symbols, matched exactly; numbers scale; "*", "·", "⋅", "×" or a space
    multiply, "/" divides (left to right), "^n", "**n" and superscripts raise
    to an integer power (|n| <= 64), parentheses group. A text that is a
-   single linear unit ("degC") keeps its offset. */
+   single linear unit ("degC") keeps its offset. Words are read against the
+   library's registry: called before the library has finished loading, these
+   functions answer TVU_NOT_INITIALIZED (with *result 0.0, every result 0.0,
+   or *error_offset 0). */
 
 /* A parsed expression: SI value = value * factor + offset. */
 typedef struct tvu_unit_expression {
