@@ -392,6 +392,11 @@ TEST(HostResolve, Table) {
         {"kN/m^2", expression, TVU_OK, 0x21008, {0x21008}},  // Kilopascal
         {"\xC2\xB0" "F", expression, TVU_OK, 0x2A003, {0x2A003}},  // °F
         {"N*m", expression, TVU_AMBIGUOUS, 0, {0x13001, 0x13014, 0x2D001}},
+        // A display text several units share, as the whole text: all of them.
+        {"\xE3\x8F\x8B", expression, TVU_AMBIGUOUS, 0, {0x1D002, 0x1D003, 0x1D004, 0x1D005}},
+        {"\xE2\x80\xB2", expression, TVU_AMBIGUOUS, 0,  // ′: feet, arc and time minutes
+         {0x2017, 0x2018, 0x2019, 0x201A, 0x201B, 0x201C, 0x8008, 0x2C016}},
+        {"\xE3\x8F\x8B/s", expression, TVU_FAILED, 0, {}},
         {"furlong/fortnight", expression, TVU_FAILED, 0, {}},
         {"ft", expression, TVU_OK, 0x202017, {0x202017}},  // names still first
         {"FOOT", expression, TVU_OK, 0x2017, {0x2017}},
@@ -419,6 +424,31 @@ TEST(HostResolve, Table) {
             EXPECT_EQ(cppCount, count);
         }
     }
+}
+
+// The C++ call on wide display texts several units share answers as the C one.
+TEST(HostResolve, SharedDisplayTextsInCpp) {
+    const struct {
+        const wchar_t* text;
+        size_t candidates;
+    } rows[] = {{L"\u33CB", 4}, {L"\u2032", 8}};
+    for (const auto& row : rows) {
+        int code = -1;
+        int candidates[16] = {0};
+        size_t count = 0;
+        EXPECT_EQ(UnitsHost::Resolve(row.text,
+                                     UnitsHost::kResolveIgnoreCase | UnitsHost::kResolveExpressions,
+                                     code, candidates, 16, count),
+                  eAmbiguous);
+        EXPECT_EQ(code, -1);
+        EXPECT_EQ(count, row.candidates);
+    }
+    int candidates[4] = {0};
+    int code = -1;
+    size_t count = 0;
+    UnitsHost::Resolve(L"\u33CB", UnitsHost::kResolveExpressions, code, candidates, 4, count);
+    EXPECT_EQ(std::vector<int>(candidates, candidates + 4),
+              (std::vector<int>{0x1D002, 0x1D003, 0x1D004, 0x1D005}));
 }
 
 TEST(HostResolve, ShortCandidateListAndNulls) {

@@ -137,11 +137,19 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
     return eAmbiguous;
 }
 
-// The catalogue units a unit expression equals exactly.
-std::vector<int> ExpressionMatches(const wchar_t* text) {
+// The catalogue units a unit expression equals exactly; a whole text that
+// is one word several units share (a display text such as "㏋") gives those
+// units, and `ambiguous` is set.
+std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
     const UnitExpression expression = UnitExpression::Parse(text);
-    std::vector<int> units(expression.GetMatches(nullptr));
-    expression.GetMatches(units.data());
+    ambiguous = expression.GetProblem() == UnitExpression::eAmbiguousWord &&
+                expression.GetErrorOffset() == 0 && expression.GetErrorLength() == wcslen(text);
+    std::vector<int> units(ambiguous ? expression.GetCandidates(nullptr)
+                                     : expression.GetMatches(nullptr));
+    if (ambiguous)
+        expression.GetCandidates(units.data());
+    else
+        expression.GetMatches(units.data());
     return units;
 }
 
@@ -178,7 +186,10 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
         if ((options & kResolveExpressions) != 0) {
             // Equal units of one group are one answer (kN/m^2 is Kilopascal as
             // much as KilonewtonPerSquareMeter): the first in code order.
-            const std::vector<int> units = ExpressionMatches(text);
+            bool ambiguous = false;
+            const std::vector<int> units = ExpressionMatches(text, ambiguous);
+            if (ambiguous)
+                return Answer(units, 0, code, candidates, capacity, count);
             bool oneGroup = true;
             for (int unit : units)
                 oneGroup = oneGroup && GroupCodeOf(unit) == GroupCodeOf(units.front());
