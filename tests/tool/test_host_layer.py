@@ -33,7 +33,11 @@ class Strict(unittest.TestCase):
     def test_within_one_group_unchanged(self):
         for args, result in [(["12", "ft", "m"], "3.6576000000000004"),
                              (["-S", "100", "degC", "degF"], "211.99999999999997"),
-                             (["1", "kN/m^2", "psi"], "0.14503773773020923")]:
+                             (["1", "kN/m^2", "psi"], "0.14503773773020923"),
+                             # An expression is every unit it equals exactly.
+                             (["2", "N*m", "NewtonMeter_Torque"], "2"),
+                             (["2", "N*m", "J"], "2"),
+                             (["2", "NewtonMeter_Torque", "N*m"], "2")]:
             with self.subTest(args=args):
                 status, out, err = run("--strict", *args)
                 self.assertEqual((status, out.strip(), err), (SUCCEEDED, result, ""))

@@ -259,6 +259,11 @@ class Errors(unittest.TestCase):
              "unitsconv: no group, unit or symbol has the code '99999999999'"),
             (["1", "MM", "m"], "unitsconv: unit 'MM' is ambiguous when case is ignored: "
                                "it could be Mm, mm"),
+            # Bytes that are no UTF-8 (Python passes them through as surrogates).
+            (["1", "\udcff\udcfe", "m"],
+             "unitsconv: cannot read the unit '\\xff\\xfe': malformed UTF-8 at byte 0"),
+            (["1", "ft", "m\udcc0"],
+             "unitsconv: cannot read the unit 'm\\xc0': malformed UTF-8 at byte 1"),
             (["1", "zzzzzzzzzz", "m"],
              "unitsconv: unknown unit 'zzzzzzzzzz' (unitsconv search TEXT finds names)"),
             (["factor", "degC", "degF"], "unitsconv: no linear factor between DegreeCelsius "
@@ -562,6 +567,12 @@ class Text(unittest.TestCase):
             (["--format", "Exponential", "-p", "2", "1", "mi", "km"], "1.61E+00"),
             (["--format", "general", "-p", "3", "factor", "in", "m"], "0.0254"),
             (["--format", "Number", "12", "ft", "m"], "3.6576000000000004"),
+            # Without -p, printf's precision 6, never a value written as 0.
+            (["--format", "FixedPoint", "1e-5", "ft", "m"], "0.000003"),
+            (["--format", "FixedPoint", "factor", "in", "ft"], "0.083333"),
+            (["--format", "general", "12", "ft", "m"], "3.6576"),
+            (["--format", "Exponential", "12", "ft", "m"], "3.657600E+00"),
+            (["--format", "FixedPoint", "-p", "0", "1", "mi", "km"], "2"),
             (["--show", "--as", self.FEET_INCHES, "-p", "4", "1.6", "m", "in"],
              "1.6 m = 5\u2032-3\u2033 in"),
         ]

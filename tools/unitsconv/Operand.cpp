@@ -160,18 +160,22 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
     std::wstring wide;
     std::vector<size_t> offsets;
     size_t bad = 0;
-    const bool decoded = Widen(text, wide, offsets, bad);
+    if (!Widen(text, wide, offsets, bad)) {
+        Error("cannot read the unit " + Quote(text) + ": malformed UTF-8 at byte " +
+              std::to_string(bad));
+        return false;
+    }
     // Codes, and one word of the catalogue, are the look-up's; so is any text
     // that is no expression, for its case-folding, reasons and suggestions.
     UnitExpression parsed;
-    if (decoded && !LooksLikeCode(text))
+    if (!LooksLikeCode(text))
         parsed = UnitExpression::Parse(wide.c_str(), wide.size());
     if (!parsed.IsValid() || parsed.GetUnit() != 0) {
         const Resolution named = m_catalogue.Resolve(text, kAcceptUnits);
         const bool lookUp = named.found || !named.problem.empty() || !named.ambiguous.empty();
         const bool oneWord = parsed.GetProblem() == UnitExpression::eUnknownWord &&
                              parsed.GetErrorOffset() == 0 && parsed.GetErrorLength() == wide.size();
-        if (lookUp || !decoded || oneWord || LooksLikeCode(text)) {
+        if (lookUp || oneWord || LooksLikeCode(text)) {
             if (!Find(text, lookUp ? kAcceptUnits : accept, operand.named))
                 return false;
             operand.expression = UnitExpression::FromUnit(operand.named.type);
@@ -254,23 +258,38 @@ bool Tool::Incompatible(const UnitOperand& from, const UnitOperand& to) {
 
 namespace {
 
-// The catalogue unit an operand stands for: the one it names, or the one an
-// expression equals exactly; 0 for neither.
-int CatalogueUnitOf(const UnitOperand& operand) {
-    return IsNamed(operand) ? operand.named.type : operand.expression.GetCatalogueUnit();
+// The catalogue units an operand stands for: the one it names, or every one
+// an expression equals exactly (N*m is Joule and NewtonMeter_Torque alike);
+// none for neither.
+std::vector<int> CatalogueUnitsOf(const UnitOperand& operand) {
+    if (IsNamed(operand))
+        return std::vector<int>(1, operand.named.type);
+    std::vector<int> units(operand.expression.GetMatches(nullptr));
+    operand.expression.GetMatches(units.data());
+    return units;
+}
+
+bool OneGroup(int source, int target) {
+    double probe = 0.0;
+    return tivolen::platform::core::units::UnitsHost::ConvertStrict(1.0, source, probe, target) !=
+           tivolen::platform::core::units::eDifferentGroups;
 }
 
 }  // namespace
 
 bool Tool::OutsideOneGroup(const UnitOperand& from, const UnitOperand& to) {
-    const int source = CatalogueUnitOf(from);
-    const int target = CatalogueUnitOf(to);
-    if (source == 0 || target == 0)
+    const std::vector<int> sources = CatalogueUnitsOf(from);
+    const std::vector<int> targets = CatalogueUnitsOf(to);
+    if (sources.empty() || targets.empty())
         return false;
-    double probe = 0.0;
-    if (tivolen::platform::core::units::UnitsHost::ConvertStrict(1.0, source, probe, target) !=
-        tivolen::platform::core::units::eDifferentGroups)
-        return false;
+    for (int source : sources) {
+        for (int target : targets) {
+            if (OneGroup(source, target))
+                return false;
+        }
+    }
+    const int source = sources.front();
+    const int target = targets.front();
     const GroupInfo* sourceGroup =
         m_catalogue.FindGroup(tivolen::platform::core::units::GroupCodeOf(source));
     const GroupInfo* targetGroup =

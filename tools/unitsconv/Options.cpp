@@ -41,7 +41,8 @@ Results written as a drawing writes them: --format NAME picks a number format
 and general as %G and %g, Number the shortest text); --as SYMBOL writes the
 result as that symbol writes a value (the result's unit must be the symbol's).
 --precision N is then the format's precision: 0 to 99 digits (decimals unless
---format says otherwise), or for the fractions the denominator (2, 4, ... 256).
+--format says otherwise; 6 when --format is given without it, as in printf),
+or for the fractions the denominator (2, 4, ... 256).
 Values in a feet-and-inches, degrees-minutes-seconds or minutes-seconds symbol
 may be written that way (5'-3 1/2", 12d34'56").
 

@@ -128,6 +128,10 @@ bool Tool::ChooseResultFormat(bool conversion) {
             return false;
         }
         m_result.numberFormat = format;
+        // As printf: six digits unless told otherwise, so that no value is
+        // silently written as 0.
+        if (!m_options.precisionGiven)
+            m_result.precision = 6;
     }
     if (!m_options.as.empty()) {
         Resolution symbol;
