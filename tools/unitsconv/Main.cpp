@@ -62,6 +62,10 @@ int main(int argc, char** argv) {
     _setmode(0, _O_BINARY);
     _setmode(1, _O_BINARY);
     _setmode(2, _O_BINARY);
+    // Unbuffered, as C wants standard error and as it is elsewhere (the C
+    // runtime buffers it when it is a pipe), so messages keep their order
+    // beside what is written to the descriptor directly.
+    setvbuf(stderr, nullptr, _IONBF, 0);
 #endif
     Options options;
     const int parsed = ParseArguments(argc, argv, options);
