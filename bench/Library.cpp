@@ -269,9 +269,9 @@ void AddLibrary() {
     Add(exported, b, "call", ExportedCall);
     Compare(exported, inlined);
     Add("Convert by codes", b, "call", ConvertGeneric);
-    Compare("Convert by codes", inlined, 1.5);
-    Compare("Convert by codes", "udunits/cv_convert_double", 1.0);
-    Compare("Convert by codes", exported);
+    Compare("Convert by codes", exported, 1.2);
+    Compare("Convert by codes", "udunits/cv_convert_double", 1.1);
+    Compare("Convert by codes", inlined);
     Add("Convert by symbol codes", b, "call", ConvertSymbols);
     Compare("Convert by symbol codes", inlined);
     Add("Convert linear to linear", b, "call", ConvertLinear);

@@ -2,8 +2,9 @@
 // offset and dimension tag) as its definition gives it, held as constant data
 // so that conversions need nothing built at load or on first use. The numbers
 // come from catalogue/Evaluated.inc, which the evaluated-catalogue tool writes
-// by running the catalogue builder itself; a test compares them with the
-// registry's converters bit for bit.
+// by running the catalogue builder itself. The registry's converters and the
+// direct table are made from them; the tests compare them bit for bit with
+// the definitions evaluated afresh.
 #ifndef TIVOLEN_UNITS_CATALOGUE_EVALUATED_H
 #define TIVOLEN_UNITS_CATALOGUE_EVALUATED_H
 
