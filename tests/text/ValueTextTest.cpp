@@ -268,6 +268,9 @@ TEST(ParseValue, ReadsWhatPeopleWrite) {
         {"5 feet 3 inches", kFeetInches, 63.0},
         {"5'-3", kFeetDashInches, 63.0},
         {"5'", kFeetInches, 60.0},
+        {"5'-11.75\"", kFeetDashInches, 71.75},
+        {"5'-11 15/16\"", kFeetDashInchesFraction, 71.9375},
+        {"14\"", kFeetInches, 14.0},  // inches alone may run past a foot
         {"-5′-3 1/2″", kFeetDashInchesFraction, -63.5},
         {"−2'", kFeetInches, -24.0},  // the typographic minus
         {"  5' 3.25\"  ", kFeetInches, 63.25},
@@ -345,6 +348,11 @@ TEST(ParseValue, RefusesWithTheOffendingOffset) {
         {"5' 3.5 1/2\"", kFeetInches, 7},
         {"5' 3\" 2", kFeetInches, 6},
         {"5'3'", kFeetInches, 3},
+        {"5'-12\"", kFeetDashInchesFraction, 3},  // inches after feet stay below 12
+        {"5' 12 1/2\"", kFeetInchesFraction, 3},
+        {"5 ft 13 in", kFeetInches, 5},
+        {"5'-", kFeetDashInches, 2},  // a dash with nothing after it
+        {"5' - ", kFeetDashInches, 3},
         {"ft", kFeetInches, 0},
         {"1e308'", kFeetInches, 0},  // more inches than a double holds
         {"12°75′", kDms, 4},

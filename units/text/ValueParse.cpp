@@ -224,15 +224,24 @@ bool ParseFeetInches(Scanner& in, double& magnitude, size_t& errorOffset) {
     in.SkipSpaces();
     if (FootMark(in)) {
         in.SkipSpaces();
-        if (in.Match("-"))
+        const size_t dashAt = in.Position();
+        const bool dash = in.Match("-");
+        if (dash)
             in.SkipSpaces();
         if (in.AtEnd()) {
+            // A dash promises inches: 5'- is cut short, not 5'.
+            if (dash)
+                return FailAt(in, dashAt, errorOffset);
             magnitude = first * 12.0;
             return true;
         }
+        // After feet the inches stay below a foot, as minutes stay below 60.
+        const size_t inchesAt = in.Position();
         double inches;
         if (!Inches(in, inches, errorOffset))
             return false;
+        if (inches >= 12.0)
+            return FailAt(in, inchesAt, errorOffset);
         in.SkipSpaces();
         InchMark(in);
         if (!FinishAt(in, errorOffset))
