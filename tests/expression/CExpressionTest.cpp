@@ -102,6 +102,19 @@ TEST(CExpression, AFailureLeavesTheOutputAloneAndGivesTheByteOffset) {
     offset = 7;
     EXPECT_EQ(TVU_FAILED, tvu_parse_unit("m", nullptr, &offset));
     EXPECT_EQ(7u, offset);
+
+    // A text past 4 MiB is refused at the bound; one at it is read.
+    const size_t longest = size_t(4) << 20;
+    std::string text(longest - 1, ' ');
+    text += "m";
+    EXPECT_EQ(TVU_OK, tvu_parse_unit(text.c_str(), &e, &offset));
+    EXPECT_EQ(0x2001, e.unit);
+    text += "*m";
+    EXPECT_EQ(TVU_FAILED, tvu_parse_unit(text.c_str(), &e, &offset));
+    EXPECT_EQ(longest, offset);
+    double result = -1.0;
+    EXPECT_EQ(TVU_FAILED, tvu_convert_expression(1.0, text.c_str(), "m2", &result));
+    EXPECT_EQ(0.0, result);
 }
 
 TEST(CExpression, ConversionsAnswerAsTvuConvertDoes) {

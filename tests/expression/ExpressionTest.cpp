@@ -495,6 +495,19 @@ TEST(Expression, HostileInputIsRefusedOrParsedInProportion) {
     EXPECT_EQ(E::eInfiniteNumber, E::Parse(digits.c_str()).GetProblem());
     const std::wstring tiny = L"0." + std::wstring(100000, L'0') + L"1 m";
     EXPECT_EQ(E::eZeroNumber, E::Parse(tiny.c_str()).GetProblem());
+
+    // Past 4 MiB a text is no expression: refused at the bound, unread.
+    const size_t longest = size_t(4) << 20;
+    const std::wstring atTheBound = std::wstring(longest - 1, L' ') + L"m";
+    EXPECT_EQ(codes::eMeter, E::Parse(atTheBound.c_str()).GetUnit());
+    const std::wstring pastTheBound = atTheBound + L"*m";
+    for (const E& tooLong :
+         {E::Parse(pastTheBound.c_str()), E::Parse(pastTheBound.c_str(), pastTheBound.size())}) {
+        EXPECT_EQ(E::eTooLong, tooLong.GetProblem());
+        EXPECT_EQ(longest, tooLong.GetErrorOffset());
+    }
+    EXPECT_EQ(0u, E::FindNotedAtoms(pastTheBound.c_str(), pastTheBound.size(), nullptr, 0));
+    EXPECT_STRNE("unknown problem", E::DescribeProblem(E::eTooLong));
 }
 
 }  // namespace

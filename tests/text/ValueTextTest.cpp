@@ -419,6 +419,39 @@ TEST(ParseValue, HugeTextIsRefusedInProportion) {
     EXPECT_EQ(offset, spaces.size());
 }
 
+// A wide text is copied to be read, so one longer than any value text is
+// refused before any copy, 4096 code units past its first non-blank; blanks
+// around a value cost nothing, however many.
+TEST(ParseValue, HugeWideTextIsRefusedWithoutACopy) {
+    const std::wstring blanks(1 << 20, L' ');
+    struct Case {
+        std::wstring text;
+        ErrorCode answer;
+        size_t offset;  // on failure
+        double value;   // on success
+    } cases[] = {
+        {L"  " + std::wstring(1 << 20, L'0') + L" x", eFailed, 2 + 4096, 0.0},
+        {std::wstring(4097, L'1'), eFailed, 4096, 0.0},
+        {L"\t" + std::wstring(4095, L'0') + L"1 ", eOk, 0, 1.0},  // at the limit
+        {blanks + L"5'-3 1/2\"" + blanks, eOk, 0, 63.5},
+        {blanks + L"5'-3 x" + blanks, eFailed, blanks.size() + 5, 0.0},
+        {L"\t5'-3 x   ", eFailed, 6, 0.0},  // short texts keep their offsets
+        {L"5'-  ", eFailed, 2, 0.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text.size());
+        double value = -1.0;
+        size_t offset = 99;
+        ASSERT_EQ(
+            UnitsText::ParseValue(c.text.c_str(), Code(kFeetDashInchesFraction), value, &offset),
+            c.answer);
+        if (c.answer == eOk)
+            EXPECT_EQ(value, c.value);
+        else
+            EXPECT_EQ(offset, c.offset);
+    }
+}
+
 // Every plain symbol reads back what it writes, bit for bit, through its
 // display text, its ASCII form and its identifier.
 TEST(RoundTrip, EveryPlainSymbolReadsBackItsOwnText) {

@@ -20,7 +20,9 @@ bool Parse(const char* text, UnitExpression& out) {
     if (text == nullptr)
         return false;
     try {
-        tivolen::platform::core::units::expression::ParseUtf8(text, strlen(text), out);
+        namespace expression = tivolen::platform::core::units::expression;
+        // Past the longest text there is nothing to count: it is refused.
+        expression::ParseUtf8(text, strnlen(text, expression::kMaxTextLength + 1), out);
     } catch (...) {
         out = UnitExpression();
         return false;

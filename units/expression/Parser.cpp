@@ -775,6 +775,12 @@ private:
 template <class Text>
 void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted) {
     out = UnitExpression();
+    if (text.size > kMaxTextLength) {
+        ExpressionAccess::Refuse(out, UnitExpression::eTooLong, kMaxTextLength, 0);
+        if (noted != nullptr)
+            noted->count = 0;
+        return;
+    }
     Parser<Text> parser(text, out, noted);
     parser.Run();
     // A refused text has no atoms to speak of.

@@ -32,6 +32,11 @@ struct NotedAtoms {
     size_t count;
 };
 
+/// No unit expression is longer: a longer text is refused (eTooLong) before
+/// it is read, so its length costs neither time nor memory. Code units of
+/// the text (bytes in UTF-8).
+const size_t kMaxTextLength = size_t(4) << 20;
+
 /// Parses `length` wchar_t code units; offsets count code units.
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out,
                NotedAtoms* noted = nullptr);

@@ -43,7 +43,8 @@ UnitExpression::UnitExpression()
 }
 
 UnitExpression UnitExpression::Parse(const wchar_t* text) {
-    return Parse(text, text == nullptr ? 0 : wcslen(text));
+    // Past the longest text there is nothing to count: it is refused.
+    return Parse(text, text == nullptr ? 0 : wcsnlen(text, expression::kMaxTextLength + 1));
 }
 
 UnitExpression UnitExpression::Parse(const wchar_t* text, size_t length) {
@@ -104,6 +105,8 @@ const char* UnitExpression::DescribeProblem(Problem problem) {
             return "the unit's factor is out of the range of a double";
         case eUnexpectedToken:
             return "unexpected token (a power of a power needs parentheses)";
+        case eTooLong:
+            return "text too long for a unit expression (at most 4 MiB)";
     }
     return "unknown problem";
 }

@@ -19,6 +19,10 @@ namespace units {
 
 namespace {
 
+// No value text is longer, the blanks around it aside (a number written with
+// every digit of a double in fixed point is some 420 characters).
+const size_t kMaxValueText = 4096;
+
 using text::SymbolTextRow;
 
 // The wide texts, decoded once on first use; the table itself is UTF-8.
@@ -132,11 +136,25 @@ ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
     const SymbolTextRow* row = text::FindSymbolText(symbol);
     if (row != nullptr && text != nullptr) {
         try {
+            // The text is read as a UTF-8 copy, made only of what follows its
+            // leading blanks (and, when that is long, precedes its trailing
+            // ones) and only when no longer than a value text can be: a huge
+            // text is refused without costing memory.
+            size_t begin = 0;
+            size_t end = wcslen(text);
+            while (begin < end && (text[begin] == L' ' || text[begin] == L'\t'))
+                ++begin;
+            if (end - begin > kMaxValueText) {
+                while (end > begin && (text[end - 1] == L' ' || text[end - 1] == L'\t'))
+                    --end;
+            }
             std::string utf8;
             std::vector<size_t> offsets;
-            const size_t length = wcslen(text);
-            if (!text::WideToUtf8(text, length, utf8, &offsets, offset)) {
-                // offset is already the index of the code unit that is no character
+            if (end - begin > kMaxValueText) {
+                offset = begin + kMaxValueText;
+            } else if (!text::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
+                // offset is the index of the code unit that is no character
+                offset += begin;
             } else if (text::ParseValue(utf8.data(), utf8.size(), *row, value, offset)) {
                 return eOk;
             } else {
@@ -144,7 +162,7 @@ ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
                 size_t unit = 0;
                 while (unit + 1 < offsets.size() && offsets[unit + 1] <= offset)
                     ++unit;
-                offset = unit;
+                offset = begin + unit;
             }
         } catch (...) {
             offset = 0;

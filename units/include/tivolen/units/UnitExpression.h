@@ -23,6 +23,8 @@
 //     larger expression a linear unit contributes its factor and tag only.
 //   - Every refusal names the offending token's offset and a reason, and an
 //     unknown word gets up to three close catalogue words as suggestions.
+//   - A text longer than 4 MiB (4,194,304 code units; bytes in UTF-8) is
+//     refused at once, without being read to its end.
 #ifndef TIVOLEN_UNITS_UNITEXPRESSION_H
 #define TIVOLEN_UNITS_UNITEXPRESSION_H
 
@@ -67,7 +69,8 @@ public:
         eMalformedText = 12,         ///< not UTF-8, not a code point, or a control character
         eTooDeep = 13,               ///< parentheses nested deeper than kMaxDepth
         eFactorOutOfRange = 14,      ///< the product overflows or underflows a double
-        eUnexpectedToken = 15        ///< a token that cannot stand here (a power of a power)
+        eUnexpectedToken = 15,       ///< a token that cannot stand here (a power of a power)
+        eTooLong = 16                ///< longer than 4 MiB of code units (refused at that offset)
     };
     static const int kMaxExponent = 64;
     static const int kMaxDepth = 100;

@@ -73,10 +73,13 @@ public:
     /// The whole text must be read. eFailed, `value` untouched, for a code that is
     /// no symbol, a null text or a text that cannot be read; *errorOffset
     /// (when not null) then receives the offset, in code units, of the first
-    /// character that cannot be read.
+    /// character that cannot be read. A text longer than any value text,
+    /// more than 4096 code units between its leading and trailing blanks,
+    /// is refused at once, at the offset 4096 past its first non-blank.
     static ErrorCode ParseValue(const wchar_t* text, int symbol, double& value,
                                 size_t* errorOffset);
-    /// The same for UTF-8 text of `length` bytes; offsets are in bytes.
+    /// The same for UTF-8 text of `length` bytes, read in place (so with no
+    /// limit on its length); offsets are in bytes.
     static ErrorCode ParseValueUtf8(const char* text, size_t length, int symbol, double& value,
                                     size_t* errorOffset);
 };

@@ -173,7 +173,8 @@ typedef struct tvu_unit_expression {
 /* Parses `text`. TVU_OK with *out filled, or TVU_FAILED with *out untouched
    and *error_offset (when not null) set to the byte offset of the offending
    token. A null `text` fails at offset 0; a null `out` answers TVU_FAILED
-   and writes nothing. */
+   and writes nothing. A text longer than 4 MiB (4,194,304 bytes) is no
+   expression: refused at that offset without being read to its end. */
 TVU_API int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_offset);
 
 /* Converts `value` from expression `from` into expression `to`, with the
