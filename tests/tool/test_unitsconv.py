@@ -20,6 +20,8 @@ import unittest
 
 TOOL = os.environ.get("UNITSCONV", "unitsconv")
 LAUNCHER = shlex.split(os.environ.get("UNITSCONV_LAUNCHER", ""))
+# A Windows command line is UTF-16: it cannot carry bytes that are no UTF-8.
+WINDOWS = TOOL.lower().endswith(".exe")
 
 
 def command(*args, tool=TOOL):
@@ -280,6 +282,8 @@ class Errors(unittest.TestCase):
             (["search", "zzzzzzzzzz"], "unitsconv: no unit name or symbol contains 'zzzzzzzzzz'"),
         ]
         for args, message in cases:
+            if WINDOWS and "malformed UTF-8" in message:
+                continue
             with self.subTest(args=args):
                 self.assertEqual(run(*args), (FAILED, "", message + "\n"))
 
