@@ -355,6 +355,43 @@ TEST(HostDisplay, PreferredSymbols) {
     }
 }
 
+// A host that writes a value with its unit's preferred text and reads it back
+// gets the same quantity: every text reads as a unit of the unit's own group
+// (one it equals exactly, or one of the candidates of a word several groups'
+// units share), and a word that is no other unit's text nor catalogue word
+// reads as the unit itself.
+TEST(HostDisplay, EveryPreferredTextReadsBackAsItsUnit) {
+    const std::vector<int> units = AllUnits();
+    std::vector<std::wstring> texts;
+    for (int unit : units)
+        texts.push_back(UnitsText::GetSymbolText(UnitsHost::GetPreferredSymbol(unit)));
+    for (size_t i = 0; i < units.size(); ++i) {
+        const int unit = units[i];
+        SCOPED_TRACE(Name(unit));
+        const UnitExpression parsed = UnitExpression::Parse(texts[i].c_str());
+        std::vector<int> read;
+        if (parsed.IsValid()) {
+            read.resize(parsed.GetMatches(nullptr));
+            parsed.GetMatches(read.data());
+        } else {
+            ASSERT_EQ(parsed.GetProblem(), UnitExpression::eAmbiguousWord);
+            read.resize(parsed.GetCandidates(nullptr));
+            parsed.GetCandidates(read.data());
+        }
+        EXPECT_TRUE(std::any_of(read.begin(), read.end(),
+                                [&](int u) { return GroupCodeOf(u) == GroupCodeOf(unit); }))
+            << "read as " << Name(parsed.GetCatalogueUnit());
+        const bool shared = std::count(texts.begin(), texts.end(), texts[i]) > 1;
+        ksv::IDesignPropertyUnits::teType named;
+        UnitSymbol symbol;
+        const bool word = UnitsUtilities::GetUnitType(texts[i].c_str(), named) == eOk ||
+                          UnitsUtilities::GetUnitSymbol(texts[i].c_str(), symbol) == eOk;
+        if (!shared && !word && parsed.GetUnit() != 0) {
+            EXPECT_EQ(parsed.GetUnit(), unit) << Name(parsed.GetUnit());
+        }
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The resolver
 

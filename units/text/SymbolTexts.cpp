@@ -182,7 +182,8 @@ const SymbolTextRow kSymbolTexts[] = {
     {0x10203C,  "Rope",                                                    "rope",                     ""},
     {0x20203C,  "rope",                                                    "rope",                     ""},
     {0x10203D,  "Skein",                                                   "skein",                    ""},
-    {0x10203E,  "Caliber",                                                 "cal",                      ""},
+    // Spelt out: "cal" is the calorie's symbol, and a text must read back as its own unit.
+    {0x10203E,  "Caliber",                                                 "caliber",                  ""},
     {0x10203F,  "SurveyInch",                                              "in (US survey)",           ""},
     {0x102040,  "SurveyYard",                                              "yd (US survey)",           ""},
     {0x102041,  "SurveyRod",                                               "rd (US survey)",           ""},
@@ -1676,7 +1677,8 @@ const SymbolTextRow kSymbolTexts[] = {
     {0x22C022,  "yr_Tropical",                                             "yr (Tropical)",            ""},
     {0x32C022,  "a_Tropical",                                              "a (Tropical)",             ""},
     {0x42C022,  "y_Tropical",                                              "y (Tropical)",             ""},
-    {0x12C023,  "Annum",                                                   "a",                        ""},
+    // Spelt out: "a" is the are's symbol.
+    {0x12C023,  "Annum",                                                   "annum",                    ""},
     {0x12C024,  "Decade",                                                  "dec",                      ""},
     {0x12C025,  "Century",                                                 "century",                  ""},
     {0x12C026,  "Century_Julian",                                          "century (Julian)",         ""},
