@@ -1,4 +1,5 @@
 """python3 -m tivolen_units: one conversion, as unitsconv makes it."""
+import os
 import subprocess
 import sys
 
@@ -49,6 +50,59 @@ def test_refusals(args, status, words):
     code, out, err = run(*args)
     assert code == status and out == ""
     assert words in err
+
+
+# Values and results a double cannot hold: (arguments, what follows the
+# program's name on stderr). Exit status 1 and no output for each.
+UNDERFLOW = "too close to zero for a double (it underflows to 0)"
+OUT_OF_RANGE = [
+    (["1e-300", "ym", "Ym"], "the result of converting '1e-300' YoctoMeter into YottaMeter is "
+     + UNDERFLOW),
+    (["-d", "1e-300", "ym", "Ym"], "the result of converting '1e-300' YoctoMeter into YottaMeter"
+     " is " + UNDERFLOW),
+    (["5e-324", "m", "km"], "the result of converting '5e-324' Meter into KiloMeter is "
+     + UNDERFLOW),
+    (["1e-310", "m", "Ym"], "the result of converting '1e-310' Meter into YottaMeter is "
+     + UNDERFLOW),
+    (["1e-300", "ym", "Ym/s*s"], "the result of converting '1e-300' YoctoMeter into 'Ym/s*s' is "
+     + UNDERFLOW),
+    (["1e-400", "ft", "m"], "out of the range of a double: '1e-400'"),
+    (["-1e-400", "ft", "m"], "out of the range of a double: '-1e-400'"),
+    (["2e-324", "m", "m"], "out of the range of a double: '2e-324'"),
+    (["1e308", "Ym", "ym"], "the result of converting '1e308' YottaMeter into YoctoMeter is "
+     "out of the range of a double"),
+]
+# Small values a double does hold, and zeros that rightly come out of an offset.
+IN_RANGE = [
+    (["1e-310", "m", "m"], "1e-310\n"),
+    (["4.9e-324", "m", "m"], "5e-324\n"),
+    (["0e-400", "ft", "m"], "0\n"),
+    (["0.000e-999", "ft", "m"], "0\n"),
+    (["-273.15", "degC", "K"], "0\n"),
+]
+
+
+@pytest.mark.parametrize("args, message", OUT_OF_RANGE)
+def test_out_of_range_refused(args, message):
+    assert run(*args) == (1, "", "python3 -m tivolen_units: %s\n" % message)
+
+
+@pytest.mark.parametrize("args, output", IN_RANGE)
+def test_small_values_kept(args, output):
+    assert run(*args) == (0, output, "")
+
+
+UNITSCONV = os.path.join(os.path.dirname(__file__), "..", "..", "build", "default", "tools",
+                         "unitsconv", "unitsconv")
+
+
+@pytest.mark.skipif(not os.access(UNITSCONV, os.X_OK), reason="unitsconv not built here")
+@pytest.mark.parametrize("args", [case[0] for case in OUT_OF_RANGE + IN_RANGE])
+def test_range_answers_as_unitsconv(args):
+    done = subprocess.run([UNITSCONV, *args], capture_output=True, text=True, timeout=60)
+    code, out, err = run(*args)
+    assert (code, out) == (done.returncode, done.stdout)
+    assert err.replace("python3 -m tivolen_units:", "unitsconv:") == done.stderr
 
 
 def test_help_and_version():

@@ -13,6 +13,8 @@ TYPE_CHECKING = False
 if TYPE_CHECKING:
     from typing import List, Optional
 
+    from ._unit import Unit
+
 PROGRAM = "python3 -m tivolen_units"
 USAGE = """Usage: %s [OPTIONS] VALUE FROM TO
 
@@ -83,7 +85,9 @@ def parse_value(text: str) -> float:
         value = float(stripped)
     except ValueError:
         raise ValueError("not a number") from None
-    if math.isinf(value):
+    mantissa = lowered.partition("e")[0]
+    if math.isinf(value) or (value == 0.0 and mantissa.strip("0.")):
+        # Too large, or so small that it reads as zero although it is not.
         raise ValueError("out of the range of a double")
     return value
 
@@ -102,6 +106,34 @@ def _usage(message: str) -> int:
     _error(message)
     sys.stderr.write("Try '%s --help'.\n" % PROGRAM)
     return 2
+
+
+def _result_problem(value: float, result: float, difference: bool, source: "Unit",
+                    target: "Unit") -> str:
+    """Why a result cannot stand for the value, or "" when it can."""
+    if not math.isfinite(result):
+        return "out of the range of a double"
+    if result == 0.0 and value != 0.0 and _scales(difference, source, target):
+        return "too close to zero for a double (it underflows to 0)"
+    return ""
+
+
+def _operand_name(unit: "Unit") -> str:
+    # An expression is named as written, a catalogue unit by its global name.
+    return unit.name if unit.expression is None else repr(unit.expression)
+
+
+def _scales(difference: bool, source: "Unit", target: "Unit") -> bool:
+    # Units with one zero point have a linear factor, and a difference has no
+    # offset: such a conversion only scales, so a non-zero value never rightly
+    # becomes zero.
+    from . import UnitError, factor
+    if difference:
+        return True
+    try:
+        return factor(source, target) != 0.0
+    except UnitError:
+        return False
 
 
 def _looks_like_value(arg: str) -> bool:
@@ -170,9 +202,10 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     except UnitError as e:
         _error(str(e))
         return 1
-    if math.isfinite(value) and not math.isfinite(result):
-        _error("the result of converting %r %s into %s is out of the range of a double"
-               % (value_text, source.name, target.name))
+    problem = _result_problem(value, result, difference, source, target)
+    if problem:
+        _error("the result of converting %r %s into %s is %s"
+               % (value_text, _operand_name(source), _operand_name(target), problem))
         return 1
     if show:
         line = "%s %s = %s %s" % (number_text(value, precision), from_text,
