@@ -40,6 +40,8 @@ def test_conversions(args, output):
     (["1e400", "m", "ft"], 1, "out of the range"),
     (["0x10", "m", "ft"], 1, "not a number"),
     (["12", "Length", "m"], 1, "group"),
+    (["1", "㏋", "W"], 1, "ambiguous: it may be Horsepower_Metric, Horsepower_European_Electrical"),
+    (["1", "kN/m^x", "m"], 1, "offset 5\n  kN/m^x\n       ^\n"),
     (["12", "m/", "m"], 1, "offset 1\n  m/\n   ^\n"),
     (["1e308", "m", "in"], 1, "out of the range of a double"),
     (["12", "m"], 2, "VALUE FROM TO"),

@@ -23,6 +23,52 @@ def test_a_name_ambiguous_when_case_is_ignored_lists_the_candidates():
     assert "ambiguous" in str(caught.value)
 
 
+HORSEPOWERS = ("Horsepower_Metric", "Horsepower_European_Electrical",
+               "Horsepower_Imperial_Mechanical", "Horsepower_Imperial_Electrical")
+
+
+# A display text several units share names them all, alone or in an expression.
+@pytest.mark.parametrize("text, where", [("㏋", ""), ("㏋/s", "at offset 0"),
+                                         ("m*㏋^2", "at offset 2")])
+def test_a_text_several_units_share_is_ambiguous(text, where):
+    with pytest.raises(tu.AmbiguousUnitError) as caught:
+        tu.Unit(text)
+    error = caught.value
+    assert isinstance(error, tu.UnitError) and isinstance(error, LookupError)
+    assert not isinstance(error, tu.UnknownUnitError)
+    assert error.text == text and error.candidates == HORSEPOWERS
+    assert ("ambiguous %s" % where if where else "ambiguous:") in str(error)
+    assert ", ".join(HORSEPOWERS) in str(error)
+
+
+# Where a unit cannot stand, a word is a fault of the text, not an unknown unit.
+@pytest.mark.parametrize("text, offset", [
+    ("kN/m^x", 5), ("m^x", 2), ("m**x", 3), ("m^(x)", 3), ("2x", 1), ("m^2x", 3),
+])
+def test_a_word_where_no_unit_can_stand_is_a_parse_error(text, offset):
+    with pytest.raises(tu.UnitParseError) as caught:
+        tu.convert(1.0, text, "m")
+    assert caught.value.offset == offset and caught.value.text == text
+
+
+@pytest.mark.parametrize("text, word, offset", [
+    ("m x", "x", 2), ("foo/m", "foo", 0), ("kN/m^2*Fooot", "Fooot", 7), ("(foo", "foo", 1),
+])
+def test_an_unknown_word_in_an_expression_is_named_with_its_offset(text, word, offset):
+    with pytest.raises(tu.UnknownUnitError, match="unknown unit %r at offset %d" % (word, offset)):
+        tu.Unit(text)
+
+
+# Longer than any name: refused as it stands, with no suggestion and a message
+# that shows the text's start, not all of it.
+@pytest.mark.parametrize("text", ["m" * 1_000_000, "m*" + "m" * 1_000_000, "Foot" * 15])
+def test_a_word_longer_than_any_name_is_refused_without_suggestions(text):
+    with pytest.raises(tu.UnknownUnitError, match="longer than any unit name") as caught:
+        tu.Unit(text)
+    assert caught.value.suggestions == () and caught.value.text == text
+    assert len(str(caught.value)) < 200
+
+
 @pytest.mark.parametrize("named, kind, words", [
     ("Length", tu.UnknownUnitError, "group"), (0x2000, tu.UnknownUnitError, "group"),
     (0x45001, tu.UnknownUnitError, "no unit"), (-1, tu.UnknownUnitError, "no unit"),
@@ -49,6 +95,7 @@ def test_incompatible_units_is_a_value_error():
 
 @pytest.mark.parametrize("error", [
     tu.UnknownUnitError("Fooot", ["Foot"]),
+    tu.AmbiguousUnitError("㏋", HORSEPOWERS),
     tu.IncompatibleUnitsError("m", "s"),
     tu.UnitParseError("m/", 2),
 ])

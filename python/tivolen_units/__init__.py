@@ -22,13 +22,13 @@ from . import _catalogue as _cat
 from . import _library as _c
 from ._build import VERSION as __version__
 from ._convert import convert, convert_difference, factor
-from ._errors import (IncompatibleUnitsError, OffsetUnitError, UnitError, UnitParseError,
-                      UnknownUnitError)
+from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, UnitError,
+                      UnitParseError, UnknownUnitError)
 from ._quantity import NUMBER_FORMATS, Quantity
 from ._unit import Dimension, Unit
 
 __all__ = [
-    "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
+    "AmbiguousUnitError", "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
     "Unit", "UnitError", "UnitParseError", "UnknownUnitError", "convert", "convert_difference",
     "factor", "groups", "library_path", "library_version", "search", "units",
 ]

@@ -67,23 +67,34 @@ def unit_factor(unit: int) -> "Tuple[float, float]":
     return factor.value, offset.value
 
 
-def resolve_ignoring_case(text: str) -> "Tuple[int, List[int]]":
-    """The library's reading of a typed name when case is ignored: (the
-    code, []) for a unique match, (0, candidate codes) when several units
-    match, (0, []) when none does."""
+def _resolve(text: str, options: int) -> "Tuple[int, List[int]]":
+    """The library's reading of a typed text: (the code, []) for a unique
+    match, (0, candidate codes) when several units match, (0, []) when none
+    does."""
     try:
         encoded = text.encode("utf-8")
     except UnicodeEncodeError:
         return 0, []
     code, count = ctypes.c_int(0), ctypes.c_size_t(0)
-    status = _lib.tvu_resolve(encoded, _c.RESOLVE_IGNORE_CASE, code, None, 0, count)
+    status = _lib.tvu_resolve(encoded, options, code, None, 0, count)
     if status == _c.OK:
         return code.value, []
     if status != _c.AMBIGUOUS:
         return 0, []
     candidates = (ctypes.c_int * count.value)()
-    _lib.tvu_resolve(encoded, _c.RESOLVE_IGNORE_CASE, code, candidates, count.value, count)
+    _lib.tvu_resolve(encoded, options, code, candidates, count.value, count)
     return 0, list(candidates)
+
+
+def resolve_ignoring_case(text: str) -> "Tuple[int, List[int]]":
+    """A typed name read when case is ignored, as :func:`_resolve` answers."""
+    return _resolve(text, _c.RESOLVE_IGNORE_CASE)
+
+
+def shared_by(word: str) -> "List[int]":
+    """The units a word of the expression language names when it names
+    several (a display text such as "㏋"), else []."""
+    return _resolve(word, _c.RESOLVE_EXPRESSIONS)[1]
 
 
 def _codes(count_and_fill, *leading: int) -> List[int]:
@@ -189,6 +200,7 @@ class _Index:
 
 
 _index: "Optional[_Index]" = None
+_longest: "Optional[int]" = None
 
 
 def index() -> _Index:
@@ -198,6 +210,15 @@ def index() -> _Index:
     if _index is None:
         _index = _Index()
     return _index
+
+
+def longest_name() -> int:
+    """The length, in characters, of the longest name of the catalogue: no
+    longer text can be a name."""
+    global _longest
+    if _longest is None:
+        _longest = max(len(name) for _low, name, _kind, _code in index().names)
+    return _longest
 
 
 def _distance(a: str, b: str, limit: int) -> int:

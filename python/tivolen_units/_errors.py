@@ -31,6 +31,23 @@ class UnknownUnitError(UnitError, LookupError):
         return (type(self), (self.text, self.suggestions, str(self)))
 
 
+class AmbiguousUnitError(UnitError, LookupError):
+    """A text that several units share (the display text "㏋" is four
+    horsepowers). ``text`` is what was asked for; ``candidates`` lists the
+    global names of the units it may name, in code order.
+    """
+
+    def __init__(self, text: object, candidates: Sequence[str] = (),
+                 problem: Optional[str] = None) -> None:
+        self.text = text
+        self.candidates = tuple(candidates)
+        super().__init__(problem or "unit %r is ambiguous: it may be %s"
+                         % (text, ", ".join(self.candidates)))
+
+    def __reduce__(self):
+        return (type(self), (self.text, self.candidates, str(self)))
+
+
 class IncompatibleUnitsError(UnitError, ValueError):
     """Two units that do not convert into each other (different dimensions)."""
 

@@ -18,6 +18,7 @@ NOT_INITIALIZED = 3
 INCOMPATIBLE_UNITS = 4
 AMBIGUOUS = 6
 RESOLVE_IGNORE_CASE = 1
+RESOLVE_EXPRESSIONS = 4
 
 c_int_p = ctypes.POINTER(ctypes.c_int)
 c_double_p = ctypes.POINTER(ctypes.c_double)

@@ -2,11 +2,12 @@
 from __future__ import annotations
 
 import ctypes
+import re
 from collections import namedtuple
 
 from . import _catalogue as _cat
 from . import _library as _c
-from ._errors import UnitParseError, UnknownUnitError
+from ._errors import AmbiguousUnitError, UnitParseError, UnknownUnitError
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
@@ -260,6 +261,8 @@ def _resolve(unit: object) -> Resolved:
         symbol = unit if _lib.tvu_is_symbol(unit) else None
         word = _cat.name_of(symbol or code) or ""
         return code, symbol, word, word, None
+    if len(unit) > _cat.longest_name():  # no name is this long: only an expression can be
+        return _expression(unit)
     code = _cat.unit_code_of_name(unit)
     if code:
         return code, None, unit, unit, None
@@ -273,10 +276,14 @@ def _resolve(unit: object) -> Resolved:
         return code, symbol, unit, _cat.name_of(symbol or code), None
     if _cat.group_code_of_name(unit):
         raise UnknownUnitError(unit, (), "%r is a group, not a unit" % (unit,))
-    parsed, offset = _parse(unit)
+    return _expression(unit)
+
+
+def _expression(text: str) -> Resolved:
+    parsed, offset = _parse(text)
     if parsed is not None:
-        return parsed.unit, None, unit, None, (unit, parsed)
-    return _refuse(unit, offset)
+        return parsed.unit, None, text, None, (text, parsed)
+    return _refuse(text, offset)
 
 
 def _refuse(text: str, offset: int) -> Resolved:
@@ -285,10 +292,20 @@ def _refuse(text: str, offset: int) -> Resolved:
     try:
         encoded = text.encode("utf-8")
     except UnicodeEncodeError:
-        raise UnitParseError(text, offset, "the unit %r is not valid Unicode text (offset %d)"
-                             % (text, offset)) from None
-    word = _word_at(encoded, offset)
-    if word == encoded:  # the whole text is one unknown word
+        raise UnitParseError(text, offset, "the unit %s is not valid Unicode text (offset %d)"
+                             % (_quoted(text), offset)) from None
+    word = _word_at(text, encoded, offset)
+    if word:
+        shared = _cat.shared_by(word)
+        if shared:
+            names = [_cat.name_of(c) or hex(c) for c in shared]
+            raise AmbiguousUnitError(text, names, "unit %s is ambiguous%s: it may be %s" % (
+                _quoted(text), "" if word == text else " at offset %d (%r)" % (offset, word),
+                ", ".join(names)))
+    if len(word) > _cat.longest_name():  # cut short by _word_at: no suggestion is near
+        raise UnknownUnitError(text, (), "unknown unit %s: a word at offset %d is longer than "
+                               "any unit name" % (_quoted(text), offset))
+    if word == text:  # the whole text is one unknown word
         code, candidates = _cat.resolve_ignoring_case(text)
         if code:
             return _resolve(_cat.name_of(code) or code)
@@ -298,25 +315,45 @@ def _refuse(text: str, offset: int) -> Resolved:
                                    "unit %r is ambiguous when case is ignored: it could be %s"
                                    % (text, ", ".join(names)))
         raise UnknownUnitError(text, _cat.suggestions(text))
-    if word:
-        shown = word.decode("utf-8", "replace")
-        if not (_cat.unit_code_of_name(shown) or _cat.symbol_code_of_name(shown)):
-            suggestions = _cat.suggestions(shown)
-            raise UnknownUnitError(text, suggestions, "unknown unit %r at offset %d of %r%s" % (
-                shown, offset, text, _did_you_mean(suggestions)))
-    raise UnitParseError(text, offset, "cannot read the unit %r at offset %d" % (text, offset))
+    if word and _unit_may_stand(encoded, offset, len(word.encode("utf-8"))):
+        if not (_cat.unit_code_of_name(word) or _cat.symbol_code_of_name(word)):
+            suggestions = _cat.suggestions(word)
+            raise UnknownUnitError(text, suggestions, "unknown unit %r at offset %d of %s%s" % (
+                word, offset, _quoted(text), _did_you_mean(suggestions)))
+    raise UnitParseError(text, offset, "cannot read the unit %s at offset %d"
+                         % (_quoted(text), offset))
 
 
-def _word_at(encoded: bytes, offset: int) -> bytes:
-    """The word (a letter, then letters, digits and underscores) that starts
-    at the offset; empty when none does."""
-    if offset >= len(encoded) or encoded[offset:offset + 1].isdigit():
-        return b""
-    end = offset
-    while end < len(encoded) and (encoded[end:end + 1].isalnum() or encoded[end] in b"_"
-                                  or encoded[end] >= 0x80):
-        end += 1
-    return encoded[offset:end]
+# What continues a word of the expression language: anything but spaces,
+# operators, parentheses and control characters.
+_WORD = re.compile("[^ \t\n\r\v\f\u00a0\u2009\u202f*\u00b7\u22c5\u00d7/^()"
+                   "\x00-\x1f\x7f-\x9f]+")
+
+
+def _word_at(text: str, encoded: bytes, offset: int) -> str:
+    """The word that starts at the byte offset (not at a digit: that is a
+    number), cut one character past the longest name; "" when none does."""
+    start = len(encoded[:offset].decode("utf-8", "replace"))
+    if start >= len(text) or text[start].isdigit():
+        return ""
+    found = _WORD.match(text, start, start + _cat.longest_name() + 1)
+    return found.group() if found else ""
+
+
+def _unit_may_stand(encoded: bytes, offset: int, length: int) -> bool:
+    """True when a unit may stand where the word at `offset` does: with a
+    known unit in its place, the text no longer stops there (a word after
+    "^" is a bad exponent, not an unknown unit)."""
+    probe = encoded[:offset] + b"m" + encoded[offset + length:]
+    parsed, stopped = _c.UnitExpression(), ctypes.c_size_t(0)
+    return _lib.tvu_parse_unit(probe, parsed, stopped) == _c.OK or stopped.value != offset
+
+
+def _quoted(text: str) -> str:
+    # A huge text is shown by its start and its length, not whole.
+    if len(text) <= 80:
+        return repr(text)
+    return "%r... (%d characters)" % (text[:40], len(text))
 
 
 def _did_you_mean(suggestions: "List[str]") -> str:
