@@ -151,6 +151,49 @@ def test_values_that_are_no_numbers_are_refused(value):
         tu.convert(value, "ft", "m")
 
 
+class BigInt(int):
+    pass
+
+
+HUGE = 10 ** 400
+
+
+# An int beyond a double is refused as Python's float() refuses it, by every
+# function that takes a value, whatever the units and whatever holds it.
+SCALAR_CALLS = [
+    lambda v: tu.convert(v, "ft", "m"),
+    lambda v: tu.convert(v, "kN/m^2", "psi"),
+    lambda v: tu.convert(v, tu.Unit("ft"), 0x2001),
+    lambda v: tu.convert_difference(v, "DegF", "K"),
+    lambda v: tu.Quantity(v, "ft"),
+    lambda v: tu.Quantity(1.0, "ft") * v,
+    lambda v: tu.Quantity(1.0, "ft") / v,
+]
+COLLECTION_CALLS = SCALAR_CALLS[:4]
+
+
+@pytest.mark.parametrize("call", SCALAR_CALLS)
+@pytest.mark.parametrize("value", [HUGE, -HUGE, BigInt(HUGE)], ids=["int", "negative", "subclass"])
+def test_an_int_beyond_a_double_is_an_overflow_error(call, value):
+    with pytest.raises(OverflowError):
+        call(value)
+
+
+@pytest.mark.parametrize("call", COLLECTION_CALLS)
+@pytest.mark.parametrize("value", [[1, HUGE], (HUGE,), np.array([1, HUGE], dtype=object),
+                                   pd.Series([1, HUGE], dtype=object)],
+                         ids=["list", "tuple", "object array", "object series"])
+def test_a_collection_holding_such_an_int_is_refused_by_kind(call, value):
+    with pytest.raises((OverflowError, TypeError)):
+        call(value)
+
+
+@pytest.mark.parametrize("value, expected", [(2 ** 53 + 1, 2.0 ** 53), (-(2 ** 1023), -2.0 ** 1023)])
+def test_an_int_within_a_double_is_rounded_as_float_rounds_it(value, expected):
+    assert bits(tu.convert(value, "m", "m")) == bits(expected)
+    assert bits(tu.convert(value, "m", "m/s*s")) == bits(expected)
+
+
 @pytest.mark.parametrize("value", [1.0, np.ones(4), pd.Series([1.0, 2.0])])
 def test_incompatible_units_are_refused_whatever_the_value(value):
     with pytest.raises(tu.IncompatibleUnitsError) as caught:

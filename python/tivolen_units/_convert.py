@@ -99,8 +99,10 @@ def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
 
 def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -> "Any":
     kind = type(value)
-    if kind is float or kind is int:
+    if kind is float:
         return pair.scalar(value)
+    if kind is int:
+        return pair.scalar(float(value))  # OverflowError beyond a double
     np = sys.modules.get("numpy")
     if np is not None:
         if isinstance(value, np.ndarray):
@@ -149,10 +151,15 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     Units are names, aliases, symbols, codes, expressions (``"kN/m^2"``) or
     :class:`Unit` objects. Raises :class:`UnknownUnitError` for a unit the
     catalogue lacks, :class:`UnitParseError` for an expression that does not
-    parse and :class:`IncompatibleUnitsError` for different dimensions.
+    parse and :class:`IncompatibleUnitsError` for different dimensions;
+    ``OverflowError`` for an ``int`` (or a list of them) beyond the range of a
+    double, and ``TypeError`` for a value that is no number.
     """
     kind = type(value)
-    if kind is float or kind is int:  # the fast path: a number between catalogue units
+    if kind is int:
+        value = float(value)  # OverflowError beyond a double, as Python's float() raises
+        kind = float
+    if kind is float:  # the fast path: a number between catalogue units
         try:
             source = _codes[from_unit]
             target = _codes[to_unit]

@@ -58,7 +58,7 @@ class Quantity:
             raise TypeError("the magnitude of a Quantity is a number or an array, not a Quantity")
         if isinstance(magnitude, bool):
             raise TypeError("the magnitude of a Quantity is a number or an array, not bool")
-        if type(magnitude) is int:
+        if isinstance(magnitude, int):  # OverflowError beyond a double
             magnitude = float(magnitude)
         self._magnitude = magnitude
         self._unit = Unit(unit)
