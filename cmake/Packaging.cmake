@@ -51,9 +51,9 @@ install(FILES ${TIVOLEN_UNITS_PC}
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
     DESTINATION ${CMAKE_INSTALL_DOCDIR}
     COMPONENT runtime)
-# The catalogue reference and the examples sit where the README's relative
-# links point from its installed copy.
-install(FILES ${PROJECT_SOURCE_DIR}/docs/catalogue.md
+# The catalogue reference, the page's picture and the examples sit where the
+# README's relative links point from its installed copy.
+install(FILES ${PROJECT_SOURCE_DIR}/docs/catalogue.md ${PROJECT_SOURCE_DIR}/docs/web-page.png
     DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs
     COMPONENT runtime)
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/
