@@ -69,6 +69,22 @@ def test_a_word_longer_than_any_name_is_refused_without_suggestions(text):
     assert len(str(caught.value)) < 200
 
 
+# Past the expression parser's own limit a text is refused where the C
+# interface stops reading it, whatever it holds.
+@pytest.mark.parametrize("text", ["m" * 10_000_000, "m*" * 3_000_000],
+                         ids=["one word", "an expression"])
+def test_a_text_past_the_parsers_limit_is_refused_where_the_c_interface_stops(text):
+    import ctypes
+    from tivolen_units import _library
+    stopped = ctypes.c_size_t(0)
+    status = _library.lib.tvu_parse_unit(text.encode(), _library.UnitExpression(), stopped)
+    assert status == _library.FAILED and 0 < stopped.value < len(text)
+    with pytest.raises(tu.UnitParseError) as caught:
+        tu.Unit(text)
+    assert caught.value.offset == stopped.value and caught.value.text == text
+    assert len(str(caught.value)) < 200
+
+
 @pytest.mark.parametrize("named, kind, words", [
     ("Length", tu.UnknownUnitError, "group"), (0x2000, tu.UnknownUnitError, "group"),
     (0x45001, tu.UnknownUnitError, "no unit"), (-1, tu.UnknownUnitError, "no unit"),

@@ -332,9 +332,11 @@ _WORD = re.compile("[^ \t\n\r\v\f\u00a0\u2009\u202f*\u00b7\u22c5\u00d7/^()"
 
 def _word_at(text: str, encoded: bytes, offset: int) -> str:
     """The word that starts at the byte offset (not at a digit: that is a
-    number), cut one character past the longest name; "" when none does."""
+    number), cut one character past the longest name; "" when none does,
+    and when the offset falls inside a word (the parser stopped there for
+    the length of the whole text, not for a word)."""
     start = len(encoded[:offset].decode("utf-8", "replace"))
-    if start >= len(text) or text[start].isdigit():
+    if start >= len(text) or text[start].isdigit() or (start and _WORD.match(text, start - 1)):
         return ""
     found = _WORD.match(text, start, start + _cat.longest_name() + 1)
     return found.group() if found else ""
