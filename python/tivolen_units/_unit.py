@@ -336,7 +336,9 @@ def _word_at(text: str, encoded: bytes, offset: int) -> str:
     and when the offset falls inside a word (the parser stopped there for
     the length of the whole text, not for a word)."""
     start = len(encoded[:offset].decode("utf-8", "replace"))
-    if start >= len(text) or text[start].isdigit() or (start and _WORD.match(text, start - 1)):
+    if start >= len(text) or text[start].isdigit():
+        return ""
+    if start and _WORD.match(text, start - 1, start):  # only the character before
         return ""
     found = _WORD.match(text, start, start + _cat.longest_name() + 1)
     return found.group() if found else ""
