@@ -448,6 +448,13 @@ class LookAround(unittest.TestCase):
         self.assertIn(["0x21012", "PoundPerSquareInch", "Pressure", "psi"], rows)
         self.assertIn(["0x21010", "PoundPerSqInch_Gauge", "Pressure", "psig"], rows)
         self.assertEqual(run("search", "PSI")[1], out)  # case ignored
+        # Symbols are also found by how they are written.
+        for text, row in [("\u00b0F", ["0x2A003", "DegreeFahrenheit", "Temperature", "\u00b0F"]),
+                          ("\u338f", ["0x5001", "Kilogram", "Mass", "\u338f"])]:
+            with self.subTest(text=text):
+                status, out, err = run("search", text)
+                self.assertEqual((status, err), (SUCCEEDED, ""))
+                self.assertIn(row, [line.split() for line in out.splitlines()])
 
 
 class Json(unittest.TestCase):

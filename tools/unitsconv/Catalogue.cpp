@@ -295,9 +295,12 @@ std::vector<SearchHit> Catalogue::Search(std::string_view text) const {
             if (contains(alias))
                 note(alias);
         }
+        // A symbol is found by its name or by how it is written (°F, ㎏).
         for (const SymbolInfo& symbol : unit.symbols) {
             if (contains(symbol.name))
                 note(symbol.name);
+            else if (contains(symbol.text))
+                note(symbol.text);
         }
         if (!hit.matches.empty())
             hits.push_back(hit);
