@@ -72,6 +72,10 @@ struct Answers {
     double arrayResults[4];
     int cppDifference;
     double cppDifferenceResult;
+    int cppParseProblem;
+    int cppFromUnitProblem;
+    int cppExpressionConvert;
+    double cppExpressionResult;
     int format;
     char formatted[32];
     int parseValue;
@@ -144,6 +148,12 @@ void CallEarly(int, char**, char**) {
     a.cppDifferenceResult = -1.0;
     a.cppDifference =
         UnitExpression::ConvertDifference(10.0, kFahrenheit, a.cppDifferenceResult, kCelsius);
+    const UnitExpression parsed = UnitExpression::Parse(L"ft");
+    a.cppParseProblem = parsed.GetProblem();
+    const UnitExpression meter = UnitExpression::FromUnit(kMeter);
+    a.cppFromUnitProblem = meter.GetProblem();
+    a.cppExpressionResult = -1.0;
+    a.cppExpressionConvert = UnitExpression::Convert(1.0, parsed, a.cppExpressionResult, meter);
     a.format = tvu_format(63.5, kFootSymbol, 5, 16, a.formatted, sizeof a.formatted, nullptr);
     a.parseValue = tvu_parse_value("63.5", kFootSymbol, &a.parsedValue, nullptr);
     a.symbolText =
@@ -223,6 +233,10 @@ TEST(Preinit, ExpressionsSayNotInitialized) {
         EXPECT_EQ(r, 0.0);
     EXPECT_EQ(g_early.cppDifference, eNotInitialized);
     EXPECT_EQ(g_early.cppDifferenceResult, 0.0);
+    EXPECT_EQ(g_early.cppParseProblem, UnitExpression::eNotLoaded);
+    EXPECT_EQ(g_early.cppFromUnitProblem, UnitExpression::eNotLoaded);
+    EXPECT_EQ(g_early.cppExpressionConvert, eNotInitialized);
+    EXPECT_EQ(g_early.cppExpressionResult, 0.0);
 }
 
 // Symbols as text read only the constant tables: right from the start.
@@ -264,6 +278,11 @@ TEST(Preinit, LaterCallsAnswerAsUsual) {
     tvu_unit_expression expression;
     EXPECT_EQ(tvu_parse_unit("ft", &expression, nullptr), TVU_OK);
     EXPECT_EQ(expression.unit, kFoot);
+    double converted = -1.0;
+    EXPECT_EQ(UnitExpression::Convert(1.0, UnitExpression::Parse(L"ft"), converted,
+                                      UnitExpression::FromUnit(kMeter)),
+              eOk);
+    EXPECT_EQ(converted, 0.3048);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "core/Utf8.h"
 #include "expression/Catalogue.h"
 #include "expression/Words.h"
+#include "registry/RegistryTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -777,6 +778,13 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted) {
     out = UnitExpression();
     if (text.size > kMaxTextLength) {
         ExpressionAccess::Refuse(out, UnitExpression::eTooLong, kMaxTextLength, 0);
+        if (noted != nullptr)
+            noted->count = 0;
+        return;
+    }
+    // Words are read against the registry: before it exists, no answer.
+    if (!RegistryBuilt()) {
+        ExpressionAccess::Refuse(out, UnitExpression::eNotLoaded, 0, 0);
         if (noted != nullptr)
             noted->count = 0;
         return;

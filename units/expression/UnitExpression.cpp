@@ -54,6 +54,11 @@ UnitExpression UnitExpression::Parse(const wchar_t* text, size_t length) {
 }
 
 UnitExpression UnitExpression::FromUnit(int code) {
+    if (!RegistryBuilt()) {
+        UnitExpression refused;
+        ExpressionAccess::Refuse(refused, eNotLoaded, 0, 0);
+        return refused;
+    }
     const wchar_t* name = UnitsConfig::GetInstance()->GetGlobalName(TypeCodeOf(code));
     if (name == nullptr || !IsTypeCode(TypeCodeOf(code))) {
         UnitExpression refused;
@@ -107,6 +112,8 @@ const char* UnitExpression::DescribeProblem(Problem problem) {
             return "unexpected token (a power of a power needs parentheses)";
         case eTooLong:
             return "text too long for a unit expression (at most 4 MiB)";
+        case eNotLoaded:
+            return "the library has not finished loading";
     }
     return "unknown problem";
 }
@@ -141,6 +148,18 @@ size_t UnitExpression::GetMatches(int* const units) const {
     return expression::FindEqualUnits(m_tag, m_factor, m_hasOffset ? m_offset : 0.0, units);
 }
 
+namespace {
+
+// Why a conversion between refused expressions fails: not yet loaded, or a
+// text that does not parse.
+ErrorCode Refusal(const UnitExpression& from, const UnitExpression& to) {
+    const bool early = from.GetProblem() == UnitExpression::eNotLoaded ||
+                       to.GetProblem() == UnitExpression::eNotLoaded;
+    return early ? eNotInitialized : eFailed;
+}
+
+}  // namespace
+
 ErrorCode UnitExpression::Convert(double value, const UnitExpression& from, double& result,
                                   const UnitExpression& to) {
     // Only an accepted expression has a unit.
@@ -148,7 +167,7 @@ ErrorCode UnitExpression::Convert(double value, const UnitExpression& from, doub
         return UnitsConverter::Convert(value, from.m_unit, result, to.m_unit);
     if (from.m_problem != eNoProblem || to.m_problem != eNoProblem) {
         result = 0.0;
-        return eFailed;
+        return Refusal(from, to);
     }
     if (memcmp(from.m_tag, to.m_tag, sizeof from.m_tag) != 0) {
         result = 0.0;
@@ -180,7 +199,7 @@ ErrorCode UnitExpression::ConvertDifference(double value, const UnitExpression& 
                                             double& result, const UnitExpression& to) {
     if (!from.IsValid() || !to.IsValid()) {
         result = 0.0;
-        return eFailed;
+        return Refusal(from, to);
     }
     // Between catalogue units, the pass-throughs of Convert hold for differences too.
     if (from.m_unit != 0 && to.m_unit != 0 &&

@@ -70,7 +70,8 @@ public:
         eTooDeep = 13,               ///< parentheses nested deeper than kMaxDepth
         eFactorOutOfRange = 14,      ///< the product overflows or underflows a double
         eUnexpectedToken = 15,       ///< a token that cannot stand here (a power of a power)
-        eTooLong = 16                ///< longer than 4 MiB of code units (refused at that offset)
+        eTooLong = 16,               ///< longer than 4 MiB of code units (refused at that offset)
+        eNotLoaded = 17              ///< called before the library has finished loading
     };
     static const int kMaxExponent = 64;
     static const int kMaxDepth = 100;
@@ -134,8 +135,9 @@ public:
     /// (and offset) into the SI value, then the target's, with the arithmetic
     /// of UnitsConverter::Convert. When both are single catalogue words the
     /// answer is UnitsConverter::Convert of their codes. eFailed for a
-    /// refused expression, eIncompatibleUnits for different dimensions; the
-    /// result is 0.0 on failure.
+    /// refused expression (eNotInitialized for one refused as eNotLoaded),
+    /// eIncompatibleUnits for different dimensions; the result is 0.0 on
+    /// failure.
     static ErrorCode Convert(double value, const UnitExpression& from, double& result,
                              const UnitExpression& to);
     /// The factor f with value-in-from * f = value-in-to: UnitsConverter::Factor
