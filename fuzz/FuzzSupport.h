@@ -1,5 +1,5 @@
 // Shared pieces of the fuzz targets: a byte reader that never runs past its
-// input, the encodings of codes, values and tags the targets and the seed
+// input, the encodings of codes, values and tags the targets and the corpus
 // writer agree on, and a check that aborts with the broken property.
 #ifndef TIVOLEN_UNITS_FUZZ_FUZZSUPPORT_H
 #define TIVOLEN_UNITS_FUZZ_FUZZSUPPORT_H

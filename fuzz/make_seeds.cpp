@@ -1,4 +1,4 @@
-// Writes the committed seed corpus and the name dictionary from the library's
+// Writes the committed starting corpus and the name dictionary from the library's
 // own enumeration, in the input encodings the fuzz targets read:
 //   make_seeds <fuzz folder>
 // writes <fuzz folder>/corpus/{codes,names,converters,text}/ and names.dict.
@@ -214,14 +214,14 @@ void Dictionary(const std::string& path) {
 
 // One input per file: a symbol, a format, a precision, a value and a text.
 void TextSeeds(const std::string& dir) {
-    struct Seed {
+    struct TextCase {
         const wchar_t* symbol;
         int format;
         int precision;  // a power of two is written with the top bit set
         double value;
         const char* text;
     };
-    const Seed seeds[] = {
+    const TextCase cases[] = {
         {L"Inch_FootPrimeInchDoublePrime", 2, 2, 63.5, "5' 3.5\""},
         {L"Inch_FootPrimeDashInchDoublePrime", 5, 0, -11.999, "5 ft 3 in"},
         {L"Inch_FootPrimeInchDoublePrime_Fraction", 5, 16, 71.984375, "5'-11 63/64\""},
@@ -244,9 +244,9 @@ void TextSeeds(const std::string& dir) {
     };
     const std::vector<int>& symbols = Known().symbols;
     size_t count = 0;
-    for (const Seed& seed : seeds) {
+    for (const TextCase& item : cases) {
         tu::UnitSymbol code = tu::eNoUnitSymbol;
-        if (tu::UnitsUtilities::GetUnitSymbol(seed.symbol, code) != tu::eOk)
+        if (tu::UnitsUtilities::GetUnitSymbol(item.symbol, code) != tu::eOk)
             continue;
         size_t index = 0;
         while (index < symbols.size() && symbols[index] != code)
@@ -254,19 +254,19 @@ void TextSeeds(const std::string& dir) {
         Output out;
         out.U8(1);
         out.U16(static_cast<uint16_t>(index));
-        out.U8(static_cast<uint8_t>(seed.format + 1));
+        out.U8(static_cast<uint8_t>(item.format + 1));
         int log = 0;
-        while ((1 << log) < seed.precision)
+        while ((1 << log) < item.precision)
             ++log;
-        const bool fraction = seed.precision >= 2 && (1 << log) == seed.precision &&
-                              wcsstr(seed.symbol, L"_Fraction") != nullptr;
-        out.U8(static_cast<uint8_t>(fraction ? 0x80 | log : seed.precision + 4));
+        const bool fraction = item.precision >= 2 && (1 << log) == item.precision &&
+                              wcsstr(item.symbol, L"_Fraction") != nullptr;
+        out.U8(static_cast<uint8_t>(fraction ? 0x80 | log : item.precision + 4));
         out.U8(0x80);  // a raw double follows
         uint64_t bits;
-        memcpy(&bits, &seed.value, sizeof bits);
+        memcpy(&bits, &item.value, sizeof bits);
         out.U32(static_cast<uint32_t>(bits));
         out.U32(static_cast<uint32_t>(bits >> 32));
-        for (const char* c = seed.text; *c != '\0'; ++c)
+        for (const char* c = item.text; *c != '\0'; ++c)
             out.U8(static_cast<uint8_t>(*c));
         char name[32];
         snprintf(name, sizeof name, "text%03zu", count++);

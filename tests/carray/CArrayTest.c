@@ -9,17 +9,7 @@
 
 #include <tivolen/units/tivolen_units.h>
 
-static int failures = 0;
-
-#define CHECK(condition)                                                            \
-    do {                                                                            \
-        if (!(condition)) {                                                         \
-            fprintf(stderr, "%s:%d: failed: %s\n", __FILE__, __LINE__, #condition); \
-            ++failures;                                                             \
-        }                                                                           \
-    } while (0)
-
-#define COUNT(array) (sizeof(array) / sizeof((array)[0]))
+#include "CCheck.h"
 
 enum {
     kUnitless = 0x1001,
