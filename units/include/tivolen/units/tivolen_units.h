@@ -279,6 +279,18 @@ enum {
 TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidates,
                         size_t capacity, size_t* count);
 
+/* ---- Since 1.2 ---- */
+
+/* ---- The word service: suggestions, search, the expected quantity, notes (since 1.2) ---- */
+
+/* ---- Value fields, display profiles and rounding to a step (since 1.2) ---- */
+
+/* ---- Exact conversions (since 1.2) ---- */
+
+/* ---- Dialects and other systems' unit codes (since 1.2) ---- */
+
+/* ---- Units a host defines, and levels (since 1.2) ---- */
+
 #ifdef __cplusplus
 }
 #endif
