@@ -66,6 +66,20 @@ struct CopyForm {
     teType code;
 };
 
+/// The exact value a rounded literal stands for, and where it comes from:
+/// `Exact("5/9", "459.67 * 5/9", "NIST SP 811 (2008), B.9")`. The factor and
+/// offset are written in the definitions' own notation ("" for no offset) and
+/// are read only by the generator of the exact values; conversions on the
+/// contract path never see them.
+struct ExactForm {
+    const char* factor;
+    const char* offset;
+    const char* source;
+};
+constexpr ExactForm Exact(const char* factor, const char* offset, const char* source) {
+    return ExactForm{factor, offset, source};
+}
+
 constexpr BaseForm Base(double factor = 1.0) {
     return BaseForm{factor};
 }
@@ -143,6 +157,12 @@ public:
     UnitConverter* Make(BaseForm form) { return MakeBase(form.factor); }
     UnitConverter* Make(LinearForm form);
     UnitConverter* Make(CopyForm form);
+    /// A definition whose literal is a rounded form of an exact value states
+    /// that value beside it; the library builds the literal, unchanged.
+    template <class E>
+    UnitConverter* Make(const E& expression, ExactForm) {
+        return Make(expression);
+    }
 
 protected:
     ~Resolver() = default;
@@ -193,9 +213,17 @@ constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
         nullptr
 // A global name that is not an identifier, with its own symbol 1.
 #define UNIT_NAMED(id, name, symbol1) ::ksv::IDesignPropertyUnits::e##id, name, nullptr, symbol1
-#define DEF(...)                                                  \
-    +[](::tivolen::platform::core::units::catalogue::Resolver& r) \
-        -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }
+#define DEF(...)                                                                         \
+    +[](::tivolen::platform::core::units::catalogue::Resolver& r)                        \
+        -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }, \
+        TIVOLEN_UNITS_DEFINITION_TEXT(__VA_ARGS__)
+// The definition as written, for the generator that evaluates it without
+// rounding (generators/exact-catalogue); the library itself holds no text.
+#ifdef TIVOLEN_UNITS_DEFINITION_TEXTS
+#define TIVOLEN_UNITS_DEFINITION_TEXT(...) #__VA_ARGS__
+#else
+#define TIVOLEN_UNITS_DEFINITION_TEXT(...) nullptr
+#endif
 
 // A unit's note, after its definition: what the catalogue's value is where it
 // departs from the usual reference value, or what a reader would otherwise

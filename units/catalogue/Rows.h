@@ -33,6 +33,8 @@ struct UnitRow {
     const wchar_t* symbol1;  ///< symbol 1 when it differs from the global name, or null
     const wchar_t* further[kMaxFurtherSymbols];  ///< symbols 2, 3, ...; null-padded
     Definition define;
+    /// The definition's text, in generators built to read it; else null.
+    const char* definitionText;
     /// Where the value departs from the one most references give, or what a
     /// reader would otherwise have to guess: Markdown in UTF-8, or null.
     const char* note = nullptr;

@@ -447,11 +447,12 @@ bool InRange(const GenericConverter& unit) {
 template <class Text>
 class Parser {
 public:
-    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted)
+    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted, EvaluationTrace* trace)
         : m_text(text),
           m_lexer(text),
           m_out(out),
           m_noted(noted),
+          m_trace(trace),
           m_failed(false),
           m_open(nullptr) {}
 
@@ -558,6 +559,8 @@ private:
                 return false;
             value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
             value.atom = 0;
+            if (m_trace != nullptr)
+                m_trace->Multiply(op.kind == kDivide);
             if (!InRange(value.unit))
                 return Fail(E::eFactorOutOfRange, op);
         }
@@ -632,6 +635,8 @@ private:
             power = GenericConverter(1.0) / power;
         value.unit = power;
         value.atom = 0;
+        if (m_trace != nullptr)
+            m_trace->Power(exponent);
         if (!InRange(value.unit))
             return Fail(E::eFactorOutOfRange, at);
         return true;
@@ -653,6 +658,8 @@ private:
             return Fail(problem, token);
         value.unit = GenericConverter(number);
         value.atom = 0;
+        if (m_trace != nullptr)
+            m_trace->Number(text.data(), text.size());
         return true;
     }
 
@@ -663,6 +670,8 @@ private:
         // A linear unit takes part with its factor and tag, as in the catalogue's definitions.
         value.unit = GenericConverter(numbers.factor, numbers.tag);
         value.atom = unit;
+        if (m_trace != nullptr)
+            m_trace->Unit(unit);
         if (m_noted != nullptr) {
             if (const char* note = NoteOf(unit)) {
                 if (m_noted->count < m_noted->capacity && m_noted->atoms != nullptr) {
@@ -768,13 +777,14 @@ private:
     Lexer<Text> m_lexer;
     UnitExpression& m_out;
     NotedAtoms* m_noted;
+    EvaluationTrace* m_trace;
     Token m_token;
     bool m_failed;
     const Token* m_open;  // the innermost parenthesis still open
 };
 
 template <class Text>
-void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted) {
+void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, EvaluationTrace* trace) {
     out = UnitExpression();
     if (text.size > kMaxTextLength) {
         ExpressionAccess::Refuse(out, UnitExpression::eTooLong, kMaxTextLength, 0);
@@ -789,7 +799,7 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted) {
             noted->count = 0;
         return;
     }
-    Parser<Text> parser(text, out, noted);
+    Parser<Text> parser(text, out, noted, trace);
     parser.Run();
     // A refused text has no atoms to speak of.
     if (noted != nullptr && !out.IsValid())
@@ -798,16 +808,18 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted) {
 
 }  // namespace
 
-void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted) {
+void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted,
+               EvaluationTrace* trace) {
     if (text == nullptr)
         length = 0;
-    Parse(WideText{text, length}, out, noted);
+    Parse(WideText{text, length}, out, noted, trace);
 }
 
-void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted) {
+void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted,
+               EvaluationTrace* trace) {
     if (text == nullptr)
         length = 0;
-    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted);
+    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, trace);
 }
 
 }  // namespace expression
