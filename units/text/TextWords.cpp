@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "text/SymbolTexts.h"
-#include "text/Utf8.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -30,7 +30,7 @@ const TextIndex& Index() {
             const SymbolTextRow& row = kSymbolTexts[i];
             if (FormOf(row) != Form::kPlain || row.code == kUnitlessSymbol)
                 continue;
-            std::vector<int>& units = built[Utf8ToWide(row.text)];
+            std::vector<int>& units = built[utf::Utf8ToWide(row.text)];
             const int type = row.code & 0xFFFFF;
             if (std::find(units.begin(), units.end(), type) == units.end())
                 units.push_back(type);

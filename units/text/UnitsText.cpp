@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Utf8.h"
 #include "text/SymbolTexts.h"
-#include "text/Utf8.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -31,7 +31,7 @@ const std::vector<std::wstring>& WideTexts() {
         std::vector<std::wstring> all;
         all.reserve(text::kSymbolTextCount);
         for (size_t i = 0; i < text::kSymbolTextCount; ++i)
-            all.push_back(text::Utf8ToWide(text::kSymbolTexts[i].text));
+            all.push_back(utf::Utf8ToWide(text::kSymbolTexts[i].text));
         return all;
     }();
     return texts;
@@ -100,7 +100,7 @@ ErrorCode UnitsText::Format(double value, int symbol, NumberFormat format, int p
         return eFailed;
     }
     try {
-        return CopyOut(text::Utf8ToWide(utf8), buffer, size, needed);
+        return CopyOut(utf::Utf8ToWide(utf8), buffer, size, needed);
     } catch (...) {
         if (needed != nullptr)
             *needed = 0;
@@ -152,7 +152,7 @@ ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
             std::vector<size_t> offsets;
             if (end - begin > kMaxValueText) {
                 offset = begin + kMaxValueText;
-            } else if (!text::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
+            } else if (!utf::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
                 // offset is the index of the code unit that is no character
                 offset += begin;
             } else if (text::ParseValue(utf8.data(), utf8.size(), *row, value, offset)) {
