@@ -359,7 +359,7 @@ constexpr UnitRow kMass[] = {
 constexpr UnitRow kLinearWeight[] = {
     { 1, UNIT(KilogramPerMeter, "kg/m"), DEF(eKilogram / eMeter), {
         {L"kgPerm",    "kg/m"}}},
-    { 2, UNIT(PoundPerFoot, "lbav/ft"),  DEF(1.488163943569554 * eKilogramPerMeter), {
+    { 2, UNIT(PoundPerFoot, "lbav/ft"),  DEF(1.488163943569554 * eKilogramPerMeter, Exact("eKilogramPerMeter * 0.45359237 / 0.3048", "", "NIST SP 811 (2008), B.8: 1 lb/ft = 0.45359237 kg / 0.3048 m")), {
         {L"lbavPerft", "lbav/ft"}},
         NOTE("Uses the avoirdupois pound (`Pound_Avoirdupois` per `Foot`), unlike the density, mass-flow and viscosity units built on the metric `Pound`.")},
 };
