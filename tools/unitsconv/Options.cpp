@@ -54,6 +54,8 @@ Options:
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info and search
   -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
+      --contract     the contract path's bits (what the library's APIs answer by default)
+                     instead of the exact result, the double nearest the true value
   -S, --strict       convert only within one group: no torque into energy, no
                      angle into bit rate, no Unitless passed through
   -v, --verbose      say on standard error when a name matched only ignoring case
@@ -154,6 +156,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (text == "-v" || text == "--verbose") {
             options.verbose = true;
+        } else if (text == "--contract") {
+            options.contract = true;
         } else if (text == "-d" || text == "--difference") {
             options.difference = true;
         } else if (text == "-S" || text == "--strict") {

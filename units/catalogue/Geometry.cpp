@@ -256,7 +256,8 @@ constexpr UnitRow kArea[] = {
     {23, UNIT(SquareDecimeter, "dm²", "dm^2"),             DEF(0.01 * eSquareMeter), {
         {L"dm2",              "dm²",           "dm^2"},
         {L"sqdm",             "dm²",           "dm^2"}}},
-    {24, UNIT(SquareFathom, "fath²", "fath^2"),            DEF(eFathom * eFathom)},
+    {24, UNIT(SquareFathom, "fath²", "fath^2"),            DEF(eFathom * eFathom), {},
+        NOTE("The square of `Fathom`'s 1.8288000000000029 m, a rounded 6 ft: 24 ulps above the exact 3.34450944 m², which the exact path uses.")},
     {25, UNIT(SquareFurlong, "fur²", "fur^2"),             DEF(eFurlong * eFurlong), {
         {L"sqfur",            "fur²",          "fur^2"},
         {L"fur2",             "fur²",          "fur^2"}}},

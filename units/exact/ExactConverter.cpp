@@ -179,7 +179,102 @@ ErrorCode ConvertTextsArray(const double* values, const char* from, double* resu
     return eOk;
 }
 
+// A decimal text as an exact input; false for anything else.
+bool ReadDecimal(const char* text, exact::ExactInput& x) {
+    if (text == nullptr)
+        return false;
+    const char* p = text;
+    x = exact::ExactInput();
+    if (*p == '+' || *p == '-')
+        x.negative = *p++ == '-';
+    std::string digits;
+    bool point = false;
+    for (; (*p >= '0' && *p <= '9') || (*p == '.' && !point); ++p) {
+        if (*p == '.') {
+            point = true;
+            continue;
+        }
+        digits += *p;
+        if (point)
+            --x.tens;
+    }
+    if (digits.empty() || digits.size() > 800)
+        return false;
+    if (*p == 'e' || *p == 'E') {
+        ++p;
+        bool negative = false;
+        if (*p == '+' || *p == '-')
+            negative = *p++ == '-';
+        if (!(*p >= '0' && *p <= '9'))
+            return false;
+        long exponent = 0;
+        for (; *p >= '0' && *p <= '9'; ++p) {
+            exponent = exponent * 10 + (*p - '0');
+            if (exponent > 800)
+                return false;
+        }
+        x.tens += negative ? -exponent : exponent;
+    }
+    if (*p != 0 || x.tens > 1600 || x.tens < -1600)
+        return false;
+    const exact::Big ten(10);
+    for (char c : digits)
+        x.mantissa = x.mantissa * ten + exact::Big(static_cast<uint64_t>(c - '0'));
+    return true;
+}
+
+ErrorCode ConvertDecimalText(const char* value, const char* from, double& result, const char* to,
+                             bool difference) {
+    exact::ExactInput x;
+    ExactOperand a, b;
+    exact::ReadOperand(from, a);
+    exact::ReadOperand(to, b);
+    // The answer for the decimal's nearest double settles the pair's answer.
+    if (!ReadDecimal(value, x)) {
+        result = 0.0;
+        return eFailed;
+    }
+    double nearest = 0.0;
+    const ErrorCode code =
+        ConvertOperands(exact::NearestOf(x), a, nearest, b, difference);
+    if (code != eOk) {
+        result = 0.0;
+        return code;
+    }
+    const UnitExpression& ea = a.expression;
+    const UnitExpression& eb = b.expression;
+    const bool units = ea.GetUnit() != 0 && eb.GetUnit() != 0;
+    if (units) {
+        const Plan plan = PlanOf(ea.GetUnit(), eb.GetUnit(), difference);
+        if (plan == Plan::kPassThrough) {
+            result = exact::NearestOf(x);
+            return eOk;
+        }
+        if (plan != Plan::kExact) {
+            result = nearest;
+            return eOk;
+        }
+    } else if (!a.exact || !b.exact) {
+        result = 0.0;
+        return eFailed;
+    }
+    const bool offsets = !difference && (ea.HasOffset() || eb.HasOffset() ||
+                                         (units && (a.offsetHigh != 0.0 || b.offsetHigh != 0.0)));
+    result = exact::ConvertExactly(x, a.side, b.side, offsets);
+    return eOk;
+}
+
 }  // namespace
+
+ErrorCode ExactConverter::ConvertDecimal(const char* value, const char* from, double& result,
+                                         const char* to) {
+    return ConvertDecimalText(value, from, result, to, false);
+}
+
+ErrorCode ExactConverter::ConvertDecimalDifference(const char* value, const char* from,
+                                                   double& result, const char* to) {
+    return ConvertDecimalText(value, from, result, to, true);
+}
 
 ErrorCode ExactConverter::Convert(double value, int from, double& result, int to) {
     // The common case inline: two generic units of one tag.

@@ -22,17 +22,24 @@ Big PowerOf(const Big& base, int k) {
     return r;
 }
 
+Big TenTo(long n) {
+    Big r(1);
+    const Big ten(10);
+    for (long i = 0; i < n; ++i)
+        r = r * ten;
+    return r;
+}
+
 // x * a / b + s as the nearest double; s = sNumerator / sDenominator (signed).
-double Round(double value, const Big& a, const Big& b, const SignedBig& sNumerator,
+double Round(const ExactInput& x, const Big& a0, const Big& b0, const SignedBig& sNumerator,
              const Big& sDenominator) {
-    int exponent = 0;
-    const double fraction = frexp(fabs(value), &exponent);
-    // |value| = m * 2^(exponent - 53) with m an integer below 2^53.
-    const uint64_t m = static_cast<uint64_t>(ldexp(fraction, 53));
-    long e = exponent - 53;
+    // The decimal exponent joins the ratio: x * a / b = m * 2^e * (a * 10^k) / b.
+    const Big a = x.tens > 0 ? a0 * TenTo(x.tens) : a0;
+    const Big b = x.tens < 0 ? b0 * TenTo(-x.tens) : b0;
+    long e = x.twos;
     SignedBig product;
-    product.negative = value < 0;
-    product.magnitude = Big(m) * a;
+    product.negative = x.negative;
+    product.magnitude = x.mantissa * a;
     if (sNumerator.magnitude.IsZero())
         return NearestDouble(product.negative, product.magnitude, b, e);
     // x * a / b + s = (x * a * sd + sn * b) / (b * sd).
@@ -46,6 +53,8 @@ double Round(double value, const Big& a, const Big& b, const SignedBig& sNumerat
     } else {
         shifted.magnitude = shifted.magnitude.ShiftedLeft(static_cast<size_t>(-e));
     }
+    if (product.magnitude.IsZero())
+        product.negative = false;
     const SignedBig sum = Add(product, shifted);
     return NearestDouble(sum.negative, sum.magnitude, b * sDenominator, e);
 }
@@ -69,7 +78,37 @@ ExactSide SideOf(int code) {
     return side;
 }
 
+ExactInput ExactInput::Of(double value) {
+    ExactInput x;
+    int exponent = 0;
+    const double fraction = frexp(fabs(value), &exponent);
+    // |value| = m * 2^(exponent - 53) with m an integer below 2^53.
+    x.negative = signbit(value) != 0;
+    x.mantissa = Big(static_cast<uint64_t>(ldexp(fraction, 53)));
+    x.twos = exponent - 53;
+    return x;
+}
+
+double NearestOf(const ExactInput& value) {
+    const Big one(1);
+    const Big a = value.tens > 0 ? value.mantissa * TenTo(value.tens) : value.mantissa;
+    const Big b = value.tens < 0 ? TenTo(-value.tens) : one;
+    if (a.IsZero())
+        return value.negative ? -0.0 : 0.0;
+    return NearestDouble(value.negative, a, b, value.twos);
+}
+
 double ConvertExactly(double value, const ExactSide& from, const ExactSide& to, bool offsets) {
+    if (value != value || value - value != 0.0) {
+        // NaN stays NaN; an infinity keeps its sign through a positive factor
+        // and a finite offset.
+        return value;
+    }
+    return ConvertExactly(ExactInput::Of(value), from, to, offsets);
+}
+
+double ConvertExactly(const ExactInput& x, const ExactSide& from, const ExactSide& to,
+                      bool offsets) {
     g_fallbacks.fetch_add(1, std::memory_order_relaxed);
     // S = (offset(from) - offset(to)) / factor(to), only when it is not zero.
     SignedBig sNumerator;
@@ -89,19 +128,14 @@ double ConvertExactly(double value, const ExactSide& from, const ExactSide& to, 
         sNumerator.magnitude = sNumerator.magnitude * to.denominator;
         sDenominator = da * db * to.numerator;
     }
-    if (value != value || value - value != 0.0) {
-        // NaN stays NaN; an infinity keeps its sign through a positive factor
-        // and a finite offset.
-        return value;
-    }
-    if (value == 0.0 && sNumerator.magnitude.IsZero())
-        return value;  // a zero times a positive factor keeps its sign
+    if (x.mantissa.IsZero() && sNumerator.magnitude.IsZero())
+        return x.negative ? -0.0 : 0.0;  // a zero times a positive factor keeps its sign
     // ratio = a / b * pi^k
     const Big a = from.numerator * to.denominator;
     const Big b = from.denominator * to.numerator;
     const int k = from.pi - to.pi;
     if (k == 0)
-        return Round(value, a, b, sNumerator, sDenominator);
+        return Round(x, a, b, sNumerator, sDenominator);
     // pi lies in [P, P + 1] / 2^bits: round the conversion at both ends.
     const Big p = Big::FromHex(kPiHex);
     const Big p1 = p + Big(1);
@@ -109,11 +143,11 @@ double ConvertExactly(double value, const ExactSide& from, const ExactSide& to, 
     const Big scale = Big(1).ShiftedLeft(static_cast<size_t>(kPiBits) * static_cast<size_t>(n));
     double low, high;
     if (k > 0) {
-        low = Round(value, a * PowerOf(p, n), b * scale, sNumerator, sDenominator);
-        high = Round(value, a * PowerOf(p1, n), b * scale, sNumerator, sDenominator);
+        low = Round(x, a * PowerOf(p, n), b * scale, sNumerator, sDenominator);
+        high = Round(x, a * PowerOf(p1, n), b * scale, sNumerator, sDenominator);
     } else {
-        low = Round(value, a * scale, b * PowerOf(p1, n), sNumerator, sDenominator);
-        high = Round(value, a * scale, b * PowerOf(p, n), sNumerator, sDenominator);
+        low = Round(x, a * scale, b * PowerOf(p1, n), sNumerator, sDenominator);
+        high = Round(x, a * scale, b * PowerOf(p, n), sNumerator, sDenominator);
     }
     if (!(low == high) || BitsOf(low) != BitsOf(high))
         g_undecidedPi.fetch_add(1, std::memory_order_relaxed);

@@ -122,6 +122,23 @@ struct ExactSide {
 /// A catalogue unit's side, from the table's texts.
 ExactSide SideOf(int code);
 
+/// A value to convert exactly: (-1)^negative * mantissa * 2^twos * 10^tens.
+struct ExactInput {
+    bool negative = false;
+    Big mantissa;
+    long twos = 0;
+    long tens = 0;
+    /// A finite double.
+    static ExactInput Of(double value);
+};
+
+/// The double nearest an exact input.
+double NearestOf(const ExactInput& value);
+
+/// The conversion of an exact input, rounded once.
+double ConvertExactly(const ExactInput& value, const ExactSide& from, const ExactSide& to,
+                      bool offsets);
+
 /// The conversion computed exactly and rounded once: every value, NaN,
 /// infinities, zeros and subnormals included. Offsets count when `offsets`;
 /// a side with an offset has no pi.

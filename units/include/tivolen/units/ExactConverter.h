@@ -52,6 +52,19 @@ public:
     static ErrorCode ConvertExpressionDifference(const double* values, const char* from,
                                                  double* results, const char* to, size_t count);
 
+    /// Converts a decimal given as text exactly as the decimal it spells, not
+    /// the double nearest it: "-273.15" degC is 0 K, where the double -273.15
+    /// gives 2.2737367544323207e-14 K. The text is an optional sign, digits
+    /// with an optional point and an optional exponent ("1e-3"), at most
+    /// 800 digits with an exponent within 800 of zero; the units are
+    /// expressions as ConvertExpression reads them. eFailed, result 0.0, for
+    /// any other text; otherwise ConvertExpression's answers. What a person
+    /// types, for tools that show results to people.
+    static ErrorCode ConvertDecimal(const char* value, const char* from, double& result,
+                                    const char* to);
+    static ErrorCode ConvertDecimalDifference(const char* value, const char* from, double& result,
+                                              const char* to);
+
     /// The most bits the numerator or denominator of an expression's exact
     /// value may have.
     static const size_t kMaxExactBits = 1 << 16;
