@@ -582,9 +582,17 @@ std::string Generate() {
             blob.Add(ValueText(value.offset));
             blob.Add(value.source);
             texts << "/* " << code << " */ " << blob.Line();
+            // The factor's numerator and denominator again where both fit 64 bits
+            // (0 otherwise), for the exact path's quick exact-ratio test.
+            const mpz_class& fn = value.factor.q.get_num();
+            const mpz_class& fd = value.factor.q.get_den();
+            const bool small = value.factor.pi == 0 && mpz_sizeinbase(fn.get_mpz_t(), 2) <= 64 &&
+                               mpz_sizeinbase(fd.get_mpz_t(), 2) <= 64;
             units << "EXACT_UNIT(" << code << ", " << HexFloat(fh) << ", " << HexFloat(fl) << ", "
                   << HexFloat(ih) << ", " << HexFloat(il) << ", " << HexFloat(oh) << ", "
-                  << HexFloat(ol) << ", " << value.factor.pi << ", " << factorNumerator << ")\n";
+                  << HexFloat(ol) << ", " << value.factor.pi << ", " << factorNumerator << ", "
+                  << (small ? "0x" + fn.get_str(16) : std::string("0")) << "u, "
+                  << (small ? "0x" + fd.get_str(16) : std::string("0")) << "u)\n";
         }
     }
     std::ostringstream out;
@@ -594,14 +602,16 @@ std::string Generate() {
            "//\n"
            "// EXACT_PI(bits, \"hex\"): floor(pi * 2^bits).\n"
            "// EXACT_UNIT(code, factor hi, lo, 1/factor hi, lo, offset hi, lo, pi exponent,\n"
-           "// texts): every unit type in ascending code. Its factor is numerator /\n"
+           "// texts, numerator, denominator): every unit type in ascending code. Its factor is "
+           "numerator /\n"
            "// denominator * pi^exponent and its offset numerator / denominator; hi + lo\n"
            "// are the double nearest each value and the double nearest what is left.\n"
            "// `texts` is the offset in EXACT_TEXTS of seven NUL-terminated texts: the\n"
            "// factor's numerator and denominator and the offset's (hexadecimal, the\n"
            "// offset's numerator signed), the factor and the offset as people write\n"
            "// them, and the source (\"\" where the value is the row's definition\n"
-           "// evaluated exactly).\n"
+           "// evaluated exactly). The last two are the factor's numerator and\n"
+           "// denominator where both fit 64 bits and the factor has no pi, else 0.\n"
            "// Include with any of the macros defined; all are undefined at the end.\n"
            "// clang-format off\n";
     out << "#ifdef EXACT_PI\nEXACT_PI(" << kPiBits << ", \"" << Pi().get_str(16) << "\")\n#endif\n";

@@ -59,12 +59,8 @@ TEST(ExactConversion, ExpressionsAndDifferences) {
         double exact;
     };
     const Case cases[] = {
-        {1, "L", "mL", 1000},
-        {5.5, "mm", "cm", 0.55},
-        {3, "m/s", "km/h", 10.8},
-        {1, "0.1*m", "m", 0.1},
-        {1, "ac", "ft^2", 43560},
-        {1, "ft/s", "m/s", 0.3048},
+        {1, "L", "mL", 1000},      {5.5, "mm", "cm", 0.55},  {3, "m/s", "km/h", 10.8},
+        {1, "0.1*m", "m", 0.1},    {1, "ac", "ft^2", 43560}, {1, "ft/s", "m/s", 0.3048},
         {2, "kN/m^2", "Pa", 2000},
     };
     for (const Case& c : cases) {
@@ -131,8 +127,8 @@ TEST(ExactConversion, ArraysGiveTheScalarAnswersInPlaceAndOverlapping) {
     for (size_t i = 0; i < values.size(); ++i)
         ASSERT_EQ(TVU_OK, tvu_convert_exact(values[i], eFoot, eInch, &expected[i]));
     std::vector<double> out(values.size());
-    ASSERT_EQ(TVU_OK, tvu_convert_exact_array(values.data(), eFoot, out.data(), eInch,
-                                              values.size()));
+    ASSERT_EQ(TVU_OK,
+              tvu_convert_exact_array(values.data(), eFoot, out.data(), eInch, values.size()));
     EXPECT_EQ(expected, out);
     std::vector<double> inPlace = values;
     ASSERT_EQ(TVU_OK, tvu_convert_exact_array(inPlace.data(), eFoot, inPlace.data(), eInch,
@@ -173,8 +169,9 @@ TEST(ExactConversion, ExactValuesAsText) {
         {eDegreeFahrenheit,
          "factor 5/9\noffset 45967/180\nsource NIST SP 811 (2008), B.8: T/K = (t/°F + "
          "459.67)/1.8\n"},
-        {eFathom, "factor 1.8288\noffset 0\nsource NIST HB 44 (2023), Appendix C: 1 fathom = 6 "
-                  "ft\n"},
+        {eFathom,
+         "factor 1.8288\noffset 0\nsource NIST HB 44 (2023), Appendix C: 1 fathom = 6 "
+         "ft\n"},
     };
     for (const Case& c : cases) {
         size_t needed = 0;

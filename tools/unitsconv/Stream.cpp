@@ -21,7 +21,6 @@ using tivolen::platform::core::units::eOk;
 using tivolen::platform::core::units::ErrorCode;
 using tivolen::platform::core::units::UnitExpression;
 
-
 // A line with this much text besides its blanks is no number. Blanks take no
 // room (a run of them is kept as one), so a line of any length is read.
 const size_t kLongestLine = size_t(1) << 20;

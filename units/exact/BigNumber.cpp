@@ -60,6 +60,15 @@ uint64_t Big::Low64() const {
     return r;
 }
 
+void Big::Low128(uint64_t& high, uint64_t& low) const {
+    low = Low64();
+    high = 0;
+    if (m_limbs.size() > 2)
+        high = m_limbs[2];
+    if (m_limbs.size() > 3)
+        high |= static_cast<uint64_t>(m_limbs[3]) << 32;
+}
+
 Big operator*(const Big& a, const Big& b) {
     Big r;
     if (a.IsZero() || b.IsZero())
@@ -175,14 +184,26 @@ double NearestDouble(bool negative, const Big& numerator, const Big& denominator
     const Big divisor =
         shift < 0 ? denominator.ShiftedLeft(static_cast<size_t>(-shift)) : denominator;
     uint64_t q = 0;
-    for (int bit = 57; bit >= 0; --bit) {
-        const Big part = divisor.ShiftedLeft(static_cast<size_t>(bit));
-        if (Compare(rest, part) >= 0) {
-            rest = rest - part;
-            q |= uint64_t(1) << bit;
+    bool sticky = false;
+    if (rest.BitLength() <= 128 && divisor.BitLength() <= 64) {
+        // The common case, in one 128-bit division.
+        __extension__ typedef unsigned __int128 Wide;
+        uint64_t high = 0, low = 0, ignored = 0, d = 0;
+        rest.Low128(high, low);
+        divisor.Low128(ignored, d);
+        const Wide n = static_cast<Wide>(high) << 64 | low;
+        q = static_cast<uint64_t>(n / d);
+        sticky = n % d != 0;
+    } else {
+        for (int bit = 57; bit >= 0; --bit) {
+            const Big part = divisor.ShiftedLeft(static_cast<size_t>(bit));
+            if (Compare(rest, part) >= 0) {
+                rest = rest - part;
+                q |= uint64_t(1) << bit;
+            }
         }
+        sticky = !rest.IsZero();
     }
-    const bool sticky = !rest.IsZero();
     const long lowest = exponent - shift;  // the exponent of q's last bit
     const int bits = 64 - __builtin_clzll(q);
     // Keep 53 bits, or fewer where the result is subnormal (last bit 2^-1074).

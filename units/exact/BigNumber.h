@@ -36,6 +36,8 @@ public:
 
     /// The low 64 bits.
     uint64_t Low64() const;
+    /// The low 128 bits, as two halves.
+    void Low128(uint64_t& high, uint64_t& low) const;
 
 private:
     void Trim();

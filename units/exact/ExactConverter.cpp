@@ -235,8 +235,7 @@ ErrorCode ConvertDecimalText(const char* value, const char* from, double& result
         return eFailed;
     }
     double nearest = 0.0;
-    const ErrorCode code =
-        ConvertOperands(exact::NearestOf(x), a, nearest, b, difference);
+    const ErrorCode code = ConvertOperands(exact::NearestOf(x), a, nearest, b, difference);
     if (code != eOk) {
         result = 0.0;
         return code;
@@ -288,7 +287,7 @@ ErrorCode ExactConverter::Convert(double value, int from, double& result, int to
         if (__builtin_expect(a.factorHigh != 0.0 && b.factorHigh != 0.0, 1)) {
             if (exact::ProductDecided(value, exact::RatioOf(a, b), result))
                 return eOk;
-            result = exact::ConvertExactly(value, exact::SideOf(from), exact::SideOf(to), false);
+            result = exact::ConvertUnits(value, from, to, false);
             return eOk;
         }
     }

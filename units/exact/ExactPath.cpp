@@ -1,6 +1,7 @@
 #include "exact/ExactPath.h"
 
 #include <atomic>
+#include <vector>
 
 #include "exact/BigNumber.h"
 
@@ -61,6 +62,55 @@ double Round(const ExactInput& x, const Big& a0, const Big& b0, const SignedBig&
 
 }  // namespace
 
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+Wide Gcd(Wide a, Wide b) {
+    while (b != 0) {
+        const Wide t = a % b;
+        a = b;
+        b = t;
+    }
+    return a;
+}
+
+bool PowerOfTwo(Wide x) {
+    return x != 0 && (x & (x - 1)) == 0;
+}
+
+int Log2(Wide x) {
+    int n = 0;
+    while (x > 1) {
+        x >>= 1;
+        ++n;
+    }
+    return n;
+}
+
+}  // namespace
+
+ExactRatio ExactRatioOf(int from, int to) {
+    const ExactDetail& a = ExactDetailOf(from);
+    const ExactDetail& b = ExactDetailOf(to);
+    if (a.denominator == 0 || b.denominator == 0)
+        return ExactRatio{RatioKind::kGeneral, 0.0};
+    // ratio = (na / da) / (nb / db) = (na * db) / (da * nb)
+    Wide n = static_cast<Wide>(a.numerator) * b.denominator;
+    Wide d = static_cast<Wide>(a.denominator) * b.numerator;
+    const Wide g = Gcd(n, d);
+    n /= g;
+    d /= g;
+    const Wide limit = Wide(1) << 53;
+    if (PowerOfTwo(d) && n < limit)
+        return ExactRatio{RatioKind::kMultiply,
+                          ldexp(static_cast<double>(static_cast<uint64_t>(n)), -Log2(d))};
+    if (PowerOfTwo(n) && d < limit)
+        return ExactRatio{RatioKind::kDivide,
+                          ldexp(static_cast<double>(static_cast<uint64_t>(d)), -Log2(n))};
+    return ExactRatio{RatioKind::kGeneral, 0.0};
+}
+
 unsigned long UndecidedPiRoundings() {
     return g_undecidedPi.load();
 }
@@ -68,7 +118,9 @@ unsigned long FallbackConversions() {
     return g_fallbacks.load();
 }
 
-ExactSide SideOf(int code) {
+namespace {
+
+ExactSide ReadSide(int code) {
     ExactSide side;
     side.numerator = Big::FromHex(ExactTextOf(code, kFactorNumerator));
     side.denominator = Big::FromHex(ExactTextOf(code, kFactorDenominator));
@@ -76,6 +128,23 @@ ExactSide SideOf(int code) {
     side.offsetNumerator = SignedBig::FromSignedHex(ExactTextOf(code, kOffsetNumerator));
     side.offsetDenominator = Big::FromHex(ExactTextOf(code, kOffsetDenominator));
     return side;
+}
+
+}  // namespace
+
+const ExactSide& SideOf(int code) {
+    // Every unit's side, read once on the first fallback.
+    static const std::vector<ExactSide> sides = [] {
+        std::vector<ExactSide> all(kTableRows * kUnitsPerRow);
+        for (unsigned i = 0; i < all.size(); ++i) {
+            const int c = static_cast<int>((i >> kUnitsPerRowShift) << kGroupShift |
+                                           (i & (kUnitsPerRow - 1)));
+            if (ExactEntryOf(c).factorHigh != 0.0)
+                all[i] = ReadSide(c);
+        }
+        return all;
+    }();
+    return sides[ExactIndexOf(code)];
 }
 
 ExactInput ExactInput::Of(double value) {
@@ -209,6 +278,13 @@ double ConvertUnits(double value, int from, int to, bool offsets) {
         const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
         if (ProductDecided(value, ratio, result))
             return result;
+        // Undecided: most often a tie of a ratio that is exactly a double
+        // (yard to foot, 3), which one IEEE operation rounds correctly.
+        const ExactRatio exact = ExactRatioOf(from, to);
+        if (exact.kind == RatioKind::kMultiply)
+            return value * exact.number;
+        if (exact.kind == RatioKind::kDivide)
+            return value / exact.number;
     }
     return ConvertExactly(value, SideOf(from), SideOf(to), linear);
 }
@@ -220,6 +296,17 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
     if (linear) {
         for (size_t i = 0; i < count; ++i)
             results[i] = ConvertUnits(values[i], from, to, true);
+        return;
+    }
+    const ExactRatio exact = ExactRatioOf(from, to);
+    if (exact.kind == RatioKind::kMultiply) {
+        for (size_t i = 0; i < count; ++i)
+            results[i] = values[i] * exact.number;
+        return;
+    }
+    if (exact.kind == RatioKind::kDivide) {
+        for (size_t i = 0; i < count; ++i)
+            results[i] = values[i] / exact.number;
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));

@@ -108,6 +108,18 @@ __attribute__((always_inline)) inline bool ProductDecided(double value, const Ra
            Decided(high, low, fabs(high) * 0x1p-100);
 }
 
+/// A ratio of two factors that is exactly a double, or whose reciprocal is:
+/// then one IEEE multiplication (or division), correctly rounded by itself,
+/// gives the exact path's result for every value, zeros, subnormals,
+/// infinities and NaN included. kGeneral for any other ratio.
+enum class RatioKind { kGeneral, kMultiply, kDivide };
+struct ExactRatio {
+    RatioKind kind;
+    double number;  ///< the ratio (kMultiply) or its reciprocal (kDivide)
+};
+/// From the units' 64-bit numerators and denominators, where they have them.
+ExactRatio ExactRatioOf(int from, int to);
+
 /// One side of a conversion as the fallback reads it: the factor
 /// numerator / denominator * pi^pi and the offset (signed) numerator /
 /// denominator, exactly.
@@ -120,7 +132,7 @@ struct ExactSide {
 };
 
 /// A catalogue unit's side, from the table's texts.
-ExactSide SideOf(int code);
+const ExactSide& SideOf(int code);
 
 /// A value to convert exactly: (-1)^negative * mantissa * 2^twos * 10^tens.
 struct ExactInput {

@@ -15,11 +15,13 @@ struct Unit {
     double fh, fl, ih, il, oh, ol;
     int pi;
     unsigned texts;
+    uint64_t numerator;
+    uint64_t denominator;
 };
 
 constexpr Unit kUnits[] = {
-#define EXACT_UNIT(code, fh, fl, ih, il, oh, ol, pi, texts) \
-    {code, fh, fl, ih, il, oh, ol, pi, texts},
+#define EXACT_UNIT(code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator) \
+    {code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator},
 #include "exact/ExactValues.inc"
 };
 
@@ -53,7 +55,8 @@ constexpr ExactTableData MakeTable() {
             ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
         table.entries[index] =
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
-        table.details[index] = ExactDetail{unit.oh, unit.ol, unit.pi, unit.texts};
+        table.details[index] =
+            ExactDetail{unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator};
     }
     return table;
 }

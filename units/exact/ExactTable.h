@@ -8,6 +8,7 @@
 #define TIVOLEN_UNITS_EXACT_EXACTTABLE_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include "api/DirectTable.h"
 
@@ -46,6 +47,10 @@ struct ExactDetail {
     double offsetLow;
     int pi;          ///< the factor is a rational times pi^pi
     unsigned texts;  ///< offset of the unit's seven texts in kExactTexts
+    /// The factor as numerator / denominator where both fit 64 bits and it
+    /// has no pi; both 0 otherwise.
+    uint64_t numerator;
+    uint64_t denominator;
 };
 
 struct ExactTableData {
