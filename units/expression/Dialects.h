@@ -23,9 +23,10 @@ struct DialectAtom {
         kRefused,  ///< an atom of the dialect that no factor converts
     };
     Kind kind;
-    double factor;                    ///< kValue: SI value = value * factor
-    int tag[7];                       ///< kValue: the dimension
-    int unit;                         ///< kUnit: the unit type
+    double factor;  ///< kValue: SI value = value * factor * 10^tens
+    int tens;       ///< kValue: a power of ten kept apart, so that powers of ten stay exact
+    int tag[7];     ///< kValue: the dimension
+    int unit;       ///< kUnit: the unit type
     UnitExpression::Problem problem;  ///< kRefused: why (eSpecialUnit, eArbitraryUnit)
 };
 

@@ -3,6 +3,7 @@
 #include "expression/Parser.h"
 
 #include <math.h>
+#include <stdlib.h>
 #include <wchar.h>
 
 #include <string>
@@ -83,7 +84,38 @@ struct Value {
     bool number;  // one number as written, without a power
     size_t numberBegin;
     size_t numberEnd;
+    // UCUM: the value is unit × 10^tens, so that powers of ten (prefixes,
+    // "10*3") stay exact until the end: "10*3/uL" is 1e12 exactly.
+    long tens;
 };
+
+// m × 10^tens, correctly rounded from the shortest decimal of m.
+double ScaleByTens(double m, long tens) {
+    if (tens == 0 || !isfinite(m) || m == 0.0)
+        return m;
+    char text[64];
+    const std::to_chars_result written = ToChars(text, text + 32, m);
+    std::string decimal(text, written.ptr);
+    long exponent = tens;
+    const size_t e = decimal.find_first_of("eE");
+    if (e != std::string::npos) {
+        exponent += strtol(decimal.c_str() + e + 1, nullptr, 10);
+        decimal.erase(e);
+    }
+    // Far beyond the doubles either way: no need to write the exponent out.
+    if (exponent > 100000 || exponent < -100000)
+        return exponent > 0 ? HUGE_VAL : 0.0;
+    decimal += "e" + std::to_string(exponent);
+    double value = 0.0;
+    return ReadDecimal(decimal.data(), decimal.data() + decimal.size(), value) ? value : m;
+}
+
+GenericConverter Scaled(const GenericConverter& unit, long tens) {
+    if (tens == 0)
+        return unit;
+    const double factor = ScaleByTens(ConverterAccess::Factor(unit), tens);
+    return GenericConverter(factor, unit.GetDimTag());
+}
 
 bool InRange(const GenericConverter& unit) {
     const double factor = ConverterAccess::Factor(unit);
@@ -114,10 +146,11 @@ struct Found {
     const int* candidates;
     size_t candidateCount;
     E::Problem problem;
+    long tens;
 };
 
 Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length) {
-    Found found = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord};
+    Found found = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord, 0};
     if (dialect == E::eDialectDefault) {
         const WordMatch match = ResolveWord(word, length);
         if (match.kind == WordMatch::kUnit) {
@@ -142,6 +175,7 @@ Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length) {
         case DialectAtom::kValue:
             found.kind = Found::kValue;
             found.value = GenericConverter(atom.factor, atom.tag);
+            found.tens = atom.tens;
             break;
         case DialectAtom::kRefused:
             found.kind = Found::kRefused;
@@ -171,7 +205,7 @@ public:
             Fail(E::eEmptyText, 0, 0);
             return;
         }
-        Value value = {GenericConverter(1.0), 0, false, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
         if (!Product(0, value))
             return;
         if (m_token.kind == kClose) {
@@ -210,7 +244,7 @@ private:
                 return;
             }
         }
-        ExpressionAccess::Accept(m_out, value.unit, value.atom);
+        ExpressionAccess::Accept(m_out, Scaled(value.unit, value.tens), value.atom);
     }
 
     // Appends a code point to a word as wchar_t code units: a surrogate pair
@@ -245,7 +279,7 @@ private:
         const WordMatch match = ResolveWord(word, length);
         if (match.kind != WordMatch::kUnit)
             return false;
-        Value value = {GenericConverter(1.0), 0, false, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
         if (!Atom(match.unit, 0, m_text.size, value))
             return true;
         Finish(value);
@@ -280,17 +314,18 @@ private:
             if (divided && IsMultiplication(op))
                 return Fail(E::eAmbiguousProduct, op);
             divided = divided || op.kind == kDivide;
-            Value right = {GenericConverter(1.0), 0, false, 0, 0};
+            Value right = {GenericConverter(1.0), 0, false, 0, 0, 0};
             if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
                 return false;
             if (value.number && right.number && IsMultiplication(op))
                 return Fail(E::eAmbiguousNumbers, value.numberBegin, right.numberEnd);
             value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
+            value.tens = op.kind == kDivide ? value.tens - right.tens : value.tens + right.tens;
             value.atom = 0;
             value.number = false;
             if (!WithinExponentBound(value.unit))
                 return Fail(E::eExponentOutOfRange, op);
-            if (!InRange(value.unit))
+            if (!InRange(Scaled(value.unit, value.tens)))
                 return Fail(E::eFactorOutOfRange, op);
         }
     }
@@ -321,6 +356,7 @@ private:
                 // An annotation alone counts as 1.
                 value.unit = GenericConverter(1.0);
                 value.atom = 0;
+                value.tens = 0;
                 Advance();
                 return SkipAnnotation();
             case kOpen: {
@@ -390,9 +426,10 @@ private:
         if (exponent < 0)
             power = GenericConverter(1.0) / power;
         value.unit = power;
+        value.tens *= exponent;
         value.atom = 0;
         value.number = false;
-        if (!InRange(value.unit))
+        if (!InRange(Scaled(value.unit, value.tens)))
             return Fail(E::eFactorOutOfRange, at);
         return true;
     }
@@ -413,6 +450,7 @@ private:
             return Fail(problem, token);
         value.unit = GenericConverter(number);
         value.atom = 0;
+        value.tens = 0;
         // A bare number until a power follows; a product of two is refused.
         value.number = true;
         value.numberBegin = token.begin;
@@ -427,6 +465,7 @@ private:
         // A linear unit takes part with its factor and tag, as in the catalogue's definitions.
         value.unit = GenericConverter(numbers.factor, numbers.tag);
         value.atom = unit;
+        value.tens = 0;
         if (m_noted != nullptr) {
             if (const char* note = NoteOf(unit)) {
                 if (m_noted->count < m_noted->capacity && m_noted->atoms != nullptr) {
@@ -444,6 +483,7 @@ private:
         if (found.kind == Found::kUnit)
             return Atom(found.unit, begin, end, value);
         value.unit = found.value;
+        value.tens = found.tens;
         value.atom = 0;
         return true;
     }
@@ -529,7 +569,7 @@ private:
     bool Word(const Token& token, Value& value, bool& powered) {
         wchar_t word[kLongestWord];
         size_t length = 0;
-        const Found none = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord};
+        const Found none = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord, 0};
         if (!Collect(token.begin, token.end, word, length))
             return Refuse(none, token.begin, token.end);
         const Found whole = LookUp(m_dialect, word, length);

@@ -7,8 +7,8 @@ namespace units {
 namespace expression {
 
 DialectAtom UdunitsAtom(const wchar_t*, size_t) {
-    DialectAtom atom = {
-        DialectAtom::kNone, 0.0, {0, 0, 0, 0, 0, 0, 0}, 0, UnitExpression::eUnknownWord};
+    DialectAtom atom = {DialectAtom::kNone,    0.0, 0,
+                        {0, 0, 0, 0, 0, 0, 0}, 0,   UnitExpression::eUnknownWord};
     return atom;
 }
 
