@@ -322,7 +322,11 @@ private:
 
     Token Word(Token token) {
         token.kind = kWord;
-        token.end = m_at = Run(token.begin, [](char32_t c) { return IsWordCharacter(c); });
+        // A point ends a UDUNITS word: it multiplies there ("m.s-1").
+        const bool udunits = m_dialect == E::eDialectUdunits;
+        token.end = m_at = Run(token.begin, [udunits](char32_t c) {
+            return IsWordCharacter(c) && !(udunits && c == U'.');
+        });
         return token;
     }
 
