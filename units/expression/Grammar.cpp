@@ -297,6 +297,10 @@ private:
         if (!leading && !Factor(depth, nullptr, value))
             return false;
         bool divided = false;
+        // The last factor, when it was a bare number: two such multiplied are
+        // refused wherever they stand ("m*10*3" too).
+        bool lastNumber = !leading && value.number;
+        size_t lastBegin = value.numberBegin;
         for (;;) {
             const Token op = m_token;
             if (op.kind == kBad)
@@ -310,15 +314,19 @@ private:
             } else {
                 return true;
             }
-            // After a solidus a multiplication may end the divisor or not.
-            if (divided && IsMultiplication(op))
+            // After a solidus a multiplication may end the divisor or not;
+            // UCUM alone says which (left to right: its own definitions
+            // write "/[pi].A/m").
+            if (divided && IsMultiplication(op) && m_dialect != E::eDialectUcum)
                 return Fail(E::eAmbiguousProduct, op);
             divided = divided || op.kind == kDivide;
             Value right = {GenericConverter(1.0), 0, false, 0, 0, 0};
             if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
                 return false;
-            if (value.number && right.number && IsMultiplication(op))
-                return Fail(E::eAmbiguousNumbers, value.numberBegin, right.numberEnd);
+            if (lastNumber && right.number && IsMultiplication(op))
+                return Fail(E::eAmbiguousNumbers, lastBegin, right.numberEnd);
+            lastNumber = right.number;
+            lastBegin = right.numberBegin;
             value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
             value.tens = op.kind == kDivide ? value.tens - right.tens : value.tens + right.tens;
             value.atom = 0;

@@ -357,6 +357,12 @@ private:
             if (Spells(token, word))
                 return Bad(E::eSpecialUnit, token.begin, m_text.size);
         }
+        // A logarithm of a reference: "lg(re 1 mW)", "ln(re 1 m)".
+        const char* const logarithms[] = {"lg", "ln", "lb", "log"};
+        for (const char* word : logarithms) {
+            if (Spells(token, word) && Peek(SkipSpaces(token.end)) == U'(')
+                return Bad(E::eSpecialUnit, token.begin, m_text.size);
+        }
         return token;
     }
 
