@@ -1,4 +1,4 @@
-// unit-codes QUDT_TSV IFC_TSV CURATED_TSV [FILE]
+// unit-codes [--report] [FILE]
 //
 // Writes units/interchange/CodeTable.inc, the library's table of what each
 // catalogue unit is called in other systems (UCUM, UN/ECE Rec 20, QUDT, IFC,
@@ -8,9 +8,11 @@
 // the same dimension and zero point, the same factor (exact within 1e-12,
 // approximate otherwise) and a label that says so. Where the labels differ
 // but the unit is the same, or a code must not be attached although the
-// numbers agree, curated.tsv says so, with the reason. Writes to FILE (else
-// standard output); exits 1, writing nothing, on anything it cannot account
-// for. What it matched and left out goes to standard error with --report.
+// numbers agree, curated.tsv says so, with the reason. Reads the files of
+// the source tree it was built from; writes to FILE (else standard output);
+// exits 1, writing nothing, on anything it cannot account for. What it
+// matched approximately, left out or gave to one of two units goes to
+// standard error with --report.
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -517,8 +519,8 @@ int main(int argc, char** argv) {
     const bool report = !args.empty() && args[0] == "--report";
     if (report)
         args.erase(args.begin());
-    if (args.size() != 3 && args.size() != 4) {
-        std::cerr << "usage: unit-codes [--report] QUDT_TSV IFC_TSV CURATED_TSV [FILE]\n";
+    if (args.size() > 1) {
+        std::cerr << "usage: unit-codes [--report] [FILE]\n";
         return 2;
     }
     std::ostringstream text;
@@ -526,9 +528,10 @@ int main(int argc, char** argv) {
         const CatalogueModel catalogue;
         if (!catalogue.Problems().empty())
             throw Failure{catalogue.Problems().front()};
-        const std::vector<QudtUnit> qudt = tivolen::reference::ReadQudt(args[0]);
-        const std::vector<IfcEntry> ifc = tivolen::reference::ReadIfc(args[1]);
-        const std::vector<Curated> curated = ReadCurated(args[2]);
+        const std::string data = TIVOLEN_INTERCHANGE_DATA;
+        const std::vector<QudtUnit> qudt = tivolen::reference::ReadQudt(data + "/qudt-units.tsv");
+        const std::vector<IfcEntry> ifc = tivolen::reference::ReadIfc(data + "/ifc-units.tsv");
+        const std::vector<Curated> curated = ReadCurated(TIVOLEN_UNIT_CODES_CURATED);
         Matcher matcher(catalogue, qudt, ifc, curated, report ? &std::cerr : nullptr);
         Write(text, matcher.Run());
     } catch (const Failure& failure) {
@@ -538,16 +541,16 @@ int main(int argc, char** argv) {
         std::cerr << "unit-codes: " << e.what() << "\n";
         return 1;
     }
-    if (args.size() == 3) {
+    if (args.empty()) {
         std::cout << text.str();
         std::cout.flush();
         return std::cout ? 0 : 1;
     }
-    std::ofstream file(args[3], std::ios::binary | std::ios::trunc);
+    std::ofstream file(args[0], std::ios::binary | std::ios::trunc);
     file << text.str();
     file.close();
     if (!file) {
-        std::cerr << "unit-codes: cannot write " << args[3] << "\n";
+        std::cerr << "unit-codes: cannot write " << args[0] << "\n";
         return 1;
     }
     return 0;
