@@ -299,7 +299,7 @@ enum {
     TVU_CODES_REC20 = 2,  /* UN/ECE Recommendation 20 common codes: "MTR", "KGM" */
     TVU_CODES_QUDT = 3,   /* QUDT unit identifiers: "M", "FT", "DEG_C" */
     TVU_CODES_IFC = 4,    /* IFC: "METRE", "MILLI METRE" (prefix, space, name), "foot" */
-    TVU_CODES_UDUNITS = 5 /* UDUNITS-2 strings: "m", "ft", "°C" (UTF-8) */
+    TVU_CODES_UDUNITS = 5 /* UDUNITS-2 strings: "m", "ft", "lbf" */
 };
 
 /* How exactly a code names its unit. */
