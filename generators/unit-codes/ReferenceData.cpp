@@ -1,8 +1,10 @@
 #include "ReferenceData.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <stdexcept>
 
@@ -151,6 +153,102 @@ std::vector<IfcEntry> ReadIfc(const std::string& path) {
         entries.push_back(entry);
     }
     return entries;
+}
+
+UcumAtoms ReadUcumAtoms(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw std::runtime_error(path + ": cannot be read");
+    const std::string xml((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    UcumAtoms out;
+    // The start tags: <prefix Code="k" ...>, <base-unit Code="m" ...>,
+    // <unit Code="[ft_i]" ... isMetric="no" ...>.
+    for (size_t at = xml.find('<'); at != std::string::npos; at = xml.find('<', at + 1)) {
+        const size_t end = xml.find('>', at);
+        if (end == std::string::npos)
+            break;
+        const std::string tag = xml.substr(at + 1, end - at - 1);
+        const size_t space = tag.find(' ');
+        const std::string element = tag.substr(0, space);
+        if (element != "prefix" && element != "base-unit" && element != "unit")
+            continue;
+        const size_t code = tag.find(" Code=\"");
+        if (code == std::string::npos)
+            throw std::runtime_error(path + ": a <" + element + "> without a Code");
+        const size_t begin = code + 7;
+        const std::string value = tag.substr(begin, tag.find('"', begin) - begin);
+        if (element == "prefix")
+            out.prefixes.push_back(value);
+        else
+            out.atoms[value] =
+                element == "base-unit" || tag.find(" isMetric=\"yes\"") != std::string::npos;
+    }
+    if (out.atoms.size() < 100 || out.prefixes.size() < 20)
+        throw std::runtime_error(path + ": fewer atoms or prefixes than UCUM has");
+    return out;
+}
+
+namespace {
+
+bool IsUcumTerm(const UcumAtoms& ucum, std::string term) {
+    // An annotation counts as 1; one after an atom belongs to it.
+    const size_t brace = term.find('{');
+    if (brace != std::string::npos) {
+        if (term.back() != '}' || term.find('}') != term.size() - 1)
+            return false;
+        term.erase(brace);
+        if (term.empty())
+            return true;
+    }
+    // The exponent: trailing digits with an optional sign, after an atom
+    // that does not end in a digit itself ("[in_i'H2O]" ends in "]").
+    size_t digits = term.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(term[digits - 1])))
+        --digits;
+    if (digits == 0)
+        return true;  // a number
+    if (term.compare(0, 3, "10*") == 0 || term.compare(0, 3, "10^") == 0) {
+        const std::string rest = term.substr(3);
+        return !rest.empty() && rest.find_first_not_of("+-0123456789") == std::string::npos;
+    }
+    if (digits < term.size() && (term[digits - 1] == '-' || term[digits - 1] == '+'))
+        --digits;
+    const std::string atom = term.substr(0, digits);
+    if (ucum.atoms.count(atom) != 0)
+        return true;
+    for (const std::string& prefix : ucum.prefixes) {
+        if (atom.size() > prefix.size() && atom.compare(0, prefix.size(), prefix) == 0) {
+            const auto found = ucum.atoms.find(atom.substr(prefix.size()));
+            if (found != ucum.atoms.end() && found->second)
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+bool UsesUcumAtoms(const UcumAtoms& ucum, const std::string& code) {
+    if (code.empty())
+        return false;
+    size_t begin = code[0] == '/' ? 1 : 0;
+    for (;;) {
+        // The next "." or "/" outside brackets and braces.
+        size_t end = begin;
+        int depth = 0;
+        while (end < code.size() && (depth > 0 || (code[end] != '.' && code[end] != '/'))) {
+            if (code[end] == '[' || code[end] == '{')
+                ++depth;
+            else if (code[end] == ']' || code[end] == '}')
+                --depth;
+            ++end;
+        }
+        if (end == begin || !IsUcumTerm(ucum, code.substr(begin, end - begin)))
+            return false;
+        if (end == code.size())
+            return true;
+        begin = end + 1;
+    }
 }
 
 bool IfcDimension(const std::string& typeOrName, Dimension& dimension) {

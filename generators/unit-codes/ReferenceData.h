@@ -6,6 +6,7 @@
 #define TIVOLEN_UNITS_GENERATORS_REFERENCEDATA_H
 
 #include <array>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,10 +44,24 @@ struct IfcEntry {
     Dimension dimension{};
 };
 
+/// The atoms of ucum-essence.xml: every base unit and unit by its code,
+/// with whether it is metric (takes a prefix), and the prefixes.
+struct UcumAtoms {
+    std::map<std::string, bool> atoms;  ///< code -> metric
+    std::vector<std::string> prefixes;
+};
+
 /// Read the files; throw std::runtime_error naming the file and line of
 /// anything that cannot be read.
 std::vector<QudtUnit> ReadQudt(const std::string& path);
 std::vector<IfcEntry> ReadIfc(const std::string& path);
+UcumAtoms ReadUcumAtoms(const std::string& path);
+
+/// True when every term of a UCUM code is an atom of the essence, a metric
+/// atom with a prefix, a number (10*3) or an annotation, each with an
+/// optional integer exponent, joined by "." and "/" (one leading "/" too).
+/// A check of the atoms a code uses, not a reading of its value.
+bool UsesUcumAtoms(const UcumAtoms& ucum, const std::string& code);
 
 /// The dimension of an IFC unit type (LENGTHUNIT is L) or SI unit name
 /// (NEWTON is L·M·T^-2); false for one the file does not use.

@@ -180,9 +180,9 @@ struct Attachment {
 class Matcher {
 public:
     Matcher(const CatalogueModel& catalogue, const std::vector<QudtUnit>& qudt,
-            const std::vector<IfcEntry>& ifc, const std::vector<Curated>& curated,
-            std::ostream* report)
-        : m_catalogue(catalogue), m_qudt(qudt), m_ifc(ifc), m_report(report) {
+            const std::vector<IfcEntry>& ifc, const tivolen::reference::UcumAtoms& ucum,
+            const std::vector<Curated>& curated, std::ostream* report)
+        : m_catalogue(catalogue), m_qudt(qudt), m_ifc(ifc), m_ucum(ucum), m_report(report) {
         for (const UnitInfo& unit : catalogue.Units())
             m_byName[unit.name] = &unit;
         for (const Curated& c : curated) {
@@ -310,8 +310,15 @@ private:
                 {kUcum, &q.ucum}, {kRec20, &q.rec20}, {kUdunits, &q.udunits}};
             for (const auto& column : columns) {
                 for (const std::string& code : *column.second) {
-                    if (disputed.count(std::make_pair(column.first, code)) == 0)
-                        Add(a.unit->code, column.first, a.mark, code, r, q.id);
+                    if (disputed.count(std::make_pair(column.first, code)) != 0)
+                        continue;
+                    // QUDT writes a few UCUM codes of atoms UCUM does not
+                    // have ([ozf_av], VA): those are no UCUM codes.
+                    if (column.first == kUcum && !tivolen::reference::UsesUcumAtoms(m_ucum, code)) {
+                        Say("not UCUM: " + code + " of QUDT " + q.id);
+                        continue;
+                    }
+                    Add(a.unit->code, column.first, a.mark, code, r, q.id);
                 }
             }
         }
@@ -453,6 +460,7 @@ private:
     const CatalogueModel& m_catalogue;
     const std::vector<QudtUnit>& m_qudt;
     const std::vector<IfcEntry>& m_ifc;
+    const tivolen::reference::UcumAtoms& m_ucum;
     std::ostream* m_report;
     std::map<std::string, const UnitInfo*> m_byName;
     std::map<std::string, Curated> m_curated;
@@ -531,8 +539,10 @@ int main(int argc, char** argv) {
         const std::string data = TIVOLEN_INTERCHANGE_DATA;
         const std::vector<QudtUnit> qudt = tivolen::reference::ReadQudt(data + "/qudt-units.tsv");
         const std::vector<IfcEntry> ifc = tivolen::reference::ReadIfc(data + "/ifc-units.tsv");
+        const tivolen::reference::UcumAtoms ucum =
+            tivolen::reference::ReadUcumAtoms(data + "/ucum-essence.xml");
         const std::vector<Curated> curated = ReadCurated(TIVOLEN_UNIT_CODES_CURATED);
-        Matcher matcher(catalogue, qudt, ifc, curated, report ? &std::cerr : nullptr);
+        Matcher matcher(catalogue, qudt, ifc, ucum, curated, report ? &std::cerr : nullptr);
         Write(text, matcher.Run());
     } catch (const Failure& failure) {
         std::cerr << "unit-codes: " << failure.message << "\n";

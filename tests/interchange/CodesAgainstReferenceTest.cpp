@@ -39,6 +39,12 @@ const std::vector<IfcEntry>& Ifc() {
     return entries;
 }
 
+const tivolen::reference::UcumAtoms& Ucum() {
+    static const tivolen::reference::UcumAtoms atoms =
+        tivolen::reference::ReadUcumAtoms(kData + "/ucum-essence.xml");
+    return atoms;
+}
+
 const CatalogueModel& Catalogue() {
     static const CatalogueModel model;
     return model;
@@ -211,6 +217,32 @@ TEST(CodesAgainstReference, EverySourceCodeTheLibraryReadsNamesAnAgreeingUnit) {
         }
     }
     EXPECT_GT(read, 1000u);
+}
+
+// QUDT writes a few UCUM codes UCUM does not define; the table holds only
+// codes made of the atoms of ucum-essence.xml.
+TEST(CodesAgainstReference, UcumCodesUseOnlyAtomsOfTheEssence) {
+    struct Case {
+        const char* code;
+        bool ucum;
+    };
+    const Case cases[] = {
+        {"[ft_i]", true},     {"mm[Hg]", true},  {"10*3/uL", true},    {"kg/m2", true},
+        {"/min", true},       {"{count}", true}, {"Cel", true},        {"m.s-2", true},
+        {"[in_i'H2O]", true}, {"VA", false},     {"k[lbf_av]", false}, {"[ozf_av]", false},
+        {"m''", false},       {"", false},       {"m..s", false},      {"10*", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.ucum, tivolen::reference::UsesUcumAtoms(Ucum(), c.code)) << c.code;
+    size_t checked = 0;
+    for (const UnitInfo& unit : Catalogue().Units()) {
+        if (const char* code = UnitCodes::GetCode(unit.code, UnitCodes::kUcum)) {
+            EXPECT_TRUE(tivolen::reference::UsesUcumAtoms(Ucum(), code))
+                << unit.name << " " << code;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 300u);
 }
 
 // The odd units of the catalogue keep the codes that name them and no other.

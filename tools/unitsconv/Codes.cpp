@@ -1,8 +1,11 @@
 #include "Codes.h"
 
+#include <stdio.h>
+
 #include <tivolen/units/Units.h>
 
 #include "CatalogueJson.h"
+#include "CodesText.h"
 #include "Messages.h"
 #include "Numbers.h"
 #include "Tool.h"
@@ -13,23 +16,9 @@ namespace {
 
 using tivolen::platform::core::units::eOk;
 using tivolen::platform::core::units::UnitCodes;
-
-struct SystemName {
-    int system;
-    const char* word;   // on the command line and in JSON
-    const char* title;  // in text
-};
-const SystemName kSystems[] = {
-    {UnitCodes::kUcum, "ucum", "UCUM"},          {UnitCodes::kRec20, "rec20", "Rec 20"},
-    {UnitCodes::kQudt, "qudt", "QUDT"},          {UnitCodes::kIfc, "ifc", "IFC"},
-    {UnitCodes::kUdunits, "udunits", "UDUNITS"},
-};
-
-const char* ExactnessWord(int exactness) {
-    return exactness == UnitCodes::kExact         ? "exact"
-           : exactness == UnitCodes::kApproximate ? "approximate"
-                                                  : "label-only";
-}
+using tivolen::tools::CodeSystemName;
+using tivolen::tools::ExactnessWord;
+using tivolen::tools::kCodeSystemNames;
 
 struct Reference {
     int exactness = 0;
@@ -38,60 +27,18 @@ struct Reference {
     double difference = 0.0;
 };
 
-bool ReferenceOf(int unit, int system, Reference& r) {
-    return UnitCodes::GetReference(unit, system, r.exactness, r.factor, r.offset, r.difference) ==
-           eOk;
-}
-
-// "+8.84e-07": the relative difference to three digits, signed.
-std::string Difference(double difference) {
-    char text[32];
-    snprintf(text, sizeof text, "%+.3g", difference);
-    return text;
-}
-
-}  // namespace
-
-int CodeSystemOf(const std::string& word) {
-    for (const SystemName& s : kSystems) {
-        if (word == s.word)
-            return s.system;
-    }
-    return 0;
-}
-
-std::string CodeSystemWords() {
-    return "ucum, rec20, qudt, ifc or udunits";
-}
-
-std::string CodesLine(int unit) {
-    std::string line;
-    for (const SystemName& s : kSystems) {
-        const char* code = UnitCodes::GetCode(unit, s.system);
-        Reference r;
-        if (code == nullptr || !ReferenceOf(unit, s.system, r))
-            continue;
-        if (!line.empty())
-            line += ", ";
-        line += std::string(s.title) + " " + code;
-        if (r.exactness == UnitCodes::kApproximate)
-            line += " (approximate: factor " + NumberText(r.factor) + ", " +
-                    Difference(r.difference) + ")";
-        else if (r.exactness == UnitCodes::kLabelOnly)
-            line += " (label only: factor " + NumberText(r.factor) + ")";
-    }
-    return line;
-}
-
-void WriteSystemCode(Json& json, int unit, int system) {
+Reference ReferenceOf(int unit, int system) {
     Reference r;
-    ReferenceOf(unit, system, r);
+    UnitCodes::GetReference(unit, system, r.exactness, r.factor, r.offset, r.difference);
+    return r;
+}
+
+// One system's code of the unit: {"system": ..., "code": ..., ...}.
+void WriteSystemCode(Json& json, int unit, const CodeSystemName& system) {
+    const Reference r = ReferenceOf(unit, system.system);
     json.BeginObject();
-    for (const SystemName& s : kSystems) {
-        if (s.system == system)
-            json.Key("system").String(s.word);
-    }
-    json.Key("code").String(UnitCodes::GetCode(unit, system));
+    json.Key("system").String(system.word);
+    json.Key("code").String(UnitCodes::GetCode(unit, system.system));
     json.Key("exactness").String(ExactnessWord(r.exactness));
     json.Key("factor").Number(r.factor);
     json.Key("offset").Number(r.offset);
@@ -99,25 +46,31 @@ void WriteSystemCode(Json& json, int unit, int system) {
     json.EndObject();
 }
 
+}  // namespace
+
 void WriteCodes(Json& json, int unit) {
     json.BeginObject();
-    for (const SystemName& s : kSystems) {
+    for (const CodeSystemName& s : kCodeSystemNames) {
         if (UnitCodes::GetCode(unit, s.system) == nullptr)
             continue;
         json.Key(s.word);
-        WriteSystemCode(json, unit, s.system);
+        WriteSystemCode(json, unit, s);
     }
     json.EndObject();
 }
 
-// unitsconv code SYSTEM TEXT: the unit a code of another system names.
+// unitsconv code SYSTEM CODE: the unit a code of another system names.
 int Tool::Code(const Operands& operands) {
-    const int system = CodeSystemOf(operands[0]);
-    if (system == 0)
-        return Usage("no code system " + operands[0] + ": give " + CodeSystemWords());
+    const CodeSystemName* system = nullptr;
+    for (const CodeSystemName& s : kCodeSystemNames) {
+        if (operands[0] == s.word)
+            system = &s;
+    }
+    if (system == nullptr)
+        return Usage("no code system " + operands[0] + ": give ucum, rec20, qudt, ifc or udunits");
     int unit = 0;
     int exactness = 0;
-    if (UnitCodes::FromCode(operands[1].c_str(), system, unit, exactness) != eOk) {
+    if (UnitCodes::FromCode(operands[1].c_str(), system->system, unit, exactness) != eOk) {
         Error("no unit has the " + operands[0] + " code " + operands[1]);
         return kFailed;
     }
@@ -128,17 +81,19 @@ int Tool::Code(const Operands& operands) {
             json.Key("unit");
             WriteCode(json, unit, name);
             json.Key("reference");
-            WriteSystemCode(json, unit, system);
+            WriteSystemCode(json, unit, *system);
             json.EndObject();
         });
         return kSucceeded;
     }
-    Reference r;
-    ReferenceOf(unit, system, r);
     std::string line = name + " (" + Hex(unit) + "), " + ExactnessWord(exactness);
-    if (exactness != UnitCodes::kExact)
-        line += ": the " + operands[0] + " factor is " + NumberText(r.factor) + " (" +
-                Difference(r.difference) + ")";
+    if (exactness != UnitCodes::kExact) {
+        const Reference r = ReferenceOf(unit, system->system);
+        char difference[32];
+        snprintf(difference, sizeof difference, "%+.3g", r.difference);
+        line +=
+            ": the " + operands[0] + " factor is " + NumberText(r.factor) + " (" + difference + ")";
+    }
     m_out.Put(line + "\n");
     return kSucceeded;
 }

@@ -6,6 +6,7 @@
 
 #include "CatalogueJson.h"
 #include "Codes.h"
+#include "CodesText.h"
 #include "Columns.h"
 #include "Messages.h"
 #include "Numbers.h"
@@ -208,7 +209,7 @@ int Tool::Info(const Operands& operands) {
               Catalogue::NameOf(preferred) + ")\n");
     if (!note.empty())
         m_out.Put("  note:       " + note + "\n");
-    const std::string codes = CodesLine(unit.code);
+    const std::string codes = tivolen::tools::CodesText(unit.code, false);
     if (!codes.empty())
         m_out.Put("  codes:      " + codes + "\n");
     m_out.Put("  converts into: " + Joined(intoNames) +
