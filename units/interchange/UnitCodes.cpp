@@ -9,7 +9,7 @@
 
 #include <tivolen/units/UnitsHost.h>
 
-#include "text/Utf8.h"
+#include "core/Utf8.h"
 
 namespace tivolen {
 namespace platform {
@@ -129,7 +129,7 @@ ErrorCode UnitCodes::FromCode(const wchar_t* text, int system, int& unit, int& e
     }
     std::string utf8;
     size_t bad = 0;
-    if (!text::WideToUtf8(text, length, utf8, nullptr, bad))
+    if (!utf::WideToUtf8(text, length, utf8, nullptr, bad))
         return eFailed;
     return FromCode(utf8.c_str(), system, unit, exactness);
 }
