@@ -132,8 +132,8 @@ std::string Generate() {
     OwnTable own;
     CatalogueBuilder builder(own.table, &catalogue::RowsOfGroup, kGroupRecipes,
                              catalogue::kGroupCount);
-    for (int group : kGroupBuildOrder)
-        builder.BuildGroup(group);
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        builder.BuildGroup(g);
     if (!builder.Problems().empty())
         throw Failure{builder.Problems().front()};
 
