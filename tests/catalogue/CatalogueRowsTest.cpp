@@ -198,8 +198,8 @@ TEST(CatalogueBuilder, OneGroupAloneBuildsWhatItsDefinitionsName) {
     EXPECT_NE(nullptr, own.At(GroupNumberOf(ksv::IDesignPropertyUnits::eLength),
                               UnitNumberOf(ksv::IDesignPropertyUnits::eChain)));
     size_t total = 0;
-    for (int units : catalogue::kGroupUnitCounts)
-        total += static_cast<size_t>(units);
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        total += catalogue::RowsOfGroup(g).count;
     EXPECT_GT(others, 0u);
     EXPECT_LT(others, total - built);
 }

@@ -132,6 +132,7 @@ constexpr UnitRow kVolumetricFlowRate[] = {
         {L"acinPermin",   "ac·in/min", "ac*in/min"}}},
     {38, UNIT(CubicSurveyFootPerSecond, "ft³/s (US survey)", "ft^3/s (US survey)"), DEF(eCubicSurveyFoot / eSecond)},
 };
+ROWS(VolumetricFlowRate);
 // clang-format on
 
 // MassFlowRate: group 21, code 0x15000, 9 units, dimension M·T^-1, tag (0, 1, -1, 0, 0, 0, 0).
@@ -158,6 +159,7 @@ constexpr UnitRow kMassFlowRate[] = {
     { 9, UNIT(PoundPerHour, "lb/h"),        DEF(ePound / eHour), {},
         NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/Hour`.")},
 };
+ROWS(MassFlowRate);
 // clang-format on
 
 // FlowRatePerStroke: group 22, code 0x16000, 2 units, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
@@ -168,6 +170,7 @@ constexpr UnitRow kFlowRatePerStroke[] = {
     { 2, UNIT(QuartPerStroke, "qt/stroke"), DEF(2 * ePintPerStroke), {
         {L"qtPerstroke", "qt/stroke"}}},
 };
+ROWS(FlowRatePerStroke);
 // clang-format on
 
 // Voltage: group 49, code 0x31000, 4 units, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
@@ -186,6 +189,7 @@ constexpr UnitRow kVoltage[] = {
         {L"mV",          "mV"},
         {L"mV_OneChar",  "㎷", "mV"}}},
 };
+ROWS(Voltage);
 // clang-format on
 
 // ElectricPotential: group 50, code 0x32000, 3 units, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
@@ -197,6 +201,7 @@ constexpr UnitRow kElectricPotential[] = {
     { 3, UNIT(Statvolt, "statV"),           DEF(299.792458 * eVolt_ElectricPotential), {
         {L"statV", "statV"}}},
 };
+ROWS(ElectricPotential);
 // clang-format on
 
 // ElectricCharge: group 14, code 0xE000, 4 units, dimension T·I, tag (0, 0, 1, 1, 0, 0, 0).
@@ -212,6 +217,7 @@ constexpr UnitRow kElectricCharge[] = {
         {L"Far",  "Far"}},
         NOTE("96485.3383 C, an older CODATA value; CODATA 2018 gives 96485.33212 C.")},
 };
+ROWS(ElectricCharge);
 // clang-format on
 
 // Capacitance: group 15, code 0xF000, 22 units, dimension L^-2·M^-1·T^4·I^2, tag (-2, -1, 4, 2, 0, 0, 0).
@@ -266,6 +272,7 @@ constexpr UnitRow kCapacitance[] = {
     {22, UNIT(KilopicoFarad, "kpF"),   DEF(1e-9 * eFarad), {
         {L"kpF",         "kpF"}}},
 };
+ROWS(Capacitance);
 // clang-format on
 
 // Energy: group 19, code 0x13000, 35 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
@@ -346,6 +353,7 @@ constexpr UnitRow kEnergy[] = {
     {35, UNIT(Therm_EC, "thm (EC)"),                       DEF(100000 * eBritishThermalUnit_INT), {},
         NOTE("100000 `BritishThermalUnit_INT`, 105505585.262 J; the EC therm is defined as 105506000 J (3.9 ppm more).")},
 };
+ROWS(Energy);
 // clang-format on
 
 // Power: group 29, code 0x1D000, 23 units, dimension L^2·M·T^-3, tag (2, 1, -3, 0, 0, 0, 0).
@@ -422,6 +430,7 @@ constexpr UnitRow kPower[] = {
     {23, UNIT(TonOfRefrigeration, "ton"),                  DEF((12000 * eBritishThermalUnit_INT) / eHour), {
         {L"ton",                            "ton"}}},
 };
+ROWS(Power);
 // clang-format on
 
 // PowerPerUnitOfVolume: group 30, code 0x1E000, 3 units, dimension L^-1·M·T^-3, tag (-1, 1, -3, 0, 0, 0, 0).
@@ -443,6 +452,7 @@ constexpr UnitRow kPowerPerUnitOfVolume[] = {
         {L"BtuPerhrcuft", "Btu/(h·ft³)", "Btu/(h*ft^3)"},
         {L"BtuPerhrft3",  "Btu/(h·ft³)", "Btu/(h*ft^3)"}}},
 };
+ROWS(PowerPerUnitOfVolume);
 // clang-format on
 
 // PowerPerUnitOfMass: group 31, code 0x1F000, 1 unit, dimension L^2·T^-3, tag (2, 0, -3, 0, 0, 0, 0).
@@ -451,6 +461,7 @@ constexpr UnitRow kPowerPerUnitOfMass[] = {
     { 1, UNIT(WattPerKilogram, "W/kg"), DEF(eWatt / eKilogram), {
         {L"WPerkg", "W/kg"}}},
 };
+ROWS(PowerPerUnitOfMass);
 // clang-format on
 
 // PowerPerUnitOfArea: group 32, code 0x20000, 5 units, dimension M·T^-3, tag (0, 1, -3, 0, 0, 0, 0).
@@ -478,6 +489,7 @@ constexpr UnitRow kPowerPerUnitOfArea[] = {
         {L"BtuPerhPerft2",   "Btu/h/ft²", "Btu/h/ft^2"},
         {L"BtuPerhrPerft2",  "Btu/h/ft²", "Btu/h/ft^2"}}},
 };
+ROWS(PowerPerUnitOfArea);
 // clang-format on
 
 // ElectricalResistance: group 38, code 0x26000, 6 units, dimension L^2·M·T^-3·I^-2, tag (2, 1, -3, -2, 0, 0, 0).
@@ -499,6 +511,7 @@ constexpr UnitRow kElectricalResistance[] = {
     { 6, UNIT(Milliohm, "mΩ", "mOhm"), DEF(0.001 * eOhm), {
         {L"mOmega",         "mΩ", "mOhm"}}},
 };
+ROWS(ElectricalResistance);
 // clang-format on
 
 // ElectricConductance: group 39, code 0x27000, 2 units, dimension L^-2·M^-1·T^3·I^2, tag (-2, -1, 3, 2, 0, 0, 0).
@@ -508,6 +521,7 @@ constexpr UnitRow kElectricConductance[] = {
         {L"S", "S"}}},
     { 2, UNIT(Mho, "℧", "mho"), DEF(1 * eSiemens)},
 };
+ROWS(ElectricConductance);
 // clang-format on
 
 // MagneticFlux: group 28, code 0x1C000, 2 units, dimension L^2·M·T^-2·I^-1, tag (2, 1, -2, -1, 0, 0, 0).
@@ -518,6 +532,7 @@ constexpr UnitRow kMagneticFlux[] = {
         {L"Wb_OneChar", "㏝", "Wb"}}},
     { 2, UNIT(Maxwell, "Mx"), DEF(1e-8 * eWeber)},
 };
+ROWS(MagneticFlux);
 // clang-format on
 
 // Inductance: group 26, code 0x1A000, 4 units, dimension L^2·M·T^-2·I^-2, tag (2, 1, -2, -2, 0, 0, 0).
@@ -533,6 +548,7 @@ constexpr UnitRow kInductance[] = {
     { 4, UNIT(MilliHenry, "mH"),       DEF(0.001 * eHenry), {
         {L"mH",  "mH"}}},
 };
+ROWS(Inductance);
 // clang-format on
 
 // MagneticFluxDensity: group 27, code 0x1B000, 4 units, dimension M·T^-2·I^-1, tag (0, 1, -2, -1, 0, 0, 0).
@@ -546,6 +562,7 @@ constexpr UnitRow kMagneticFluxDensity[] = {
         {L"T",  "T"}}},
     { 4, UNIT(Gamma, "γ", "gamma"), DEF(1e-9 * eTesla)},
 };
+ROWS(MagneticFluxDensity);
 // clang-format on
 
 // MagneticFieldIntensity: group 68, code 0x44000, 2 units, dimension L^-1·I, tag (-1, 0, 0, 1, 0, 0, 0).
@@ -555,6 +572,7 @@ constexpr UnitRow kMagneticFieldIntensity[] = {
     { 2, UNIT(AmperePerMeter, "A/m"), DEF((1 * eAmpere) / eMeter), {
         {L"APerm", "A/m"}}},
 };
+ROWS(MagneticFieldIntensity);
 // clang-format on
 
 }  // namespace catalogue

@@ -21,6 +21,7 @@ constexpr UnitRow kLuminousFlux[] = {
         {L"lm",         "lm"},
         {L"lm_OneChar", "㏐", "lm"}}},
 };
+ROWS(LuminousFlux);
 // clang-format on
 
 // Illuminance: group 52, code 0x34000, 2 units, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
@@ -34,6 +35,7 @@ constexpr UnitRow kIlluminance[] = {
         {L"lmPerft2",  "lm/ft²", "lm/ft^2"},
         {L"lmPersqft", "lm/ft²", "lm/ft^2"}}},
 };
+ROWS(Illuminance);
 // clang-format on
 
 // LuminousEnergy: group 53, code 0x35000, 2 units, dimension T·J, tag (0, 0, 1, 0, 0, 0, 1).
@@ -43,6 +45,7 @@ constexpr UnitRow kLuminousEnergy[] = {
         {L"lms", "lm·s", "lm*s"}}},
     { 2, UNIT(Talbots, "talbot"),           DEF(1 * eLumenSecond)},
 };
+ROWS(LuminousEnergy);
 // clang-format on
 
 // Luminance: group 55, code 0x37000, 3 units, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
@@ -59,6 +62,7 @@ constexpr UnitRow kLuminance[] = {
         {L"cdPersqft", "cd/ft²", "cd/ft^2"},
         {L"cdPerft2",  "cd/ft²", "cd/ft^2"}}},
 };
+ROWS(Luminance);
 // clang-format on
 
 // LuminousEmittance: group 56, code 0x38000, 1 unit, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
@@ -67,6 +71,7 @@ constexpr UnitRow kLuminousEmittance[] = {
     { 1, UNIT(Lux_LE, "lx (LE)"), DEF(eLumen / eSquareMeter), {
         {L"lx_LE", "lx (LE)"}}},
 };
+ROWS(LuminousEmittance);
 // clang-format on
 
 // LuminousEfficacy: group 57, code 0x39000, 1 unit, dimension L^-2·M^-1·T^3·J, tag (-2, -1, 3, 0, 0, 0, 1).
@@ -75,6 +80,7 @@ constexpr UnitRow kLuminousEfficacy[] = {
     { 1, UNIT(LumenPerWatt, "lm/W"), DEF(eLumen / eWatt), {
         {L"lmPerW", "lm/W"}}},
 };
+ROWS(LuminousEfficacy);
 // clang-format on
 
 // ForceScale: group 34, code 0x22000, 3 units, dimension M^-1·T^2, tag (0, -1, 2, 0, 0, 0, 0).
@@ -90,6 +96,7 @@ constexpr UnitRow kForceScale[] = {
         {L"ftPerklbf", "ft/klbf"},
         {L"ftPerklb",  "ft/klb"}}},
 };
+ROWS(ForceScale);
 // clang-format on
 
 // LinearForceScale: group 35, code 0x23000, 3 units, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
@@ -111,6 +118,7 @@ constexpr UnitRow kLinearForceScale[] = {
         {L"sqftPerklb",  "ft²/klb",  "ft^2/klb"},
         {L"ft2Perklb",   "ft²/klb",  "ft^2/klb"}}},
 };
+ROWS(LinearForceScale);
 // clang-format on
 
 // AreaForceScale: group 36, code 0x24000, 3 units, dimension L^2·M^-1·T^2, tag (2, -1, 2, 0, 0, 0, 0).
@@ -132,6 +140,7 @@ constexpr UnitRow kAreaForceScale[] = {
         {L"cuftPerklb",  "ft³/klb",  "ft^3/klb"},
         {L"ft3Perklb",   "ft³/klb",  "ft^3/klb"}}},
 };
+ROWS(AreaForceScale);
 // clang-format on
 
 // MomentScale: group 66, code 0x42000, 3 units, dimension L^-1·M^-1·T^2, tag (-1, -1, 2, 0, 0, 0, 0).
@@ -144,6 +153,7 @@ constexpr UnitRow kMomentScale[] = {
         {L"invkN",     "1/kN"}}},
     { 3, UNIT(InvKip, "1/kip"),                            DEF(1 / eKip)},
 };
+ROWS(MomentScale);
 // clang-format on
 
 // RotationalPointSpringCoefficient: group 59, code 0x3B000, 3 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
@@ -159,6 +169,7 @@ constexpr UnitRow kRotationalPointSpringCoefficient[] = {
     { 3, UNIT(KilonewtonMeterPerDegree, "kN·m/°", "kN*m/deg"), DEF(((1000 * eNewton) * eMeter) / eDegree), {
         {L"kNmPerdeg",    "kN·m/°",    "kN*m/deg"}}},
 };
+ROWS(RotationalPointSpringCoefficient);
 // clang-format on
 
 // RotationalLineSpringCoefficient: group 60, code 0x3C000, 3 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
@@ -175,6 +186,7 @@ constexpr UnitRow kRotationalLineSpringCoefficient[] = {
     { 3, UNIT(KilonewtonMeterPerDegreePerMeter, "kN·m/°/m", "kN*m/deg/m"), DEF((((1000 * eNewton) * eMeter) / eDegree) / eMeter), {
         {L"kNmPerdegPerm",     "kN·m/°/m",     "kN*m/deg/m"}}},
 };
+ROWS(RotationalLineSpringCoefficient);
 // clang-format on
 
 // HeatTransferCoefficient: group 61, code 0x3D000, 2 units, dimension M·T^-3·Θ^-1, tag (0, 1, -3, 0, -1, 0, 0).
@@ -193,6 +205,7 @@ constexpr UnitRow kHeatTransferCoefficient[] = {
         {L"BtuPerhrsqftDegreeF", "Btu/(h·ft²·°F)", "Btu/(h*ft^2*deg F)"},
         {L"BtuPerhrft2DegreeF",  "Btu/(h·ft²·°F)", "Btu/(h*ft^2*deg F)"}}},
 };
+ROWS(HeatTransferCoefficient);
 // clang-format on
 
 // AirflowDensity: group 62, code 0x3E000, 3 units, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
@@ -208,6 +221,7 @@ constexpr UnitRow kAirflowDensity[] = {
         {L"LPersm2",        "L/(s·m²)",      "L/(s*m^2)"},
         {L"LPerssqm",       "L/(s·m²)",      "L/(s*m^2)"}}},
 };
+ROWS(AirflowDensity);
 // clang-format on
 
 // AirflowDividedByVolume: group 63, code 0x3F000, 3 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
@@ -225,6 +239,7 @@ constexpr UnitRow kAirflowDividedByVolume[] = {
         {L"LPersm3",        "L/(s·m³)",      "L/(s*m^3)"},
         {L"LPercum",        "L/(s·m³)",      "L/(s*m^3)"}}},
 };
+ROWS(AirflowDividedByVolume);
 // clang-format on
 
 // AirflowDividedByPower: group 64, code 0x40000, 3 units, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
@@ -238,6 +253,7 @@ constexpr UnitRow kAirflowDividedByPower[] = {
     { 3, UNIT(LiterPerSecondKilowatt, "L/(s·kW)", "L/(s*kW)"), DEF((eLiter / eSecond) / (1000 * eWatt)), {
         {L"LPerskW",   "L/(s·kW)", "L/(s*kW)"}}},
 };
+ROWS(AirflowDividedByPower);
 // clang-format on
 
 // AreaDividedByPower: group 65, code 0x41000, 4 units, dimension M^-1·T^3, tag (0, -1, 3, 0, 0, 0, 0).
@@ -261,6 +277,7 @@ constexpr UnitRow kAreaDividedByPower[] = {
         {L"sqftPerkBtuPerhr", "ft²/(kBtu/h)", "ft^2/(kBtu/h)"},
         {L"ft2PerkBtuPerhr",  "ft²/(kBtu/h)", "ft^2/(kBtu/h)"}}},
 };
+ROWS(AreaDividedByPower);
 // clang-format on
 
 // CoefficientOfThermalExpansion: group 67, code 0x43000, 2 units, dimension Θ^-1, tag (0, 0, 0, 0, -1, 0, 0).
@@ -271,6 +288,7 @@ constexpr UnitRow kCoefficientOfThermalExpansion[] = {
     { 2, UNIT(InvCelsius, "1/°C", "1/deg C"),    DEF(1 / eDegreeCelsius), {
         {L"InvDegreeC", "1/°C", "1/deg C"}}},
 };
+ROWS(CoefficientOfThermalExpansion);
 // clang-format on
 
 }  // namespace catalogue

@@ -79,6 +79,7 @@ constexpr UnitRow kForce[] = {
     {29, UNIT(Ounceforce, "ozf"),       DEF(((9.80665 * eOunce_Avoirdupois) * eMeter) / (eSecond * eSecond)), {
         {L"ozf",  "ozf"}}},
 };
+ROWS(Force);
 // clang-format on
 
 // LinearForce: group 24, code 0x18000, 10 units, dimension M·T^-2, tag (0, 1, -2, 0, 0, 0, 0).
@@ -109,6 +110,7 @@ constexpr UnitRow kLinearForce[] = {
         {L"klbfPerin", "klbf/in"},
         {L"kipfPerin", "kipf/in"}}},
 };
+ROWS(LinearForce);
 // clang-format on
 
 // Pressure: group 33, code 0x21000, 39 units, dimension L^-1·M·T^-2, tag (-1, 1, -2, 0, 0, 0, 0).
@@ -207,6 +209,7 @@ constexpr UnitRow kPressure[] = {
         {L"ksf",            "ksf"}}},
     {39, UNIT(PoundForcePerSquareFoot, "lbf/ft²", "lbf/ft^2"), DEF(ePoundForce / (eFoot * eFoot))},
 };
+ROWS(Pressure);
 // clang-format on
 
 // Velocity: group 40, code 0x28000, 22 units, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
@@ -264,6 +267,7 @@ constexpr UnitRow kVelocity[] = {
     {22, UNIT(SurveyFootPerSecond, "ft (US survey)/s"), DEF(eFoot_US_Survey / eSecond), {
         {L"ft_SurveyPers",  "ft (US survey)/s"}}},
 };
+ROWS(Velocity);
 // clang-format on
 
 // Acceleration: group 48, code 0x30000, 3 units, dimension L·T^-2, tag (1, 0, -2, 0, 0, 0, 0).
@@ -278,6 +282,7 @@ constexpr UnitRow kAcceleration[] = {
         {L"ftPersqs",       "ft/s²", "ft/s^2"}}},
     { 3, UNIT(SurveyFootPerSecondSquared, "ft/s² (US survey)", "ft/s^2 (US survey)"), DEF((eFoot_US_Survey / eSecond) / eSecond)},
 };
+ROWS(Acceleration);
 // clang-format on
 
 // Friction: group 58, code 0x3A000, 5 units, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
@@ -296,6 +301,7 @@ constexpr UnitRow kFriction[] = {
     { 5, UNIT(MillimeterOfMercuryPer100Foot, "mmHg/100 ft"), DEF(4.374093 * ePascalPerMeter), {
         {L"mmHgPer100ft",  "mmHg/100 ft"}}},
 };
+ROWS(Friction);
 // clang-format on
 
 // Torque: group 45, code 0x2D000, 16 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
@@ -318,6 +324,7 @@ constexpr UnitRow kTorque[] = {
     {15, UNIT(TonForceMeter_Torque, "tnf·m", "tnf*m"),     DEF(eTonForce * eMeter)},
     {16, UNIT(PoundForceFoot_Torque, "lbf·ft", "lbf*ft"),  DEF(ePoundForce * eFoot)},
 };
+ROWS(Torque);
 // clang-format on
 
 // LinearMoment: group 37, code 0x25000, 8 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
@@ -345,6 +352,7 @@ constexpr UnitRow kLinearMoment[] = {
     { 8, UNIT(PoundForceFootPerFoot, "lbf·ft/ft", "lbf*ft/ft"), DEF((ePoundForce * eFoot) / eFoot), {
         {L"lbfftPerft",  "lbf·ft/ft",  "lbf*ft/ft"}}},
 };
+ROWS(LinearMoment);
 // clang-format on
 
 // UnitWeight: group 18, code 0x12000, 5 units, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
@@ -360,6 +368,7 @@ constexpr UnitRow kUnitWeight[] = {
     { 4, UNIT(KipPerCubicInch, "kip/in³", "kip/in^3"),     DEF(eKip / eCubicInch)},
     { 5, UNIT(KipPerCubicFoot, "kip/ft³", "kip/ft^3"),     DEF(eKip / eCubicFoot)},
 };
+ROWS(UnitWeight);
 // clang-format on
 
 // DynamicViscosity: group 46, code 0x2E000, 5 units, dimension L^-1·M·T^-1, tag (-1, 1, -1, 0, 0, 0, 0).
@@ -382,6 +391,7 @@ constexpr UnitRow kDynamicViscosity[] = {
         {L"lbmPerfthr",      "lbm/(ft·h)", "lbm/(ft*h)"}},
         NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/(Foot*Hour)` (4.133789e-4 Pa·s).")},
 };
+ROWS(DynamicViscosity);
 // clang-format on
 
 // KinematicViscosity: group 47, code 0x2F000, 2 units, dimension L^2·T^-1, tag (2, 0, -1, 0, 0, 0, 0).
@@ -392,6 +402,7 @@ constexpr UnitRow kKinematicViscosity[] = {
     { 2, UNIT(Centistokes, "cSt"), DEF(0.01 * eStokes), {
         {L"cSt", "cSt"}}},
 };
+ROWS(KinematicViscosity);
 // clang-format on
 
 }  // namespace catalogue

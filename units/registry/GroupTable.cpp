@@ -9,7 +9,7 @@ namespace core {
 namespace units {
 
 // Exponents in DimTag order: L, M, T, I, Theta, N, J.
-#define GROUP(number, name, units, l, m, t, i, th, n, j) \
+#define GROUP(number, name, l, m, t, i, th, n, j)        \
     {number, &MakeBase<Quantity<l, m, t, i, th, n, j> >, \
      &CatalogueBuilder::RegisterTag<Quantity<l, m, t, i, th, n, j> >},
 
