@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Time: group 44, code 0x2C000, 41 units, dimension T, tag (0, 0, 1, 0, 0, 0, 0).
+// Time: group 44, code 0x2C000, dimension T, tag (0, 0, 1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kTime[] = {
     { 1, UNIT(Second, "s"),                                DEF(Base()), {
@@ -120,7 +120,7 @@ constexpr UnitRow kTime[] = {
 ROWS(Time);
 // clang-format on
 
-// Temperature: group 42, code 0x2A000, 4 units, dimension Θ, tag (0, 0, 0, 0, 1, 0, 0).
+// Temperature: group 42, code 0x2A000, dimension Θ, tag (0, 0, 0, 0, 1, 0, 0).
 // clang-format off
 constexpr UnitRow kTemperature[] = {
     { 1, UNIT(DegreeKelvin, "K"),               DEF(Base()), {
@@ -142,7 +142,7 @@ constexpr UnitRow kTemperature[] = {
 ROWS(Temperature);
 // clang-format on
 
-// TemperatureRate: group 43, code 0x2B000, 2 units, dimension T^-1·Θ, tag (0, 0, -1, 0, 1, 0, 0).
+// TemperatureRate: group 43, code 0x2B000, dimension T^-1·Θ, tag (0, 0, -1, 0, 1, 0, 0).
 // clang-format off
 constexpr UnitRow kTemperatureRate[] = {
     { 1, UNIT(DegreeCelsiusPerMinute, "°C/min", "deg C/min"), DEF(eDegreeCelsius / eMinute), {
@@ -155,7 +155,7 @@ constexpr UnitRow kTemperatureRate[] = {
 ROWS(TemperatureRate);
 // clang-format on
 
-// ElectricCurrent: group 13, code 0xD000, 21 units, dimension I, tag (0, 0, 0, 1, 0, 0, 0).
+// ElectricCurrent: group 13, code 0xD000, dimension I, tag (0, 0, 0, 1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricCurrent[] = {
     { 1, UNIT(Ampere, "A"),             DEF(Base()), {
@@ -210,7 +210,7 @@ constexpr UnitRow kElectricCurrent[] = {
 ROWS(ElectricCurrent);
 // clang-format on
 
-// AmountOfSubstance: group 7, code 0x7000, 21 units, dimension N, tag (0, 0, 0, 0, 0, 1, 0).
+// AmountOfSubstance: group 7, code 0x7000, dimension N, tag (0, 0, 0, 0, 0, 1, 0).
 // clang-format off
 constexpr UnitRow kAmountOfSubstance[] = {
     { 1, UNIT(Mole, "mol"),               DEF(Base()), {
@@ -261,7 +261,7 @@ constexpr UnitRow kAmountOfSubstance[] = {
 ROWS(AmountOfSubstance);
 // clang-format on
 
-// Angle: group 8, code 0x8000, 10 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// Angle: group 8, code 0x8000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAngle[] = {
     { 1, UNIT(Radian, "rad"),                          DEF(Base()), {
@@ -297,7 +297,7 @@ constexpr UnitRow kAngle[] = {
 ROWS(Angle);
 // clang-format on
 
-// SolidAngle: group 9, code 0x9000, 1 unit, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// SolidAngle: group 9, code 0x9000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kSolidAngle[] = {
     { 1, UNIT(Steradian, "sr"), DEF(Base()), {
@@ -307,7 +307,7 @@ constexpr UnitRow kSolidAngle[] = {
 ROWS(SolidAngle);
 // clang-format on
 
-// PartsPer: group 12, code 0xC000, 2 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// PartsPer: group 12, code 0xC000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPartsPer[] = {
     { 1, UNIT(PartPerMillion, "ppm"), DEF(Base()), {
@@ -321,7 +321,7 @@ constexpr UnitRow kPartsPer[] = {
 ROWS(PartsPer);
 // clang-format on
 
-// BitRate: group 16, code 0x10000, 9 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
+// BitRate: group 16, code 0x10000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kBitRate[] = {
     { 1, UNIT(Baud, "Bd"),                 DEF(Base()), {
@@ -360,7 +360,7 @@ constexpr UnitRow kBitRate[] = {
 ROWS(BitRate);
 // clang-format on
 
-// ComputerStorage: group 41, code 0x29000, 21 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// ComputerStorage: group 41, code 0x29000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kComputerStorage[] = {
     { 1, UNIT(Byte, "B"),       DEF(8 * eBit), {
@@ -427,7 +427,7 @@ constexpr UnitRow kComputerStorage[] = {
 ROWS(ComputerStorage);
 // clang-format on
 
-// Frequency: group 25, code 0x19000, 9 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
+// Frequency: group 25, code 0x19000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kFrequency[] = {
     { 1, UNIT(Hertz, "Hz"),                 DEF(Base()), {
@@ -455,7 +455,7 @@ constexpr UnitRow kFrequency[] = {
 ROWS(Frequency);
 // clang-format on
 
-// LuminousIntensity: group 51, code 0x33000, 3 units, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
+// LuminousIntensity: group 51, code 0x33000, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousIntensity[] = {
     { 1, UNIT(Candela, "cd"),              DEF(Base()), {

@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// VolumetricFlowRate: group 20, code 0x14000, 38 units, dimension L^3·T^-1, tag (3, 0, -1, 0, 0, 0, 0).
+// VolumetricFlowRate: group 20, code 0x14000, dimension L^3·T^-1, tag (3, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVolumetricFlowRate[] = {
     { 1, UNIT(CubicMeterPerSecond, "m³/s", "m^3/s"),       DEF(eCubicMeter / eSecond), {
@@ -135,7 +135,7 @@ constexpr UnitRow kVolumetricFlowRate[] = {
 ROWS(VolumetricFlowRate);
 // clang-format on
 
-// MassFlowRate: group 21, code 0x15000, 9 units, dimension M·T^-1, tag (0, 1, -1, 0, 0, 0, 0).
+// MassFlowRate: group 21, code 0x15000, dimension M·T^-1, tag (0, 1, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMassFlowRate[] = {
     { 1, UNIT(KilogramPerSecond, "kg/s"),   DEF(eKilogram / eSecond), {
@@ -162,7 +162,7 @@ constexpr UnitRow kMassFlowRate[] = {
 ROWS(MassFlowRate);
 // clang-format on
 
-// FlowRatePerStroke: group 22, code 0x16000, 2 units, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
+// FlowRatePerStroke: group 22, code 0x16000, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kFlowRatePerStroke[] = {
     { 1, UNIT(PintPerStroke, "pt/stroke"),  DEF(1 * ePint_US_fluid), {
@@ -173,7 +173,7 @@ constexpr UnitRow kFlowRatePerStroke[] = {
 ROWS(FlowRatePerStroke);
 // clang-format on
 
-// Voltage: group 49, code 0x31000, 4 units, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
+// Voltage: group 49, code 0x31000, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVoltage[] = {
     { 1, UNIT(Volt, "V"),             DEF(((eKilogram * eMeter) * eMeter) / (((eAmpere * eSecond) * eSecond) * eSecond)), {
@@ -192,7 +192,7 @@ constexpr UnitRow kVoltage[] = {
 ROWS(Voltage);
 // clang-format on
 
-// ElectricPotential: group 50, code 0x32000, 3 units, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
+// ElectricPotential: group 50, code 0x32000, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricPotential[] = {
     { 1, UNIT(Volt_ElectricPotential, "V"), DEF(1 * eVolt)},
@@ -204,7 +204,7 @@ constexpr UnitRow kElectricPotential[] = {
 ROWS(ElectricPotential);
 // clang-format on
 
-// ElectricCharge: group 14, code 0xE000, 4 units, dimension T·I, tag (0, 0, 1, 1, 0, 0, 0).
+// ElectricCharge: group 14, code 0xE000, dimension T·I, tag (0, 0, 1, 1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricCharge[] = {
     { 1, UNIT(Coulomb, "C"),                    DEF(eAmpere * eSecond), {
@@ -220,7 +220,7 @@ constexpr UnitRow kElectricCharge[] = {
 ROWS(ElectricCharge);
 // clang-format on
 
-// Capacitance: group 15, code 0xF000, 22 units, dimension L^-2·M^-1·T^4·I^2, tag (-2, -1, 4, 2, 0, 0, 0).
+// Capacitance: group 15, code 0xF000, dimension L^-2·M^-1·T^4·I^2, tag (-2, -1, 4, 2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kCapacitance[] = {
     { 1, UNIT(Farad, "F"),             DEF(eCoulomb / eVolt), {
@@ -275,7 +275,7 @@ constexpr UnitRow kCapacitance[] = {
 ROWS(Capacitance);
 // clang-format on
 
-// Energy: group 19, code 0x13000, 35 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
+// Energy: group 19, code 0x13000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kEnergy[] = {
     { 1, UNIT(Joule, "J"),                                 DEF(eNewton * eMeter), {
@@ -356,7 +356,7 @@ constexpr UnitRow kEnergy[] = {
 ROWS(Energy);
 // clang-format on
 
-// Power: group 29, code 0x1D000, 23 units, dimension L^2·M·T^-3, tag (2, 1, -3, 0, 0, 0, 0).
+// Power: group 29, code 0x1D000, dimension L^2·M·T^-3, tag (2, 1, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPower[] = {
     { 1, UNIT(Watt, "W"),                                  DEF(eJoule / eSecond), {
@@ -433,7 +433,7 @@ constexpr UnitRow kPower[] = {
 ROWS(Power);
 // clang-format on
 
-// PowerPerUnitOfVolume: group 30, code 0x1E000, 3 units, dimension L^-1·M·T^-3, tag (-1, 1, -3, 0, 0, 0, 0).
+// PowerPerUnitOfVolume: group 30, code 0x1E000, dimension L^-1·M·T^-3, tag (-1, 1, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPowerPerUnitOfVolume[] = {
     { 1, UNIT(WattPerCubicMeter, "W/m³", "W/m^3"),         DEF(eWatt / eCubicMeter), {
@@ -455,7 +455,7 @@ constexpr UnitRow kPowerPerUnitOfVolume[] = {
 ROWS(PowerPerUnitOfVolume);
 // clang-format on
 
-// PowerPerUnitOfMass: group 31, code 0x1F000, 1 unit, dimension L^2·T^-3, tag (2, 0, -3, 0, 0, 0, 0).
+// PowerPerUnitOfMass: group 31, code 0x1F000, dimension L^2·T^-3, tag (2, 0, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPowerPerUnitOfMass[] = {
     { 1, UNIT(WattPerKilogram, "W/kg"), DEF(eWatt / eKilogram), {
@@ -464,7 +464,7 @@ constexpr UnitRow kPowerPerUnitOfMass[] = {
 ROWS(PowerPerUnitOfMass);
 // clang-format on
 
-// PowerPerUnitOfArea: group 32, code 0x20000, 5 units, dimension M·T^-3, tag (0, 1, -3, 0, 0, 0, 0).
+// PowerPerUnitOfArea: group 32, code 0x20000, dimension M·T^-3, tag (0, 1, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPowerPerUnitOfArea[] = {
     { 1, UNIT(WattPerSquareMeter, "W/m²", "W/m^2"),        DEF(eWatt / eSquareMeter), {
@@ -492,7 +492,7 @@ constexpr UnitRow kPowerPerUnitOfArea[] = {
 ROWS(PowerPerUnitOfArea);
 // clang-format on
 
-// ElectricalResistance: group 38, code 0x26000, 6 units, dimension L^2·M·T^-3·I^-2, tag (2, 1, -3, -2, 0, 0, 0).
+// ElectricalResistance: group 38, code 0x26000, dimension L^2·M·T^-3·I^-2, tag (2, 1, -3, -2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricalResistance[] = {
     { 1, UNIT(Ohm, "Ω", "Ohm"),        DEF((1 * eVolt) / eAmpere), {
@@ -514,7 +514,7 @@ constexpr UnitRow kElectricalResistance[] = {
 ROWS(ElectricalResistance);
 // clang-format on
 
-// ElectricConductance: group 39, code 0x27000, 2 units, dimension L^-2·M^-1·T^3·I^2, tag (-2, -1, 3, 2, 0, 0, 0).
+// ElectricConductance: group 39, code 0x27000, dimension L^-2·M^-1·T^3·I^2, tag (-2, -1, 3, 2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricConductance[] = {
     { 1, UNIT(Siemens, "S"),    DEF((1 * eAmpere) / eVolt), {
@@ -524,7 +524,7 @@ constexpr UnitRow kElectricConductance[] = {
 ROWS(ElectricConductance);
 // clang-format on
 
-// MagneticFlux: group 28, code 0x1C000, 2 units, dimension L^2·M·T^-2·I^-1, tag (2, 1, -2, -1, 0, 0, 0).
+// MagneticFlux: group 28, code 0x1C000, dimension L^2·M·T^-2·I^-1, tag (2, 1, -2, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMagneticFlux[] = {
     { 1, UNIT(Weber, "Wb"),   DEF(eVolt * eSecond), {
@@ -535,7 +535,7 @@ constexpr UnitRow kMagneticFlux[] = {
 ROWS(MagneticFlux);
 // clang-format on
 
-// Inductance: group 26, code 0x1A000, 4 units, dimension L^2·M·T^-2·I^-2, tag (2, 1, -2, -2, 0, 0, 0).
+// Inductance: group 26, code 0x1A000, dimension L^2·M·T^-2·I^-2, tag (2, 1, -2, -2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kInductance[] = {
     { 1, UNIT(Henry, "H"),             DEF(eWeber / eAmpere), {
@@ -551,7 +551,7 @@ constexpr UnitRow kInductance[] = {
 ROWS(Inductance);
 // clang-format on
 
-// MagneticFluxDensity: group 27, code 0x1B000, 4 units, dimension M·T^-2·I^-1, tag (0, 1, -2, -1, 0, 0, 0).
+// MagneticFluxDensity: group 27, code 0x1B000, dimension M·T^-2·I^-1, tag (0, 1, -2, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMagneticFluxDensity[] = {
     { 1, UNIT(Gauss, "G"),          DEF(eMaxwell / eSquareCentimeter), {
@@ -565,7 +565,7 @@ constexpr UnitRow kMagneticFluxDensity[] = {
 ROWS(MagneticFluxDensity);
 // clang-format on
 
-// MagneticFieldIntensity: group 68, code 0x44000, 2 units, dimension L^-1·I, tag (-1, 0, 0, 1, 0, 0, 0).
+// MagneticFieldIntensity: group 68, code 0x44000, dimension L^-1·I, tag (-1, 0, 0, 1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMagneticFieldIntensity[] = {
     { 1, UNIT(Oersted, "Oe"),         DEF((79.5774715 * eAmpere) / eMeter)},

@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Dimensionless: group 1, code 0x1000, 1 unit, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// Dimensionless: group 1, code 0x1000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDimensionless[] = {
     { 1, UNIT(Unitless, "1"), DEF(Base()), {},
@@ -22,7 +22,7 @@ constexpr UnitRow kDimensionless[] = {
 ROWS(Dimensionless);
 // clang-format on
 
-// Length: group 2, code 0x2000, 66 units, dimension L, tag (1, 0, 0, 0, 0, 0, 0).
+// Length: group 2, code 0x2000, dimension L, tag (1, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLength[] = {
     { 1, UNIT(Meter, "m"),                                 DEF(Base()), {
@@ -196,7 +196,7 @@ constexpr UnitRow kLength[] = {
 ROWS(Length);
 // clang-format on
 
-// Area: group 3, code 0x3000, 50 units, dimension L^2, tag (2, 0, 0, 0, 0, 0, 0).
+// Area: group 3, code 0x3000, dimension L^2, tag (2, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kArea[] = {
     { 1, UNIT(SquareMeter, "m²", "m^2"),                   DEF(eMeter * eMeter), {

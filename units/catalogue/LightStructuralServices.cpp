@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// LuminousFlux: group 54, code 0x36000, 2 units, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
+// LuminousFlux: group 54, code 0x36000, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousFlux[] = {
     { 1, UNIT(LuminousPower, "lm"), DEF(1 * eLumen)},
@@ -24,7 +24,7 @@ constexpr UnitRow kLuminousFlux[] = {
 ROWS(LuminousFlux);
 // clang-format on
 
-// Illuminance: group 52, code 0x34000, 2 units, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
+// Illuminance: group 52, code 0x34000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kIlluminance[] = {
     { 1, UNIT(Lux_I, "lx (I)"),  DEF(eLumen / eSquareMeter), {
@@ -38,7 +38,7 @@ constexpr UnitRow kIlluminance[] = {
 ROWS(Illuminance);
 // clang-format on
 
-// LuminousEnergy: group 53, code 0x35000, 2 units, dimension T·J, tag (0, 0, 1, 0, 0, 0, 1).
+// LuminousEnergy: group 53, code 0x35000, dimension T·J, tag (0, 0, 1, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousEnergy[] = {
     { 1, UNIT(LumenSecond, "lm·s", "lm*s"), DEF(eLumen * eSecond), {
@@ -48,7 +48,7 @@ constexpr UnitRow kLuminousEnergy[] = {
 ROWS(LuminousEnergy);
 // clang-format on
 
-// Luminance: group 55, code 0x37000, 3 units, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
+// Luminance: group 55, code 0x37000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminance[] = {
     { 1, UNIT_ALIAS(CandelasPerSquareMeter, Nit, "cd/m²", "cd/m^2"), DEF(eCandela / eSquareMeter), {
@@ -65,7 +65,7 @@ constexpr UnitRow kLuminance[] = {
 ROWS(Luminance);
 // clang-format on
 
-// LuminousEmittance: group 56, code 0x38000, 1 unit, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
+// LuminousEmittance: group 56, code 0x38000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousEmittance[] = {
     { 1, UNIT(Lux_LE, "lx (LE)"), DEF(eLumen / eSquareMeter), {
@@ -74,7 +74,7 @@ constexpr UnitRow kLuminousEmittance[] = {
 ROWS(LuminousEmittance);
 // clang-format on
 
-// LuminousEfficacy: group 57, code 0x39000, 1 unit, dimension L^-2·M^-1·T^3·J, tag (-2, -1, 3, 0, 0, 0, 1).
+// LuminousEfficacy: group 57, code 0x39000, dimension L^-2·M^-1·T^3·J, tag (-2, -1, 3, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousEfficacy[] = {
     { 1, UNIT(LumenPerWatt, "lm/W"), DEF(eLumen / eWatt), {
@@ -83,7 +83,7 @@ constexpr UnitRow kLuminousEfficacy[] = {
 ROWS(LuminousEfficacy);
 // clang-format on
 
-// ForceScale: group 34, code 0x22000, 3 units, dimension M^-1·T^2, tag (0, -1, 2, 0, 0, 0, 0).
+// ForceScale: group 34, code 0x22000, dimension M^-1·T^2, tag (0, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kForceScale[] = {
     { 1, UNIT(MeterPerNewton, "m/N"),      DEF(eMeter / eNewton), {
@@ -99,7 +99,7 @@ constexpr UnitRow kForceScale[] = {
 ROWS(ForceScale);
 // clang-format on
 
-// LinearForceScale: group 35, code 0x23000, 3 units, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
+// LinearForceScale: group 35, code 0x23000, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearForceScale[] = {
     { 1, UNIT(SquareMeterPerNewton, "m²/N", "m^2/N"),      DEF(eSquareMeter / eNewton), {
@@ -121,7 +121,7 @@ constexpr UnitRow kLinearForceScale[] = {
 ROWS(LinearForceScale);
 // clang-format on
 
-// AreaForceScale: group 36, code 0x24000, 3 units, dimension L^2·M^-1·T^2, tag (2, -1, 2, 0, 0, 0, 0).
+// AreaForceScale: group 36, code 0x24000, dimension L^2·M^-1·T^2, tag (2, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAreaForceScale[] = {
     { 1, UNIT(CubicMeterPerNewton, "m³/N", "m^3/N"),       DEF(eCubicMeter / eNewton), {
@@ -143,7 +143,7 @@ constexpr UnitRow kAreaForceScale[] = {
 ROWS(AreaForceScale);
 // clang-format on
 
-// MomentScale: group 66, code 0x42000, 3 units, dimension L^-1·M^-1·T^2, tag (-1, -1, 2, 0, 0, 0, 0).
+// MomentScale: group 66, code 0x42000, dimension L^-1·M^-1·T^2, tag (-1, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMomentScale[] = {
     { 1, UNIT(SquareSecondPerMeterKilogram, "s²/(m·kg)", "s^2/(m*kg)"), DEF(((eSecond * eSecond) / eMeter) / eKilogram), {
@@ -156,7 +156,7 @@ constexpr UnitRow kMomentScale[] = {
 ROWS(MomentScale);
 // clang-format on
 
-// RotationalPointSpringCoefficient: group 59, code 0x3B000, 3 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
+// RotationalPointSpringCoefficient: group 59, code 0x3B000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kRotationalPointSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegree, "N·m/°", "N*m/deg"),   DEF((eNewton * eMeter) / eDegree), {
@@ -172,7 +172,7 @@ constexpr UnitRow kRotationalPointSpringCoefficient[] = {
 ROWS(RotationalPointSpringCoefficient);
 // clang-format on
 
-// RotationalLineSpringCoefficient: group 60, code 0x3C000, 3 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
+// RotationalLineSpringCoefficient: group 60, code 0x3C000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kRotationalLineSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegreePerMeter, "N·m/°/m", "N*m/deg/m"), DEF(((eNewton * eMeter) / eDegree) / eMeter), {
@@ -189,7 +189,7 @@ constexpr UnitRow kRotationalLineSpringCoefficient[] = {
 ROWS(RotationalLineSpringCoefficient);
 // clang-format on
 
-// HeatTransferCoefficient: group 61, code 0x3D000, 2 units, dimension M·T^-3·Θ^-1, tag (0, 1, -3, 0, -1, 0, 0).
+// HeatTransferCoefficient: group 61, code 0x3D000, dimension M·T^-3·Θ^-1, tag (0, 1, -3, 0, -1, 0, 0).
 // clang-format off
 constexpr UnitRow kHeatTransferCoefficient[] = {
     { 1, UNIT(WattPerSquareMeterKelvin, "W/(m²·K)", "W/(m^2*K)"), DEF((eWatt / eSquareMeter) / eDegreeKelvin), {
@@ -208,7 +208,7 @@ constexpr UnitRow kHeatTransferCoefficient[] = {
 ROWS(HeatTransferCoefficient);
 // clang-format on
 
-// AirflowDensity: group 62, code 0x3E000, 3 units, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
+// AirflowDensity: group 62, code 0x3E000, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAirflowDensity[] = {
     { 1, UNIT(CubicMeterPerSecondSqureMeter, "m³/(s·m²)", "m^3/(s*m^2)"), DEF((eCubicMeter / eSecond) / eSquareMeter), {
@@ -224,7 +224,7 @@ constexpr UnitRow kAirflowDensity[] = {
 ROWS(AirflowDensity);
 // clang-format on
 
-// AirflowDividedByVolume: group 63, code 0x3F000, 3 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
+// AirflowDividedByVolume: group 63, code 0x3F000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAirflowDividedByVolume[] = {
     { 1, UNIT(CubicMeterPerSecondCubicMeter, "m³/(s·m³)", "m^3/(s*m^3)"), DEF((eCubicMeter / eSecond) / eCubicMeter), {
@@ -242,7 +242,7 @@ constexpr UnitRow kAirflowDividedByVolume[] = {
 ROWS(AirflowDividedByVolume);
 // clang-format on
 
-// AirflowDividedByPower: group 64, code 0x40000, 3 units, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
+// AirflowDividedByPower: group 64, code 0x40000, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAirflowDividedByPower[] = {
     { 1, UNIT(CubicMeterPerSecondWatt, "m³/(s·W)", "m^3/(s*W)"), DEF((eCubicMeter / eSecond) / eWatt), {
@@ -256,7 +256,7 @@ constexpr UnitRow kAirflowDividedByPower[] = {
 ROWS(AirflowDividedByPower);
 // clang-format on
 
-// AreaDividedByPower: group 65, code 0x41000, 4 units, dimension M^-1·T^3, tag (0, -1, 3, 0, 0, 0, 0).
+// AreaDividedByPower: group 65, code 0x41000, dimension M^-1·T^3, tag (0, -1, 3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAreaDividedByPower[] = {
     { 1, UNIT(SquareMeterPerWatt, "m²/W", "m^2/W"),        DEF(eSquareMeter / eWatt), {
@@ -280,7 +280,7 @@ constexpr UnitRow kAreaDividedByPower[] = {
 ROWS(AreaDividedByPower);
 // clang-format on
 
-// CoefficientOfThermalExpansion: group 67, code 0x43000, 2 units, dimension Θ^-1, tag (0, 0, 0, 0, -1, 0, 0).
+// CoefficientOfThermalExpansion: group 67, code 0x43000, dimension Θ^-1, tag (0, 0, 0, 0, -1, 0, 0).
 // clang-format off
 constexpr UnitRow kCoefficientOfThermalExpansion[] = {
     { 1, UNIT(InvFahrenheit, "1/°F", "1/deg F"), DEF(1 / eDegreeFahrenheit), {

@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Force: group 23, code 0x17000, 29 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
+// Force: group 23, code 0x17000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kForce[] = {
     { 1, UNIT(Newton, "N"),             DEF((eKilogram * eMeter) / (eSecond * eSecond)), {
@@ -82,7 +82,7 @@ constexpr UnitRow kForce[] = {
 ROWS(Force);
 // clang-format on
 
-// LinearForce: group 24, code 0x18000, 10 units, dimension M·T^-2, tag (0, 1, -2, 0, 0, 0, 0).
+// LinearForce: group 24, code 0x18000, dimension M·T^-2, tag (0, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearForce[] = {
     { 1, UNIT(NewtonPerMeter, "N/m"),          DEF(eNewton / eMeter), {
@@ -113,7 +113,7 @@ constexpr UnitRow kLinearForce[] = {
 ROWS(LinearForce);
 // clang-format on
 
-// Pressure: group 33, code 0x21000, 39 units, dimension L^-1·M·T^-2, tag (-1, 1, -2, 0, 0, 0, 0).
+// Pressure: group 33, code 0x21000, dimension L^-1·M·T^-2, tag (-1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPressure[] = {
     { 1, UNIT(Bar, "bar"),                                 DEF(100000 * ePascal), {
@@ -212,7 +212,7 @@ constexpr UnitRow kPressure[] = {
 ROWS(Pressure);
 // clang-format on
 
-// Velocity: group 40, code 0x28000, 22 units, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
+// Velocity: group 40, code 0x28000, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVelocity[] = {
     { 1, UNIT(MeterPerSecond, "m/s"),                   DEF(eMeter / eSecond), {
@@ -270,7 +270,7 @@ constexpr UnitRow kVelocity[] = {
 ROWS(Velocity);
 // clang-format on
 
-// Acceleration: group 48, code 0x30000, 3 units, dimension L·T^-2, tag (1, 0, -2, 0, 0, 0, 0).
+// Acceleration: group 48, code 0x30000, dimension L·T^-2, tag (1, 0, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAcceleration[] = {
     { 1, UNIT(MeterPerSecondSquared, "m/s²", "m/s^2"),     DEF((eMeter / eSecond) / eSecond), {
@@ -285,7 +285,7 @@ constexpr UnitRow kAcceleration[] = {
 ROWS(Acceleration);
 // clang-format on
 
-// Friction: group 58, code 0x3A000, 5 units, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
+// Friction: group 58, code 0x3A000, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kFriction[] = {
     { 1, UNIT(PascalPerMeter, "Pa/m"),                     DEF(ePascal / eMeter), {
@@ -304,7 +304,7 @@ constexpr UnitRow kFriction[] = {
 ROWS(Friction);
 // clang-format on
 
-// Torque: group 45, code 0x2D000, 16 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
+// Torque: group 45, code 0x2D000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kTorque[] = {
     { 1, UNIT(NewtonMeter_Torque, "N·m", "N*m"),           DEF(eNewton * eMeter)},
@@ -327,7 +327,7 @@ constexpr UnitRow kTorque[] = {
 ROWS(Torque);
 // clang-format on
 
-// LinearMoment: group 37, code 0x25000, 8 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
+// LinearMoment: group 37, code 0x25000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearMoment[] = {
     { 1, UNIT(NewtonMeterPerMeter, "N·m/m", "N*m/m"),      DEF((eNewton * eMeter) / eMeter), {
@@ -355,7 +355,7 @@ constexpr UnitRow kLinearMoment[] = {
 ROWS(LinearMoment);
 // clang-format on
 
-// UnitWeight: group 18, code 0x12000, 5 units, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
+// UnitWeight: group 18, code 0x12000, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kUnitWeight[] = {
     { 1, UNIT(NewtonPerCubicMeter, "N/m³", "N/m^3"),       DEF(eNewton / eCubicMeter), {
@@ -371,7 +371,7 @@ constexpr UnitRow kUnitWeight[] = {
 ROWS(UnitWeight);
 // clang-format on
 
-// DynamicViscosity: group 46, code 0x2E000, 5 units, dimension L^-1·M·T^-1, tag (-1, 1, -1, 0, 0, 0, 0).
+// DynamicViscosity: group 46, code 0x2E000, dimension L^-1·M·T^-1, tag (-1, 1, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDynamicViscosity[] = {
     { 1, UNIT(Poise, "P"),                                 DEF((0.1 * ePascal) * eSecond), {
@@ -394,7 +394,7 @@ constexpr UnitRow kDynamicViscosity[] = {
 ROWS(DynamicViscosity);
 // clang-format on
 
-// KinematicViscosity: group 47, code 0x2F000, 2 units, dimension L^2·T^-1, tag (2, 0, -1, 0, 0, 0, 0).
+// KinematicViscosity: group 47, code 0x2F000, dimension L^2·T^-1, tag (2, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kKinematicViscosity[] = {
     { 1, UNIT(Stokes, "St"),       DEF(((1e-4 * eMeter) * eMeter) / eSecond), {

@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Volume: group 4, code 0x4000, 94 units, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
+// Volume: group 4, code 0x4000, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVolume[] = {
     { 1, UNIT(Liter, "L"),                                 DEF(0.001 * eCubicMeter), {
@@ -254,7 +254,7 @@ constexpr UnitRow kVolume[] = {
 ROWS(Volume);
 // clang-format on
 
-// Mass: group 5, code 0x5000, 42 units, dimension M, tag (0, 1, 0, 0, 0, 0, 0).
+// Mass: group 5, code 0x5000, dimension M, tag (0, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMass[] = {
     { 1, UNIT(Kilogram, "kg"),                 DEF(Base()), {
@@ -356,7 +356,7 @@ constexpr UnitRow kMass[] = {
 ROWS(Mass);
 // clang-format on
 
-// LinearWeight: group 6, code 0x6000, 2 units, dimension L^-1·M, tag (-1, 1, 0, 0, 0, 0, 0).
+// LinearWeight: group 6, code 0x6000, dimension L^-1·M, tag (-1, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearWeight[] = {
     { 1, UNIT(KilogramPerMeter, "kg/m"), DEF(eKilogram / eMeter), {
@@ -368,7 +368,7 @@ constexpr UnitRow kLinearWeight[] = {
 ROWS(LinearWeight);
 // clang-format on
 
-// AreaDensity: group 10, code 0xA000, 2 units, dimension L^-2·M, tag (-2, 1, 0, 0, 0, 0, 0).
+// AreaDensity: group 10, code 0xA000, dimension L^-2·M, tag (-2, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAreaDensity[] = {
     { 1, UNIT(GramPerSquareMeter, "g/m²", "g/m^2"),  DEF(eGram / eSquareMeter), {
@@ -381,7 +381,7 @@ constexpr UnitRow kAreaDensity[] = {
 ROWS(AreaDensity);
 // clang-format on
 
-// Concentration: group 11, code 0xB000, 4 units, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
+// Concentration: group 11, code 0xB000, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kConcentration[] = {
     { 1, UNIT(NanogramPerLiter, "ng/L"),                DEF((1e-9 * eGram) / eLiter), {
@@ -397,7 +397,7 @@ constexpr UnitRow kConcentration[] = {
 ROWS(Concentration);
 // clang-format on
 
-// Density: group 17, code 0x11000, 9 units, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
+// Density: group 17, code 0x11000, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDensity[] = {
     { 1, UNIT(KilogramPerCubicMeter, "kg/m³", "kg/m^3"), DEF(eKilogram / eCubicMeter), {
