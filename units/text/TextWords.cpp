@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/Utf8.h"
+#include "core/Utf8.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -34,7 +34,7 @@ const TextIndex& Index() {
                     if (symbol.form != Form::kPlain ||
                         MakeSymbolCode(type, static_cast<int>(k)) == kUnitlessSymbol)
                         continue;
-                    std::vector<int>& units = built[Utf8ToWide(symbol.text)];
+                    std::vector<int>& units = built[utf::Utf8ToWide(symbol.text)];
                     if (std::find(units.begin(), units.end(), type) == units.end())
                         units.push_back(type);
                 }

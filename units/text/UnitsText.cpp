@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "catalogue/Rows.h"
-#include "text/Utf8.h"
+#include "core/Utf8.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -35,7 +35,7 @@ const std::vector<std::wstring>& WideTexts() {
             const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
             for (size_t i = 0; i < rows.count; ++i) {
                 for (size_t k = 1; k <= rows.rows[i].SymbolCount(); ++k)
-                    all.push_back(text::Utf8ToWide(rows.rows[i].Record(k)->text));
+                    all.push_back(utf::Utf8ToWide(rows.rows[i].Record(k)->text));
             }
         }
         return all;
@@ -106,7 +106,7 @@ ErrorCode UnitsText::Format(double value, int symbol, NumberFormat format, int p
         return eFailed;
     }
     try {
-        return CopyOut(text::Utf8ToWide(utf8), buffer, size, needed);
+        return CopyOut(utf::Utf8ToWide(utf8), buffer, size, needed);
     } catch (...) {
         if (needed != nullptr)
             *needed = 0;
@@ -158,7 +158,7 @@ ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
             std::vector<size_t> offsets;
             if (end - begin > kMaxValueText) {
                 offset = begin + kMaxValueText;
-            } else if (!text::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
+            } else if (!utf::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
                 // offset is the index of the code unit that is no character
                 offset += begin;
             } else if (text::ParseValue(utf8.data(), utf8.size(), row, value, offset)) {

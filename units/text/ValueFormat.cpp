@@ -10,7 +10,7 @@
 
 #include <tivolen/units/UnitTypes.h>
 
-#include "text/CharConv.h"
+#include "core/CharConv.h"
 #include "text/ValueText.h"
 
 namespace tivolen {

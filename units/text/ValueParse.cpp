@@ -7,7 +7,7 @@
 
 #include <charconv>
 
-#include "text/CharConv.h"
+#include "core/CharConv.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
