@@ -27,17 +27,18 @@ const sameUnitType = (a, b) => (a & TYPE_MASK) === (b & TYPE_MASK);
 // The number formats of format(), by the names the library gives them.
 const NUMBER_FORMATS = ['Exponential', 'exponential', 'FixedPoint', 'General', 'general', 'Number'];
 
-// How a pair converts. The arithmetic kinds are the library's step: value ×
-// source factor, + source offset (linear source), − target offset (linear
-// target), ÷ target factor, each rounded on its own.
-const PASS = 0;
-const GENERIC = 1;
-const SOURCE_LINEAR = 2;
-const TARGET_LINEAR = 3;
-const BOTH_LINEAR = 4;
-const BY_CODES = 5; // the module converts the codes (tvu_convert)
-const BY_TEXTS = 6; // the module converts the texts (tvu_convert_expression)
-const INCOMPATIBLE = 7;
+// How a pair converts. ARITHMETIC is the library's step, done here: value ×
+// source factor, + source offset (a linear source), − target offset (a
+// linear target), ÷ target factor, each rounded on its own. Where only one
+// side is linear, the other side's offset step is one that changes nothing:
+// + (−0) and − (+0) leave every double as it is, −0 and NaN included. The
+// pass-through is × 1 ÷ 1, which changes nothing either.
+const ARITHMETIC = 0;
+const BY_CODES = 1; // the module converts the codes (tvu_convert)
+const BY_TEXTS = 2; // the module converts the texts (tvu_convert_expression)
+const INCOMPATIBLE = 3;
+const NO_SOURCE_OFFSET = -0;
+const NO_TARGET_OFFSET = 0;
 
 // A plan is checked against the module on these values before it is used:
 // signed zeros, subnormals, the largest doubles, NaN and the infinities.
@@ -64,23 +65,60 @@ function remember(map, key, value) {
   return value;
 }
 
-// The arithmetic kinds of a plan, as convert() inlines them.
+// The arithmetic of a plan, as convert() inlines it.
 function step(plan, value) {
-  switch (plan.kind) {
-    case GENERIC:
-      return (value * plan.a) / plan.b;
-    case SOURCE_LINEAR:
-      return (value * plan.a + plan.sourceOffset) / plan.b;
-    case TARGET_LINEAR:
-      return (value * plan.a - plan.targetOffset) / plan.b;
-    case BOTH_LINEAR:
-      return (value * plan.a + plan.sourceOffset - plan.targetOffset) / plan.b;
-    default:
-      return value;
+  const si = plan.linear === 1 ? value * plan.a + plan.sourceOffset - plan.targetOffset : value * plan.a;
+  return plan.byReciprocal === 1 ? si * plan.reciprocal : si / plan.b;
+}
+
+// 1 / b where multiplying by it is dividing by b for every double: b a
+// power of two (a normal double with no fraction bits) whose reciprocal is
+// finite; 1.0 for b = 1, whose division leaves every value as it is. 0 else.
+const bits = new Float64Array(1);
+const words = new Uint32Array(bits.buffer);
+function exactReciprocal(b) {
+  bits[0] = b;
+  const high = words[1]; // little-endian: sign, exponent, top of the fraction
+  const exponent = (high >>> 20) & 0x7ff;
+  const fractionZero = (high & 0xfffff) === 0 && words[0] === 0;
+  const r = 1 / b;
+  return fractionZero && exponent !== 0 && exponent !== 0x7ff && Number.isFinite(r) ? r : 0;
+}
+
+// One shape for every plan, so that convert() reads its fields at one place.
+class Plan {
+  constructor(from, to, kind, a = 1.5, b = 1.5, sourceOffset = NO_SOURCE_OFFSET, targetOffset = NO_TARGET_OFFSET) {
+    this.from = from;
+    this.to = to;
+    // The arguments again, split by type for convert()'s comparisons; a
+    // string never equals fromCode (NaN) and a number never fromKey.
+    this.fromKey = typeof from === 'string' ? from : '';
+    this.toKey = typeof to === 'string' ? to : '';
+    this.fromCode = typeof from === 'number' ? from : NaN;
+    this.toCode = typeof to === 'number' ? to : NaN;
+    this.kind = kind;
+    // 1 or 0 (small integers compare faster than booleans are tested).
+    this.linear = !Object.is(sourceOffset, NO_SOURCE_OFFSET) || !Object.is(targetOffset, NO_TARGET_OFFSET) ? 1 : 0;
+    // The last step: × the exact reciprocal of b where there is one (see
+    // exactReciprocal; dividing by exactly 1 or a power of two), else ÷ b.
+    this.reciprocal = exactReciprocal(b) || 0.5;
+    this.byReciprocal = exactReciprocal(b) !== 0 ? 1 : 0;
+    // Doubles only (1.5 when unused), so that the fields keep one representation.
+    this.a = a; // the source factor
+    this.b = b; // the target factor
+    this.sourceOffset = sourceOffset;
+    this.targetOffset = targetOffset;
+    this.sourceCode = 0; // BY_CODES: the codes
+    this.targetCode = 0;
+    this.fromText = ''; // BY_TEXTS: the texts
+    this.toText = '';
   }
 }
 
-const NO_PLAN = Object.freeze({ from: undefined, to: undefined, kind: INCOMPATIBLE });
+// Never the last pair of a call (its keys match no argument); made with
+// offsets that are no small integers, so that the fields hold doubles from
+// the first plan on.
+const NO_PLAN = new Plan(undefined, undefined, INCOMPATIBLE, 1.5, 1.5, 0.5, 0.5);
 
 /** The catalogue and its conversions, over one instance of the module. */
 export class Units {
@@ -112,25 +150,31 @@ export class Units {
 
   /** `value` from unit `from` into unit `to`. */
   convert(value, from, to) {
-    let plan = this.#last;
-    if (from !== plan.from || to !== plan.to) {
-      plan = this.#planOf(from, to);
+    // The last pair done here, compared by type so that each comparison sees
+    // one type (a comparison fed strings and numbers alike is many times
+    // slower); only pairs converted here become the last pair.
+    const plan = this.#last;
+    const same =
+      typeof from === 'string'
+        ? from === plan.fromKey && (typeof to === 'string' ? to === plan.toKey : to === plan.toCode)
+        : from === plan.fromCode && (typeof to === 'string' ? to === plan.toKey : to === plan.toCode);
+    if (same && typeof value === 'number') {
+      const si = plan.linear === 1 ? value * plan.a + plan.sourceOffset - plan.targetOffset : value * plan.a;
+      return plan.byReciprocal === 1 ? si * plan.reciprocal : si / plan.b;
     }
-    if (typeof value !== 'number') checkNumber(value);
-    switch (plan.kind) {
-      case GENERIC:
-        return (value * plan.a) / plan.b;
-      case PASS:
-        return value;
-      case SOURCE_LINEAR:
-        return (value * plan.a + plan.sourceOffset) / plan.b;
-      case TARGET_LINEAR:
-        return (value * plan.a - plan.targetOffset) / plan.b;
-      case BOTH_LINEAR:
-        return (value * plan.a + plan.sourceOffset - plan.targetOffset) / plan.b;
-      default:
-        return this.#convertInModule(value, plan);
+    // (The + tells the compiler a number comes back, so the fast path's
+    // result stays an unboxed double.)
+    return +this.#convertOther(value, from, to);
+  }
+
+  #convertOther(value, from, to) {
+    checkNumber(value);
+    const plan = this.#planOf(from, to);
+    if (plan.kind === ARITHMETIC) {
+      this.#last = plan;
+      return step(plan, value);
     }
+    return this.#convertInModule(value, plan);
   }
 
   #convertInModule(value, plan) {
@@ -138,7 +182,7 @@ export class Units {
     const out = this.#core.at.result;
     let rc;
     if (plan.kind === BY_CODES) {
-      rc = c.tvu_convert(value, plan.a, plan.b, out);
+      rc = c.tvu_convert(value, plan.sourceCode, plan.targetCode, out);
     } else if (plan.kind === BY_TEXTS) {
       rc = this.#core.withTexts(plan.fromText, plan.toText, (f, t) => c.tvu_convert_expression(value, f, t, out));
     } else {
@@ -148,7 +192,7 @@ export class Units {
     return this.#core.double(out);
   }
 
-  // The plan of a pair, from the cache or made now; it becomes the last pair.
+  // The plan of a pair, from the cache or made now.
   #planOf(from, to) {
     let byTarget = this.#plans.get(from);
     let plan = byTarget?.get(to);
@@ -159,7 +203,6 @@ export class Units {
       }
       remember(byTarget, to, plan);
     }
-    this.#last = plan;
     return plan;
   }
 
@@ -169,36 +212,37 @@ export class Units {
     const c = this.#c;
     const core = this.#core;
     const out = core.at.result;
-    const plan = { from, to, kind: INCOMPATIBLE, a: 0, b: 0, sourceOffset: 0, targetOffset: 0 };
-    let inModule;
-    if (source.code !== undefined && target.code !== undefined) {
-      Object.assign(plan, { kind: BY_CODES, a: source.code, b: target.code });
-      inModule = (v) => (c.tvu_convert(v, source.code, target.code, out), core.double(out));
-      const rc = c.tvu_convert(1, source.code, target.code, out);
-      if (rc === TVU.INCOMPATIBLE_UNITS) return { ...plan, kind: INCOMPATIBLE };
-      if (rc !== TVU.OK) return plan;
-      if (sameUnitType(source.code, target.code) || sameUnitType(source.code, UNITLESS) ||
-          sameUnitType(target.code, UNITLESS)) {
-        return { ...plan, kind: PASS };
-      }
-    } else {
-      Object.assign(plan, { kind: BY_TEXTS, fromText: source.text, toText: target.text });
-      inModule = (v) =>
-        core.withTexts(source.text, target.text, (f, t) => (c.tvu_convert_expression(v, f, t, out), core.double(out)));
-      const rc = core.withTexts(source.text, target.text, (f, t) => c.tvu_convert_expression(1, f, t, out));
-      if (rc === TVU.INCOMPATIBLE_UNITS) return { ...plan, kind: INCOMPATIBLE };
+    const byCodes = source.code !== undefined && target.code !== undefined;
+    // What the module makes of the pair: the plan when ours is not sure.
+    const plan = new Plan(from, to, byCodes ? BY_CODES : BY_TEXTS);
+    plan.sourceCode = byCodes ? source.code : 0;
+    plan.targetCode = byCodes ? target.code : 0;
+    plan.fromText = source.text;
+    plan.toText = target.text;
+    const inModule = (v) => {
+      const rc = byCodes
+        ? c.tvu_convert(v, source.code, target.code, out)
+        : core.withTexts(source.text, target.text, (f, t) => c.tvu_convert_expression(v, f, t, out));
+      return rc === TVU.OK ? core.double(out) : rc === TVU.INCOMPATIBLE_UNITS ? null : undefined;
+    };
+    const one = inModule(1);
+    if (one === null) return new Plan(from, to, INCOMPATIBLE);
+    if (one === undefined) return plan;
+    if (byCodes) {
+      const unitless = sameUnitType(source.code, UNITLESS) || sameUnitType(target.code, UNITLESS);
+      if (sameUnitType(source.code, target.code) || unitless) return new Plan(from, to, ARITHMETIC, 1, 1);
+    } else if (source.maybeWord || target.maybeWord) {
       // A text the library may read as one catalogue word (a display text,
       // say) converts as that unit's code: left to the module.
-      if (rc !== TVU.OK || source.maybeWord || target.maybeWord) return plan;
+      return plan;
     }
     const s = this.#numbersOf(source);
     const t = this.#numbersOf(target);
     if (s === undefined || t === undefined) return plan;
-    const kind = s.linear ? (t.linear ? BOTH_LINEAR : SOURCE_LINEAR) : t.linear ? TARGET_LINEAR : GENERIC;
-    const ours = { from, to, kind, a: s.factor, b: t.factor, sourceOffset: s.offset, targetOffset: t.offset };
+    const ours = new Plan(from, to, ARITHMETIC, s.factor, t.factor,
+      s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
     // Any difference from the module on the probes leaves the pair to it.
-    const agrees = PROBES.every((v) => bitsEqual(step(ours, v), inModule(v)));
-    return agrees ? ours : plan;
+    return PROBES.every((v) => bitsEqual(step(ours, v), inModule(v))) ? ours : plan;
   }
 
   // SI = value × factor (+ offset for a linear unit) of an operand.
