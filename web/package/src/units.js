@@ -46,7 +46,6 @@ const PROBES = [
   0, -0, 1, -1, 0.1, 1 / 3, 12.5, -40, 273.15, 123456.789, -9.87654321e15, 1e-300, 5e-324,
   -2.225073858507201e-308, 1e300, 1.7976931348623157e308, -1.7976931348623157e308, NaN, Infinity, -Infinity,
 ];
-const bitsEqual = (x, y) => Object.is(x, y);
 
 function checkNumber(value) {
   if (typeof value !== 'number') {
@@ -211,7 +210,6 @@ export class Units {
     const target = this.#operand(to);
     const c = this.#c;
     const core = this.#core;
-    const out = core.at.result;
     const byCodes = source.code !== undefined && target.code !== undefined;
     // What the module makes of the pair: the plan when ours is not sure.
     const plan = new Plan(from, to, byCodes ? BY_CODES : BY_TEXTS);
@@ -219,30 +217,35 @@ export class Units {
     plan.targetCode = byCodes ? target.code : 0;
     plan.fromText = source.text;
     plan.toText = target.text;
-    const inModule = (v) => {
-      const rc = byCodes
-        ? c.tvu_convert(v, source.code, target.code, out)
-        : core.withTexts(source.text, target.text, (f, t) => c.tvu_convert_expression(v, f, t, out));
-      return rc === TVU.OK ? core.double(out) : rc === TVU.INCOMPATIBLE_UNITS ? null : undefined;
-    };
-    const one = inModule(1);
-    if (one === null) return new Plan(from, to, INCOMPATIBLE);
-    if (one === undefined) return plan;
-    if (byCodes) {
-      const unitless = sameUnitType(source.code, UNITLESS) || sameUnitType(target.code, UNITLESS);
-      if (sameUnitType(source.code, target.code) || unitless) return new Plan(from, to, ARITHMETIC, 1, 1);
-    } else if (source.maybeWord || target.maybeWord) {
+    // The module's answers for the probes, in one array call.
+    const window = core.at.chunk;
+    core.f64.set(PROBES, window >>> 3);
+    const rc = byCodes
+      ? c.tvu_convert_array(window, source.code, window, target.code, PROBES.length)
+      : core.withTexts(source.text, target.text, (f, t) =>
+          c.tvu_convert_expression_array(window, f, window, t, PROBES.length),
+        );
+    if (rc === TVU.INCOMPATIBLE_UNITS) return new Plan(from, to, INCOMPATIBLE);
+    if (rc !== TVU.OK) return plan;
+    const answers = new BigUint64Array(core.f64.slice(window >>> 3, (window >>> 3) + PROBES.length).buffer);
+    let ours;
+    if (byCodes && (sameUnitType(source.code, target.code) || sameUnitType(source.code, UNITLESS) ||
+        sameUnitType(target.code, UNITLESS))) {
+      ours = new Plan(from, to, ARITHMETIC, 1, 1); // the pass-through
+    } else if (!byCodes && (source.maybeWord || target.maybeWord)) {
       // A text the library may read as one catalogue word (a display text,
       // say) converts as that unit's code: left to the module.
       return plan;
+    } else {
+      const s = this.#numbersOf(source);
+      const t = this.#numbersOf(target);
+      if (s === undefined || t === undefined) return plan;
+      ours = new Plan(from, to, ARITHMETIC, s.factor, t.factor,
+        s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
     }
-    const s = this.#numbersOf(source);
-    const t = this.#numbersOf(target);
-    if (s === undefined || t === undefined) return plan;
-    const ours = new Plan(from, to, ARITHMETIC, s.factor, t.factor,
-      s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
-    // Any difference from the module on the probes leaves the pair to it.
-    return PROBES.every((v) => bitsEqual(step(ours, v), inModule(v))) ? ours : plan;
+    // Any bit of difference from the module on the probes leaves the pair to it.
+    const mine = new BigUint64Array(Float64Array.from(PROBES, (v) => step(ours, v)).buffer);
+    return mine.every((bits, i) => bits === answers[i]) ? ours : plan;
   }
 
   // SI = value × factor (+ offset for a linear unit) of an operand.
