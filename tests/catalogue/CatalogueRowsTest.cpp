@@ -194,19 +194,19 @@ constexpr teType kSymbolCode = Code(0x101001);
 
 // clang-format off
 const catalogue::UnitRow kBroken[] = {
-    {1, kBase,    L"FixtureBase",     nullptr, nullptr, {}, DEF(Base())},
-    {2, kCycleA,  L"FixtureCycleA",   nullptr, nullptr, {}, DEF(2 * kCycleB)},
-    {3, kCycleB,  L"FixtureCycleB",   nullptr, nullptr, {}, DEF(kCycleA / 3)},
-    {4, Code(0x1004), L"FixtureMissing",  nullptr, nullptr, {}, DEF(kPastTheGroup * kBase)},
-    {5, Code(0x1005), L"FixtureCopyLinear", nullptr, nullptr, {}, DEF(Copy(kLinear))},
-    {6, kLinear,  L"FixtureLinear",   nullptr, nullptr, {}, DEF(Linear(2.0, 10.0))},
-    {7, Code(0x1007), L"FixtureNoGroup",  nullptr, nullptr, {}, DEF(kBase * kNoSuchGroup)},
-    {8, kSelfCopy, L"FixtureSelfCopy", nullptr, nullptr, {}, DEF(Copy(kSelfCopy))},
-    {9, Code(0x1009), L"FixtureSymbol",   nullptr, nullptr, {}, DEF(kSymbolCode / 1)},
+    {1, kBase,    L"FixtureBase",     nullptr, {nullptr, "x"}, DEF(Base())},
+    {2, kCycleA,  L"FixtureCycleA",   nullptr, {nullptr, "x"}, DEF(2 * kCycleB)},
+    {3, kCycleB,  L"FixtureCycleB",   nullptr, {nullptr, "x"}, DEF(kCycleA / 3)},
+    {4, Code(0x1004), L"FixtureMissing",  nullptr, {nullptr, "x"}, DEF(kPastTheGroup * kBase)},
+    {5, Code(0x1005), L"FixtureCopyLinear", nullptr, {nullptr, "x"}, DEF(Copy(kLinear))},
+    {6, kLinear,  L"FixtureLinear",   nullptr, {nullptr, "x"}, DEF(Linear(2.0, 10.0))},
+    {7, Code(0x1007), L"FixtureNoGroup",  nullptr, {nullptr, "x"}, DEF(kBase * kNoSuchGroup)},
+    {8, kSelfCopy, L"FixtureSelfCopy", nullptr, {nullptr, "x"}, DEF(Copy(kSelfCopy))},
+    {9, Code(0x1009), L"FixtureSymbol",   nullptr, {nullptr, "x"}, DEF(kSymbolCode / 1)},
 };
 // A sound group whose only unit names the broken group's base.
 const catalogue::UnitRow kSound[] = {
-    {1, Code(0x2001), L"FixtureSquare",   nullptr, nullptr, {}, DEF((0.5 * kBase) * kBase)},
+    {1, Code(0x2001), L"FixtureSquare",   nullptr, {nullptr, "x"}, DEF((0.5 * kBase) * kBase)},
 };
 // clang-format on
 

@@ -16,6 +16,7 @@
 #include <tivolen/units/Units.h>
 
 #include "CatalogueModel.h"
+#include "CodesText.h"
 #include "UnitFacts.h"
 #include "catalogue/Rows.h"
 
@@ -141,9 +142,9 @@ void WriteGroup(std::ostream& out, const GroupInfo& group,
         anyOffset = anyOffset || unit->offset != 0.0;
 
     out << "| Code | Global name | Aliases | Symbols |" << (mixed ? " Dimension |" : "")
-        << " Factor |" << (anyOffset ? " Offset |" : "") << " Notes |\n";
+        << " Factor |" << (anyOffset ? " Offset |" : "") << " Codes | Notes |\n";
     out << "|---|---|---|---|" << (mixed ? "---|" : "") << "---:|" << (anyOffset ? "---:|" : "")
-        << "---|\n";
+        << "---|---|\n";
     for (const UnitInfo* each : group.units) {
         const UnitInfo& unit = *each;
         out << "| `" << Hex(unit.code) << "` | " << Code(unit.name) << " | ";
@@ -159,7 +160,7 @@ void WriteGroup(std::ostream& out, const GroupInfo& group,
         out << Shortest(unit.factor) << " | ";
         if (anyOffset)
             out << Shortest(unit.offset) << " | ";
-        out << Cell(NoteOf(unit.code)) << " |\n";
+        out << Cell(CodesText(unit.code, true)) << " | " << Cell(NoteOf(unit.code)) << " |\n";
     }
     out << "\n";
 }
@@ -203,6 +204,12 @@ void WriteReference(std::ostream& out, const std::vector<GroupInfo>& groups) {
         << "- Values convert between any two units of the same dimension, also across groups: "
            "each group lists the groups that share its dimension. `FindUnitGroup` classifies a "
            "dimension by the group that registered it, or answers 0 when several did.\n"
+        << "- **Codes** are the unit's codes in other systems: UCUM, UN/ECE Rec 20, QUDT, "
+           "IFC (an SI unit name with its prefix, or a conversion-based unit's name) and "
+           "UDUNITS (`UnitCodes`, `tvu_unit_code_in`). A code is exact unless marked "
+           "approximate (the same unit, with the system's own factor and its relative "
+           "difference) or label only (the same name, a value not to be converted with). "
+           "Sources: QUDT.org (CC BY 4.0) and the buildingSMART IFC 4.3 tables.\n"
         << "- **Notes** say where the catalogue's value departs from the value most references "
            "give, or which definition was chosen. These values are kept as they are: codes and "
            "factors are stable identifiers that stored files and hosts rely on.\n\n";

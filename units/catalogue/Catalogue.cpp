@@ -62,6 +62,78 @@ const UnitRow* FindRow(int typeCode) {
     return &group.rows[unit - 1];
 }
 
+SymbolRef FindSymbol(int symbolCode) {
+    // Bits 28 to 31 are no part of any symbol code.
+    if ((symbolCode & ~(kSymbolMask | kTypeMask)) != 0)
+        return SymbolRef();
+    const UnitRow* row = FindRow(TypeCodeOf(symbolCode));
+    const size_t number = static_cast<size_t>(SymbolNumberOf(symbolCode));
+    const SymbolRecord* record = row != nullptr ? row->Record(number) : nullptr;
+    if (record == nullptr)
+        return SymbolRef();
+    return SymbolRef{symbolCode, row, number, record};
+}
+
+namespace {
+
+constexpr size_t RowTotal() {
+    size_t total = 0;
+    for (int units : kGroupUnitCounts)
+        total += static_cast<size_t>(units);
+    return total;
+}
+
+// Rows are counted across groups in catalogue order: group g's first row is
+// entry g - 1.
+struct RowStarts {
+    size_t group[kGroupCount] = {};
+    constexpr RowStarts() {
+        size_t start = 0;
+        for (int g = 0; g < kGroupCount; ++g) {
+            group[g] = start;
+            start += static_cast<size_t>(kGroupUnitCounts[g]);
+        }
+    }
+};
+constexpr RowStarts kRowStarts;
+
+size_t RowOrdinal(const UnitRow& row) {
+    return kRowStarts.group[GroupNumberOf(row.code) - 1] + static_cast<size_t>(row.number) - 1;
+}
+
+// The ordinal of each row's symbol 1, and the total after the last row;
+// counted once on first use.
+struct SymbolStarts {
+    size_t row[RowTotal() + 1];
+};
+
+const SymbolStarts& Starts() {
+    static const SymbolStarts starts = [] {
+        SymbolStarts built{};
+        size_t total = 0;
+        for (int g = 1; g <= kGroupCount; ++g) {
+            const GroupRows rows = RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i) {
+                built.row[RowOrdinal(rows.rows[i])] = total;
+                total += rows.rows[i].SymbolCount();
+            }
+        }
+        built.row[RowTotal()] = total;
+        return built;
+    }();
+    return starts;
+}
+
+}  // namespace
+
+size_t SymbolTotal() {
+    return Starts().row[RowTotal()];
+}
+
+size_t SymbolOrdinal(const SymbolRef& symbol) {
+    return Starts().row[RowOrdinal(*symbol.row)] + symbol.number - 1;
+}
+
 GenericConverter Resolver::Eval(Ref ref) {
     const UnitConverter* unit = Get(ref.code);
     if (unit == nullptr) {

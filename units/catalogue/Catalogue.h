@@ -177,22 +177,35 @@ constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
     return sameCode ? alias : throw "alias enumerator differs from its unit";
 }
 
+// Symbol 1 as the row macros write it: a display text and, when that is not
+// ASCII, its ASCII form (a composite form is never symbol 1).
+constexpr SymbolRecord SymbolOne(const wchar_t* identifier, const char* text,
+                                 const char* ascii = nullptr) {
+    return SymbolRecord{identifier, text, ascii};
+}
+
 }  // namespace catalogue
 }  // namespace units
 }  // namespace core
 }  // namespace platform
 }  // namespace tivolen
 
-// Row notation: the unit's code and its global name come from one token.
-#define UNIT(name) ::ksv::IDesignPropertyUnits::e##name, L"" #name, nullptr, nullptr
-#define UNIT_ALIAS(name, alias)                                                            \
+// Row notation: the unit's code and its global name come from one token, and
+// symbol 1 (the global name) is written as the display text and, when that is
+// not ASCII, the ASCII form that follow.
+#define UNIT(name, ...)                                       \
+    ::ksv::IDesignPropertyUnits::e##name, L"" #name, nullptr, \
+        ::tivolen::platform::core::units::catalogue::SymbolOne(nullptr, __VA_ARGS__)
+#define UNIT_ALIAS(name, alias, ...)                                                       \
     ::ksv::IDesignPropertyUnits::e##name, L"" #name,                                       \
         ::tivolen::platform::core::units::catalogue::CheckedAlias(                         \
             ::ksv::IDesignPropertyUnits::e##alias == ::ksv::IDesignPropertyUnits::e##name, \
             L"" #alias),                                                                   \
-        nullptr
+        ::tivolen::platform::core::units::catalogue::SymbolOne(nullptr, __VA_ARGS__)
 // A global name that is not an identifier, with its own symbol 1.
-#define UNIT_NAMED(id, name, symbol1) ::ksv::IDesignPropertyUnits::e##id, name, nullptr, symbol1
+#define UNIT_NAMED(id, name, symbol1, ...)             \
+    ::ksv::IDesignPropertyUnits::e##id, name, nullptr, \
+        ::tivolen::platform::core::units::catalogue::SymbolOne(symbol1, __VA_ARGS__)
 #define DEF(...)                                                  \
     +[](::tivolen::platform::core::units::catalogue::Resolver& r) \
         -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }

@@ -6,8 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/SymbolTexts.h"
-#include "text/Utf8.h"
+#include "core/Utf8.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -26,14 +25,20 @@ typedef std::map<std::wstring, std::vector<int>, std::less<> > TextIndex;
 const TextIndex& Index() {
     static const TextIndex index = [] {
         TextIndex built;
-        for (size_t i = 0; i < kSymbolTextCount; ++i) {
-            const SymbolTextRow& row = kSymbolTexts[i];
-            if (FormOf(row) != Form::kPlain || row.code == kUnitlessSymbol)
-                continue;
-            std::vector<int>& units = built[Utf8ToWide(row.text)];
-            const int type = row.code & 0xFFFFF;
-            if (std::find(units.begin(), units.end(), type) == units.end())
-                units.push_back(type);
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (const catalogue::UnitRow* row = rows.rows; row != rows.rows + rows.count; ++row) {
+                for (size_t k = 1; k <= row->SymbolCount(); ++k) {
+                    const catalogue::SymbolRecord& symbol = *row->Record(k);
+                    const int type = row->code;
+                    if (symbol.form != Form::kPlain ||
+                        MakeSymbolCode(type, static_cast<int>(k)) == kUnitlessSymbol)
+                        continue;
+                    std::vector<int>& units = built[utf::Utf8ToWide(symbol.text)];
+                    if (std::find(units.begin(), units.end(), type) == units.end())
+                        units.push_back(type);
+                }
+            }
         }
         for (TextIndex::value_type& entry : built)
             std::sort(entry.second.begin(), entry.second.end());
