@@ -118,7 +118,7 @@ for (const name of declared) if (!(name in functions)) fail(`cannot read the dec
 
 // ---- Output ----
 const banner = '// Generated from tivolen_units.h by web/bindings/generate.mjs at build time; do not edit.\n';
-const json = (value) => JSON.stringify(value, null, 2);
+const json = (value) => JSON.stringify(value);
 writeFileSync(
   capiOut,
   `${banner}` +
