@@ -19,9 +19,9 @@
 /* The library version these declarations belong to; tvu_version() answers
    the version of the library actually loaded. */
 #define TVU_VERSION_MAJOR 1
-#define TVU_VERSION_MINOR 1
+#define TVU_VERSION_MINOR 2
 #define TVU_VERSION_PATCH 0
-#define TVU_VERSION_STRING "1.1.0"
+#define TVU_VERSION_STRING "1.2.0"
 
 #ifdef __cplusplus
 extern "C" {
