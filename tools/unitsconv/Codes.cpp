@@ -73,7 +73,7 @@ int Tool::Code(const Operands& operands) {
     int unit = 0;
     int exactness = 0;
     if (UnitCodes::FromCode(operands[1].c_str(), system->system, unit, exactness) != eOk) {
-        Error("no unit has the " + system->word + " code " + Quote(operands[1]));
+        Error(std::string("no unit has the ") + system->word + " code " + Quote(operands[1]));
         return kFailed;
     }
     const std::string name = Catalogue::NameOf(unit);
