@@ -14,6 +14,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
@@ -51,7 +52,7 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);
     EXPECT_EQ(0u, catalogue::RowsOfGroup(catalogue::kGroupCount + 1).count);
     EXPECT_EQ(nullptr, catalogue::FindRow(0x2000));
-    EXPECT_EQ(nullptr, catalogue::FindRow(0x2043));
+    EXPECT_EQ(nullptr, catalogue::FindRow(TVU_FACTS_LENGTH_PAST_LAST_UNIT));
     EXPECT_EQ(nullptr, catalogue::FindRow(0x202017));  // a symbol code is no row
 }
 
@@ -154,7 +155,8 @@ void ExpectOrderGivesTheRegistry(const std::vector<int>& order) {
 }
 
 TEST(CatalogueBuilder, TheRegistrysOrderReportsNoProblem) {
-    ExpectOrderGivesTheRegistry(std::vector<int>(kGroupBuildOrder, kGroupBuildOrder + 68));
+    ExpectOrderGivesTheRegistry(
+        std::vector<int>(kGroupBuildOrder, kGroupBuildOrder + TVU_FACTS_GROUPS));
 }
 
 // Units a definition names are built on demand, so any order gives the same
