@@ -12,6 +12,11 @@ import {
 } from 'tivolen-units';
 
 const units = await load();
+// The catalogue's counts and edge codes, as every surface's tests read them
+// (written by tests/facts from the library).
+const facts = JSON.parse(
+  readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'),
+);
 
 test('a unit is a global name, an alias, a symbol or a code', () => {
   const foot = 0x2017;
@@ -30,9 +35,9 @@ test('a unit is a global name, an alias, a symbol or a code', () => {
   assert.match(units.version, /^\d+\.\d+\.\d+$/);
 });
 
-test('the catalogue: 68 groups, 773 unit types, 1846 symbols, every name round trip', () => {
+test('the catalogue: its groups, unit types and symbols, every name round trip', () => {
   const groups = units.groups();
-  assert.equal(groups.length, 68);
+  assert.equal(groups.length, facts.groups);
   let unitCount = 0;
   let symbolCount = 0;
   for (const g of groups) {
@@ -50,8 +55,8 @@ test('the catalogue: 68 groups, 773 unit types, 1846 symbols, every name round t
       }
     }
   }
-  assert.equal(unitCount, 773);
-  assert.equal(symbolCount, 1846);
+  assert.equal(unitCount, facts.units);
+  assert.equal(symbolCount, facts.symbols);
   assert.deepEqual(units.groupOfDimension([1, 0, 0, 0, 0, 0, 0]), { code: 0x2000, name: 'Length' });
   assert.equal(units.groupOfDimension([9, 9, 9, 0, 0, 0, 0]), null);
 });

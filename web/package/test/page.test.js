@@ -2,7 +2,7 @@
 // driven through puppeteer-core, against a static server on 127.0.0.1.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
@@ -11,6 +11,10 @@ import { FUNCTIONS } from '../src/core.js';
 const screenshot =
   process.env.TIVOLEN_UNITS_SCREENSHOT ??
   fileURLToPath(new URL('../../../build/web/page.png', import.meta.url));
+// The catalogue's counts (written by tests/facts from the library).
+const facts = JSON.parse(
+  readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'),
+);
 
 let session;
 let browser;
@@ -51,7 +55,7 @@ test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () 
   const shown = await rows(page);
   const metre = shown.find((r) => r[1] === 'Meter');
   assert.deepEqual(metre?.[0], '3.6576000000000004 m');
-  assert.equal(shown.length, 66);
+  assert.equal(shown.length, facts.length_units);
   assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
   assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
 
