@@ -57,8 +57,14 @@ function isCode(ref) {
   return Number.isInteger(ref) && ref >= -0x80000000 && ref <= 0x7fffffff;
 }
 
+// Texts longer than this are read each time they come, never remembered,
+// so that the caches hold at most MAX_REMEMBERED short keys.
+const LONGEST_REMEMBERED = 1024;
+const rememberable = (ref) => typeof ref !== 'string' || ref.length <= LONGEST_REMEMBERED;
+
 // A Map that forgets everything at MAX_REMEMBERED entries.
 function remember(map, key, value) {
+  if (!rememberable(key)) return value;
   if (map.size >= MAX_REMEMBERED) map.clear();
   map.set(key, value);
   return value;
@@ -125,7 +131,8 @@ export class Units {
   #c;
   // The last pair convert() saw, and the plans of every pair it has seen.
   #last = NO_PLAN;
-  #plans = new Map();
+  #plans = new Map(); // from -> to -> plan
+  #planCount = 0;
   // What a unit argument is: for arithmetic (#operands) and as a catalogue
   // unit (#codes); the two differ for an expression equal to a unit.
   #operands = new Map();
@@ -193,14 +200,19 @@ export class Units {
 
   // The plan of a pair, from the cache or made now.
   #planOf(from, to) {
-    let byTarget = this.#plans.get(from);
-    let plan = byTarget?.get(to);
+    let plan = this.#plans.get(from)?.get(to);
     if (plan === undefined) {
       plan = this.#makePlan(from, to);
-      if (byTarget === undefined || this.#plans.size >= MAX_REMEMBERED) {
-        byTarget = remember(this.#plans, from, new Map());
+      if (rememberable(from) && rememberable(to)) {
+        if (this.#planCount >= MAX_REMEMBERED) {
+          this.#plans.clear();
+          this.#planCount = 0;
+        }
+        let byTarget = this.#plans.get(from);
+        if (byTarget === undefined) this.#plans.set(from, (byTarget = new Map()));
+        byTarget.set(to, plan);
+        this.#planCount++;
       }
-      remember(byTarget, to, plan);
     }
     return plan;
   }
