@@ -101,7 +101,12 @@ public:
             i.second *= exponent;
         p.ten *= exponent;
     }
+    void DialectValue() override {
+        m_inexact = true;
+        m_stack.push_back(Product());
+    }
     std::vector<Product> m_stack;
+    bool m_inexact = false;
 };
 
 Big FromDecimal(const std::string& digits) {
@@ -246,14 +251,14 @@ void ReadOperand(const char* text, ExactOperand& out) {
     Trace trace;
     try {
         expression::ParseUtf8(text, strnlen(text, expression::kMaxTextLength + 1), out.expression,
-                              nullptr, &trace);
+                              nullptr, UnitExpression::eDialectDefault, &trace);
         if (!out.expression.IsValid())
             return;
         if (out.expression.GetUnit() != 0) {
             UnitOperand(out.expression.GetUnit(), out);
             return;
         }
-        if (trace.m_stack.size() != 1)
+        if (trace.m_stack.size() != 1 || trace.m_inexact)
             return;
         if (!SideOfProduct(trace.m_stack.back(), out.side))
             return;

@@ -2,6 +2,8 @@
 
 #include <string.h>
 
+#include "catalogue/Evaluated.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {

@@ -43,6 +43,9 @@ public:
     virtual void Unit(int code) = 0;
     virtual void Multiply(bool divide) = 0;
     virtual void Power(long exponent) = 0;
+    /// A dialect's word that is a value of its own rather than a catalogue
+    /// unit: it has no exact value here.
+    virtual void DialectValue() = 0;
 
 protected:
     ~EvaluationTrace() = default;
@@ -55,9 +58,11 @@ const size_t kMaxTextLength = size_t(4) << 20;
 
 /// Parses `length` wchar_t code units; offsets count code units.
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
+               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault,
                EvaluationTrace* trace = nullptr);
 /// Parses `length` bytes of UTF-8; offsets count bytes.
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
+               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault,
                EvaluationTrace* trace = nullptr);
 
 }  // namespace expression
