@@ -1,9 +1,12 @@
 #include "exact/ExactPath.h"
 
+#include <string.h>
+
 #include <atomic>
 #include <vector>
 
 #include "exact/BigNumber.h"
+#include "exact/ExactKernels.h"
 
 namespace tivolen {
 namespace platform {
@@ -310,35 +313,28 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
-    // Blocks: a pass the compiler can vectorise, then the undecided values
-    // of the block again through the fallback.
+    // Blocks: the vector loop, then the undecided values of the block again
+    // through the fallback (from a copy, since the results may overwrite
+    // the values).
     const size_t kBlock = 256;
-    unsigned char decided[kBlock];
+    long long decided[kBlock];
     double original[kBlock];
-    ExactSide fromSide, toSide;
-    bool sides = false;
     for (size_t begin = 0; begin < count; begin += kBlock) {
         const size_t n = count - begin < kBlock ? count - begin : kBlock;
         const double* in = values + begin;
         double* out = results + begin;
-        unsigned char all = 1;
-        for (size_t i = 0; i < n; ++i) {
-            double y;
-            original[i] = in[i];
-            decided[i] = ProductDecided(original[i], ratio, y) ? 1 : 0;
-            out[i] = y;
+        if (in == out)
+            memcpy(original, in, n * sizeof(double));
+        ProductBlock(in, out, decided, n, ratio);
+        long long all = -1;
+        for (size_t i = 0; i < n; ++i)
             all &= decided[i];
-        }
-        if (all)
+        if (all != 0)
             continue;
-        if (!sides) {
-            fromSide = SideOf(from);
-            toSide = SideOf(to);
-            sides = true;
-        }
+        const double* source = in == out ? original : in;
         for (size_t i = 0; i < n; ++i) {
-            if (!decided[i])
-                out[i] = ConvertExactly(original[i], fromSide, toSide, false);
+            if (decided[i] == 0)
+                out[i] = ConvertExactly(source[i], SideOf(from), SideOf(to), false);
         }
     }
 }
