@@ -48,6 +48,22 @@ inline Vector ErrorOfProduct(Vector x, Vector rh, Vector, Vector, Vector p) {
     return _mm256_fmsub_pd(x, rh, p);
 }
 #include "exact/ExactSpan.inc"
+// The scalar fast path with fused products: fma(a, b, -p) is a * b - p exactly.
+bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, double& result) {
+    const double p = a.factorHigh * b.inverseHigh;
+    const double e = __builtin_fma(a.factorHigh, b.inverseHigh, -p);
+    double low = e + (a.factorHigh * b.inverseLow + a.factorLow * b.inverseHigh);
+    const double rh = p + low;
+    const double rl = low - (rh - p);
+    const double q = value * rh;
+    const double qe = __builtin_fma(value, rh, -q);
+    double ql = qe + value * rl;
+    const double high = q + ql;
+    ql = ql - (high - q);
+    result = high;
+    return InFastRange(BitsOf(value)) && InFastRange(BitsOf(high)) &&
+           Decided(high, ql, fabs(high) * 0x1p-100);
+}
 }  // namespace fused
 #if defined(__clang__)
 #pragma clang attribute pop
@@ -80,7 +96,36 @@ Span ChooseSpan() {
 
 std::atomic<Span> g_span(nullptr);
 
+typedef bool (*Scalar)(double, const ExactEntry&, const ExactEntry&, double&);
+
+bool PlainScalar(double value, const ExactEntry& a, const ExactEntry& b, double& result) {
+    return ProductDecided(value, RatioOf(a, b), result);
+}
+
+Scalar ChooseScalar() {
+#if defined(TIVOLEN_UNITS_EXACT_WIDE)
+    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
+    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_FMA) != 0 &&
+        (ecx & bit_OSXSAVE) != 0 && (SavedStates() & 0x6u) == 0x6u)
+        return fused::ScalarDecided;
+#endif
+    return PlainScalar;
+}
+
+// Chosen on first use, so that a call before the library's constructors
+// have run (a host's pre-initialiser) still converts.
+std::atomic<Scalar> g_scalar(nullptr);
+
 }  // namespace
+
+bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, double& result) {
+    Scalar scalar = g_scalar.load(std::memory_order_relaxed);
+    if (__builtin_expect(scalar == nullptr, 0)) {
+        scalar = ChooseScalar();
+        g_scalar.store(scalar, std::memory_order_relaxed);
+    }
+    return scalar(value, a, b, result);
+}
 
 void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r) {
     Span span = g_span.load(std::memory_order_relaxed);

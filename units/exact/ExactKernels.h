@@ -18,6 +18,10 @@ namespace exact {
 /// not overlap unless they are the same.
 void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r);
 
+/// ProductDecided of factor(a) / factor(b), with a fused multiply-add where
+/// the processor has one (chosen on first use).
+bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, double& result);
+
 }  // namespace exact
 }  // namespace units
 }  // namespace core

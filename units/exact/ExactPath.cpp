@@ -69,7 +69,29 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
+// Binary GCD in 64 bits, for the usual sizes.
+uint64_t Gcd64(uint64_t a, uint64_t b) {
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    const int shift = __builtin_ctzll(a | b);
+    a >>= __builtin_ctzll(a);
+    do {
+        b >>= __builtin_ctzll(b);
+        if (a > b) {
+            const uint64_t t = a;
+            a = b;
+            b = t;
+        }
+        b -= a;
+    } while (b != 0);
+    return a << shift;
+}
+
 Wide Gcd(Wide a, Wide b) {
+    if ((a >> 64) == 0 && (b >> 64) == 0)
+        return Gcd64(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
     while (b != 0) {
         const Wide t = a % b;
         a = b;
@@ -102,8 +124,13 @@ ExactRatio ExactRatioOf(int from, int to) {
     Wide n = static_cast<Wide>(a.numerator) * b.denominator;
     Wide d = static_cast<Wide>(a.denominator) * b.numerator;
     const Wide g = Gcd(n, d);
-    n /= g;
-    d /= g;
+    if ((n >> 64) == 0 && (d >> 64) == 0) {
+        n = static_cast<uint64_t>(n) / static_cast<uint64_t>(g);
+        d = static_cast<uint64_t>(d) / static_cast<uint64_t>(g);
+    } else {
+        n /= g;
+        d /= g;
+    }
     const Wide limit = Wide(1) << 53;
     if (PowerOfTwo(d) && n < limit)
         return ExactRatio{RatioKind::kMultiply,
