@@ -31,8 +31,6 @@ struct Group {
     bool shared;  ///< another group registers the same tag
 };
 
-// As many as the library has (the facts file): a unit or group the table
-// lacks is a zero entry that the tests report, one too many a compile error.
 constexpr size_t kUnitCount = TVU_FACTS_UNITS;
 constexpr size_t kGroupCount = TVU_FACTS_GROUPS;
 
