@@ -14,10 +14,6 @@ const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-
 const screenshot =
   process.env.TIVOLEN_UNITS_SCREENSHOT ??
   fileURLToPath(new URL('../../../build/web/page.png', import.meta.url));
-// The catalogue's counts (written by tests/facts from the library).
-const facts = JSON.parse(
-  readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'),
-);
 
 let session;
 let browser;
