@@ -216,7 +216,10 @@ public:
     }
 
 private:
-    void Advance() { m_token = m_lexer.Next(); }
+    void Advance() {
+        m_previousEnd = m_token.end;
+        m_token = m_lexer.Next();
+    }
 
     // The token after the current one, without moving on.
     Token PeekToken() const {
@@ -294,6 +297,8 @@ private:
     bool Product(int depth, Value& value) {
         // UCUM's leading solidus: "/min" is 1/min.
         const bool leading = m_dialect == E::eDialectUcum && depth == 0 && m_token.kind == kDivide;
+        const size_t begin = m_token.begin;
+        size_t divisor = 0;
         if (!leading && !Factor(depth, nullptr, value))
             return false;
         bool divided = false;
@@ -316,13 +321,21 @@ private:
             }
             // After a solidus a multiplication may end the divisor or not;
             // UCUM alone says which (left to right: its own definitions
-            // write "/[pi].A/m").
-            if (divided && IsMultiplication(op) && m_dialect != E::eDialectUcum)
-                return Fail(E::eAmbiguousProduct, op);
-            divided = divided || op.kind == kDivide;
+            // write "/[pi].A/m"). The factor after it is read first, to say
+            // the two readings.
+            const bool ambiguous = divided && IsMultiplication(op) && m_dialect != E::eDialectUcum;
+            if (op.kind == kDivide) {
+                divided = true;
+                divisor = m_token.begin;
+            }
             Value right = {GenericConverter(1.0), 0, false, 0, 0, 0};
             if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
                 return false;
+            if (ambiguous) {
+                Fail(E::eAmbiguousProduct, op);
+                ExpressionAccess::SetReadings(m_out, begin, divisor, m_previousEnd);
+                return false;
+            }
             if (lastNumber && right.number && IsMultiplication(op))
                 return Fail(E::eAmbiguousNumbers, lastBegin, right.numberEnd);
             lastNumber = right.number;
@@ -648,7 +661,8 @@ private:
     E::Dialect m_dialect;
     Token m_token;
     bool m_failed;
-    const Token* m_open;  // the innermost parenthesis still open
+    const Token* m_open;       // the innermost parenthesis still open
+    size_t m_previousEnd = 0;  // where the token before the current one ends
 };
 
 template <class Text>

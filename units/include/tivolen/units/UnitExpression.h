@@ -136,6 +136,12 @@ public:
     /// For eUnknownWord: suggestion i (0 to 2), best first, or null past the
     /// last. The text points into the library's static tables.
     const wchar_t* GetSuggestion(size_t i) const;
+    /// For eAmbiguousProduct (since 1.2): where the two readings part, in
+    /// code units of the text: the product starts at `begin`, its divisor
+    /// at `divisor`, and the factor after the multiplication (which starts
+    /// at GetErrorOffset()) ends at `end`; so "W/m*K" reads as
+    /// "(W/m)*K" or "W/(m*K)". False, outputs untouched, for other problems.
+    bool GetReadings(size_t& begin, size_t& divisor, size_t& end) const;
     /// For eAmbiguousWord: the count of units the word may name; fills
     /// `units` with their type codes, ascending, when not null.
     size_t GetCandidates(int* const units) const;
@@ -205,8 +211,10 @@ private:
     const wchar_t* m_suggestions[kMaxSuggestions];
     const int* m_candidates;
     size_t m_candidateCount;
+    // eAmbiguousProduct: begin, divisor, end (see GetReadings).
+    size_t m_readings[3];
     // Room to grow without changing the size hosts allocate.
-    void* m_reserved[4];
+    void* m_reserved[1];
 };
 
 }  // namespace units
