@@ -49,10 +49,15 @@ class Codes(unittest.TestCase):
     def test_refusals(self):
         status, out, err = run("code", "ucum", "[lb_tr]x")
         self.assertEqual((status, out), (FAILED, ""))
-        self.assertIn("no unit has the ucum code [lb_tr]x", err)
+        self.assertIn("no unit has the ucum code '[lb_tr]x'", err)
         status, out, err = run("code", "UCUM", "m")
         self.assertEqual((status, out), (USAGE, ""))
-        self.assertIn("give ucum, rec20, qudt, ifc or udunits", err)
+        self.assertIn("no code system 'UCUM': give ucum, rec20, qudt, ifc or udunits", err)
+        # User text is quoted, escaped and cut short, never echoed raw.
+        status, out, err = run("code", "qudt", "\x1b[31m" + "M" * 100000)
+        self.assertEqual((status, out), (FAILED, ""))
+        self.assertNotIn("\x1b", err)
+        self.assertLess(len(err), 400)
         status, _, _ = run("code", "ucum")
         self.assertEqual(status, USAGE)
 

@@ -125,6 +125,28 @@ export class Units {
   symbolText(symbol: UnitRef, options?: { ascii?: boolean }): string;
   format(value: number, symbol: UnitRef, options?: FormatOptions): string;
   parseValue(text: string, symbol: UnitRef): number;
+  /** The unit's code in another system ("[ft_i]" in UCUM), or null when it has none there. */
+  unitCode(unit: UnitRef, system: CodeSystem): string | null;
+  /** The unit another system's code names, matched exactly; UnknownUnitError when none has it. */
+  unitFromCode(code: string, system: CodeSystem): UnitInfo;
+  /** What the system states for the unit's code, or null when it has none there. */
+  codeReference(unit: UnitRef, system: CodeSystem): CodeReference | null;
+}
+
+/** The code systems: UCUM, UN/ECE Rec 20, QUDT, IFC and UDUNITS. */
+export type CodeSystem = 'ucum' | 'rec20' | 'qudt' | 'ifc' | 'udunits';
+/** The code systems with their TVU_CODES_ values. */
+export const CODE_SYSTEMS: Readonly<Record<CodeSystem, number>>;
+
+/** A system's statement about a unit's code: SI = value * factor + offset in its terms. */
+export interface CodeReference {
+  code: string;
+  /** 'exact' (within 1e-12), 'approximate' (the same unit, another factor) or 'label-only'. */
+  exactness: 'exact' | 'approximate' | 'label-only';
+  factor: number;
+  offset: number;
+  /** (factor - catalogue factor) / catalogue factor. */
+  relativeDifference: number;
 }
 
 export type UnitsErrorCode =

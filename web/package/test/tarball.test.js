@@ -22,6 +22,7 @@ test('npm pack, npm install, import', (t) => {
     'dist/tivolen-units-core.mjs',
     'dist/tivolen-units-core.wasm',
     'package.json',
+    'src/codes.js',
     'src/core.js',
     'src/errors.js',
     'src/index.d.ts',

@@ -16,6 +16,9 @@ import {
   type AtomNote,
   type Dimension,
   type UnitExpressionInfo,
+  type CodeReference,
+  type CodeSystem,
+  CODE_SYSTEMS,
 } from 'tivolen-units';
 
 const units: Units = await load({ wasmUrl: new URL('https://example.invalid/tivolen-units-core.wasm') });
@@ -76,6 +79,15 @@ try {
     console.log(e.code, e.message);
   }
 }
+
+const ucum: string | null = units.unitCode('ft', 'ucum');
+const named: UnitInfo = units.unitFromCode('MTR', 'rec20');
+const reference: CodeReference | null = units.codeReference('Acre', 'ifc');
+const mark: 'exact' | 'approximate' | 'label-only' | undefined = reference?.exactness;
+const systems: CodeSystem[] = Object.keys(CODE_SYSTEMS) as CodeSystem[];
+console.log(ucum, named, mark, systems, CODE_SYSTEMS.ucum satisfies number);
+// @ts-expect-error the code systems are named
+units.unitCode('ft', 'iso');
 
 // @ts-expect-error a value is a number
 units.convert('12', 'ft', 'm');
