@@ -49,7 +49,7 @@ class Refusals(unittest.TestCase):
         cases = [
             (["1", "W/m*K", "W"], "it may be '(W/m)*K' or 'W/(m*K)'; write the parentheses"),
             (["1", "kg/m2 s", "W"], "it may be '(kg/m2) s' or 'kg/(m2 s)'"),
-            (["1", "10*3", "1"], "two numbers multiplied (10*3 may be 10^3 or 30)"),
+            (["1", "10*3", "1"], "10*3 may be 10^3 or 30"),
             (["--dialect", "ucum", "1", "[pH]", "1"], "a unit no factor converts"),
             (["--dialect", "ucum", "1", "[IU]", "1"], "a unit of arbitrary value"),
             (["--dialect", "udunits", "1", "days since 1970-01-01", "s"],

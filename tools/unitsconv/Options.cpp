@@ -36,7 +36,7 @@ power (|N| <= 64, also m² or s⁻¹), parentheses group and numbers scale. A
 single temperature unit keeps its zero; inside an expression it counts as a
 step (degC/min). A signed integer against a word is its exponent (kg m-2 s-1).
 Refused as ambiguous: a multiplication after '/' without parentheses (W/m*K:
-(W/m)*K or W/(m*K)?) and two numbers multiplied (10*3: 10^3 or 30?).
+(W/m)*K or W/(m*K)?) and 10 times a whole number (10*3: 10^3 or 30?).
 
 --dialect ucum reads units as UCUM codes ('10*3/uL', 'mm[Hg]', '[degF]',
 '/min'), --dialect udunits as UDUNITS-2 and CF strings ('kg m-2 s-1',

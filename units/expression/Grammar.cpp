@@ -82,6 +82,8 @@ struct Value {
     GenericConverter unit;
     int atom;     // the unit type when the value is one plain word, else 0
     bool number;  // one number as written, without a power
+    bool ten;     // that number is written "10"
+    bool whole;   // that number is written with digits only
     size_t numberBegin;
     size_t numberEnd;
     // UCUM: the value is unit × 10^tens, so that powers of ten (prefixes,
@@ -205,7 +207,7 @@ public:
             Fail(E::eEmptyText, 0, 0);
             return;
         }
-        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
         if (!Product(0, value))
             return;
         if (m_token.kind == kClose) {
@@ -282,7 +284,7 @@ private:
         const WordMatch match = ResolveWord(word, length);
         if (match.kind != WordMatch::kUnit)
             return false;
-        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
         if (!Atom(match.unit, 0, m_text.size, value))
             return true;
         Finish(value);
@@ -302,9 +304,12 @@ private:
         if (!leading && !Factor(depth, nullptr, value))
             return false;
         bool divided = false;
-        // The last factor, when it was a bare number: two such multiplied are
-        // refused wherever they stand ("m*10*3" too).
+        // The last factor, when it was a bare number: "10" times a whole
+        // number may be a power of ten as UCUM writes it or a product
+        // ("10*3": 10^3 or 30?), and in UCUM two numbers multiplied look
+        // like a decimal ("2.3"); refused wherever they stand ("m*10*3").
         bool lastNumber = !leading && value.number;
+        bool lastTen = lastNumber && value.ten;
         size_t lastBegin = value.numberBegin;
         for (;;) {
             const Token op = m_token;
@@ -328,7 +333,7 @@ private:
                 divided = true;
                 divisor = m_token.begin;
             }
-            Value right = {GenericConverter(1.0), 0, false, 0, 0, 0};
+            Value right = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
             if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
                 return false;
             if (ambiguous) {
@@ -336,9 +341,12 @@ private:
                 ExpressionAccess::SetReadings(m_out, begin, divisor, m_previousEnd);
                 return false;
             }
-            if (lastNumber && right.number && IsMultiplication(op))
+            const bool ucum = m_dialect == E::eDialectUcum;
+            if (IsMultiplication(op) && right.number &&
+                (ucum ? lastNumber : lastTen && right.whole))
                 return Fail(E::eAmbiguousNumbers, lastBegin, right.numberEnd);
             lastNumber = right.number;
+            lastTen = right.number && right.ten;
             lastBegin = right.numberBegin;
             value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
             value.tens = op.kind == kDivide ? value.tens - right.tens : value.tens + right.tens;
@@ -474,6 +482,8 @@ private:
         value.tens = 0;
         // A bare number until a power follows; a product of two is refused.
         value.number = true;
+        value.ten = text == "10";
+        value.whole = text.find_first_not_of("0123456789") == std::string::npos;
         value.numberBegin = token.begin;
         value.numberEnd = token.end;
         return true;

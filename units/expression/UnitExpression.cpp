@@ -124,7 +124,8 @@ const char* UnitExpression::DescribeProblem(Problem problem) {
         case eAmbiguousProduct:
             return "ambiguous: a/b*c may be (a/b)*c or a/(b*c); write the parentheses";
         case eAmbiguousNumbers:
-            return "ambiguous: two numbers multiplied (10*3 may be 10^3 or 30); write 10^3 or 30";
+            return "ambiguous: 10*3 may be 10^3 or 30 (and in UCUM 2.3 may be 2.3 or 6); write "
+                   "10^3 or 30";
         case eSpecialUnit:
             return "a unit no factor converts (logarithmic, or with an offset or reference "
                    "time)";
