@@ -303,7 +303,8 @@ enum {
    set to the byte offset of the offending token. TVU_AMBIGUOUS for a text
    a reader may take for two units: a word of several units, a solidus
    followed by a multiplication without parentheses ("W/m*K": (W/m)*K or
-   W/(m*K)?), two bare numbers multiplied ("10*3": 10^3 or 30?); TVU_FAILED
+   W/(m*K)?), 10 times a whole number ("10*3": 10^3 or 30?; in UCUM any two
+   numbers multiplied, "2.3"); TVU_FAILED
    for any other refusal: an unknown word, a unit no factor converts (UCUM's
    special units such as "[pH]", logarithmic ones, offsets and reference
    times such as "days since 1970-01-01"), a unit of arbitrary value
