@@ -313,6 +313,29 @@ bool ReadComposite(const Normalized& in, const SymbolRef& row, double& value, Re
     return false;
 }
 
+// Two catalogue units that convert alike: the same factor and offset.
+bool SameValue(int a, int b) {
+    double fa = 0.0, oa = 0.0, fb = 0.0, ob = 0.0;
+    return UnitsHost::GetUnitFactor(a, fa, oa) == eOk &&
+           UnitsHost::GetUnitFactor(b, fb, ob) == eOk && fa == fb && oa == ob;
+}
+
+// Whether the token at `at` is a decimal too large for a double (1e400).
+bool NumberTooLarge(const std::string& text, size_t at, size_t end) {
+    size_t p = at;
+    if (p < end && (text[p] == '-' || text[p] == '+'))
+        ++p;
+    const size_t start = p;
+    while (p < end &&
+           (IsDigit(text[p]) || text[p] == '.' || text[p] == 'e' || text[p] == 'E' ||
+            ((text[p] == '+' || text[p] == '-') && (text[p - 1] == 'e' || text[p - 1] == 'E'))))
+        ++p;
+    double parsed = 0.0;
+    return p > start && IsDigit(text[start]) &&
+           FromChars(text.data() + start, text.data() + p, parsed).ec ==
+               std::errc::result_out_of_range;
+}
+
 bool SameDimension(const int (&a)[7], const int (&b)[7]) {
     for (int i = 0; i < 7; ++i) {
         if (a[i] != b[i])
@@ -389,23 +412,22 @@ ErrorCode Read(const char* text, size_t length, int field, int options, int grou
     double read = 0.0;
     if (ReadComposite(in, row, read, refusal))
         return acceptFrom(read, fieldUnit);
-    // Feet and inches in any length field, degrees-minutes-seconds in any
-    // angle field.
+    // Then a number and a unit of the field's quantity ("5 ft" is feet,
+    // whatever the field); when that fails, feet and inches in any length
+    // field and degrees-minutes-seconds in any angle field ("5 ft 3 in").
     static const int feetInches = SymbolNamed(L"Inch_FootPrimeInchDoublePrime_Fraction");
     static const int degrees = SymbolNamed(L"Degree_DegreeDegreeMinutePrimeSecondDoublePrime");
-    if (fieldGroup == GroupCodeOf(eInch) &&
-        ReadComposite(in, FindSymbol(feetInches), read, refusal))
-        return acceptFrom(read, eInch);
     const bool marked = in.text.find('\'') != std::string::npos ||
                         in.text.find('"') != std::string::npos ||
                         in.text.find(kPrime) != std::string::npos ||
                         in.text.find(kDoublePrime) != std::string::npos;
-    if (fieldGroup == GroupCodeOf(eDegree) && marked &&
-        ReadComposite(in, FindSymbol(degrees), read, refusal))
-        return acceptFrom(read, eDegree);
-
-    // A number and a unit of the field's quantity.
     const auto refuse = [&](int reason, size_t at, size_t span) {
+        if (fieldGroup == GroupCodeOf(eInch) &&
+            ReadComposite(in, FindSymbol(feetInches), read, refusal))
+            return acceptFrom(read, eInch);
+        if (fieldGroup == GroupCodeOf(eDegree) && marked &&
+            ReadComposite(in, FindSymbol(degrees), read, refusal))
+            return acceptFrom(read, eDegree);
         if (refusal.specific)
             return fail(refusal.reason, in.Offset(refusal.at),
                         in.Offset(refusal.at + refusal.length) - in.Offset(refusal.at));
@@ -413,13 +435,21 @@ ErrorCode Read(const char* text, size_t length, int field, int options, int grou
     };
     double number = 0.0;
     size_t numberEnd = 0;
-    if (!text::ParseLeadingNumber(in.text.data(), last, number, numberEnd))
+    if (!text::ParseLeadingNumber(in.text.data(), last, number, numberEnd)) {
+        if (NumberTooLarge(in.text, first, last))
+            return fail(ValueField::eReadOutOfRange, in.Offset(first),
+                        in.Offset(first + TokenLength(in.text, first)) - in.Offset(first));
+
         return refuse(ValueField::eReadNotANumber, first, TokenLength(in.text, first));
+    }
     size_t unitAt = numberEnd;
     while (unitAt < last && (in.text[unitAt] == ' ' || in.text[unitAt] == '\t'))
         ++unitAt;
     if (unitAt == last)  // a number the field's form does not take alone (a bearing)
         return refuse(ValueField::eReadNotANumber, first, last - first);
+    // Two numbers ("1 234" where the field groups no digits) are no value.
+    if (IsDigit(in.text[unitAt]))
+        return refuse(ValueField::eReadNotANumber, unitAt, TokenLength(in.text, unitAt));
     const std::string unitText = in.text.substr(unitAt, last - unitAt);
     const size_t unitLength = unitText.size();
 
@@ -441,15 +471,27 @@ ErrorCode Read(const char* text, size_t length, int field, int options, int grou
             if (resolved == eAmbiguous) {
                 std::vector<int> candidates(count);
                 UnitsHost::Resolve(wide.c_str(), how, code, candidates.data(), count, count);
+                // The candidates of the field's group are the answer when they
+                // are all one value ("N*m" in an energy field: Joule and
+                // NewtonMeter); units of different values ("MM": Mm and mm)
+                // are never guessed between.
+                int chosen = 0;
+                bool severalValues = false;
                 bool oneGroup = true;
                 for (int candidate : candidates) {
-                    if (GroupCodeOf(candidate) == fieldGroup)
-                        return acceptFrom(number, candidate);
                     oneGroup = oneGroup && GroupCodeOf(candidate) == GroupCodeOf(candidates[0]);
+                    if (GroupCodeOf(candidate) != fieldGroup)
+                        continue;
+                    if (chosen == 0)
+                        chosen = candidate;
+                    else
+                        severalValues = severalValues || !SameValue(chosen, candidate);
                 }
-                return refuse(
-                    oneGroup ? ValueField::eReadOtherQuantity : ValueField::eReadAmbiguousUnit,
-                    unitAt, unitLength);
+                if (chosen != 0 && !severalValues)
+                    return acceptFrom(number, chosen);
+                return refuse(oneGroup && chosen == 0 ? ValueField::eReadOtherQuantity
+                                                      : ValueField::eReadAmbiguousUnit,
+                              unitAt, unitLength);
             }
         }
         // An expression equal to no catalogue unit: its dimension decides.
