@@ -51,6 +51,7 @@ void AddProcesses();
 void AddText();
 void AddExpression();
 void AddHost();
+void AddCodes();
 
 }  // namespace bench
 

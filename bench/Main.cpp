@@ -214,6 +214,7 @@ int main(int argc, char** argv) {
     bench::AddText();
     bench::AddExpression();
     bench::AddHost();
+    bench::AddCodes();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -1,19 +1,22 @@
 // The catalogue rows themselves and the builder that evaluates them: numbers
 // and codes agree with each row's position, the group-name table agrees with
-// the rows, any build order that respects the dependencies gives the
-// registry's converters bit for bit, and a broken catalogue is reported, not
-// crashed on.
+// the rows, any build order gives the registry's converters bit for bit (a
+// definition's units are built when it names them), and a broken catalogue is
+// reported, not crashed on.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <typeinfo>
 #include <vector>
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
@@ -51,7 +54,7 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);
     EXPECT_EQ(0u, catalogue::RowsOfGroup(catalogue::kGroupCount + 1).count);
     EXPECT_EQ(nullptr, catalogue::FindRow(0x2000));
-    EXPECT_EQ(nullptr, catalogue::FindRow(0x2043));
+    EXPECT_EQ(nullptr, catalogue::FindRow(TVU_FACTS_LENGTH_PAST_LAST_UNIT));
     EXPECT_EQ(nullptr, catalogue::FindRow(0x202017));  // a symbol code is no row
 }
 
@@ -72,17 +75,6 @@ TEST(CatalogueRows, GroupNameTableAgreesWithTheRows) {
     EXPECT_EQ(773u, units);
     EXPECT_EQ(780u, names);
     EXPECT_EQ(1846u, symbols);
-}
-
-TEST(CatalogueRows, BuildOrderHoldsEveryGroupOnce) {
-    std::vector<int> seen(catalogue::kGroupCount + 1, 0);
-    for (int g : kGroupBuildOrder) {
-        ASSERT_GE(g, 1);
-        ASSERT_LE(g, catalogue::kGroupCount);
-        ++seen[static_cast<size_t>(g)];
-    }
-    for (int g = 1; g <= catalogue::kGroupCount; ++g)
-        EXPECT_EQ(1, seen[static_cast<size_t>(g)]) << g;
 }
 
 // A converter table built outside the registry, deleted with its holders.
@@ -150,11 +142,7 @@ void ExpectOrderGivesTheRegistry(const std::vector<int>& order) {
             ++compared;
         }
     }
-    EXPECT_EQ(773u, compared);
-}
-
-TEST(CatalogueBuilder, TheRegistrysOrderReportsNoProblem) {
-    ExpectOrderGivesTheRegistry(std::vector<int>(kGroupBuildOrder, kGroupBuildOrder + 68));
+    EXPECT_EQ(size_t{TVU_FACTS_UNITS}, compared);
 }
 
 // Units a definition names are built on demand, so any order gives the same
@@ -167,6 +155,54 @@ TEST(CatalogueBuilder, AscendingAndReverseOrdersGiveTheSameCatalogue) {
     }
     ExpectOrderGivesTheRegistry(ascending);
     ExpectOrderGivesTheRegistry(descending);
+}
+
+// Orders where groups come before the groups their definitions name (Area
+// before Length, every group before Dimensionless's base) give the same.
+TEST(CatalogueBuilder, ShuffledOrdersGiveTheSameCatalogue) {
+    std::vector<int> order;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        order.push_back(g);
+    std::mt19937 random(25);
+    for (int run = 0; run < 4; ++run) {
+        std::shuffle(order.begin(), order.end(), random);
+        SCOPED_TRACE(::testing::Message() << "order starting " << order[0] << ", " << order[1]);
+        ExpectOrderGivesTheRegistry(order);
+    }
+}
+
+// One group built alone builds the units its definitions name, in their own
+// groups and with their own bases, and nothing more.
+TEST(CatalogueBuilder, OneGroupAloneBuildsWhatItsDefinitionsName) {
+    const int area = GroupNumberOf(ksv::IDesignPropertyUnits::eArea);
+    OwnTable own(catalogue::kGroupCount);
+    CatalogueBuilder builder(own.table, &catalogue::RowsOfGroup, kGroupRecipes,
+                             catalogue::kGroupCount);
+    builder.BuildGroup(area);
+    EXPECT_TRUE(builder.Problems().empty());
+    size_t built = 0, others = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const std::vector<ConverterHolder*>& slot = own.table[static_cast<size_t>(g - 1)];
+        for (size_t u = 1; u <= slot.size(); ++u) {
+            const UnitConverter* unit = own.At(g, static_cast<int>(u));
+            if (unit == nullptr)
+                continue;
+            const int code = catalogue::RowsOfGroup(g).rows[u - 1].code;
+            EXPECT_TRUE(Identical(*unit, *UnitsConfig::GetInstance()->FindConverter(code)))
+                << Hex(code);
+            ++(g == area ? built : others);
+        }
+    }
+    EXPECT_EQ(catalogue::RowsOfGroup(area).count, built);
+    // Area names Length's units (eSquareChain is eChain * eChain), not the
+    // whole catalogue.
+    EXPECT_NE(nullptr, own.At(GroupNumberOf(ksv::IDesignPropertyUnits::eLength),
+                              UnitNumberOf(ksv::IDesignPropertyUnits::eChain)));
+    size_t total = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        total += catalogue::RowsOfGroup(g).count;
+    EXPECT_GT(others, 0u);
+    EXPECT_LT(others, total - built);
 }
 
 // ---------------------------------------------------------------------------

@@ -46,10 +46,21 @@ TEST(SymbolTable, EachSymbolSitsBesideItsIdentifierInCatalogueOrder) {
     EXPECT_EQ(ordinal, catalogue::SymbolTotal());
 }
 
+// Just past each edge of the catalogue, read from the rows themselves.
 TEST(SymbolTable, CodesThatAreNoSymbolFindNothing) {
-    for (int code :
-         {0, 0x2016, 0x2000, 0xA02016 + 0x100000, 0x1102016, 0x10102016, -1, 0x102043, 0x145001})
+    const catalogue::GroupRows length = catalogue::RowsOfGroup(2);
+    const catalogue::UnitRow& inch = *catalogue::FindRow(ksv::IDesignPropertyUnits::eInch);
+    const int pastTheSymbols = MakeSymbolCode(inch.code, static_cast<int>(inch.SymbolCount()) + 1);
+    const int pastTheUnits =
+        MakeSymbolCode(MakeTypeCode(MakeGroupCode(2), static_cast<int>(length.count) + 1), 1);
+    const int pastTheGroups = MakeSymbolCode(MakeGroupCode(catalogue::kGroupCount + 1) | 1, 1);
+    const int noSymbolNumber = inch.code;
+    const int noUnitNumber = MakeSymbolCode(MakeGroupCode(2), 1);
+    const int highBits = MakeSymbolCode(inch.code, 1) | 0x10000000;
+    for (int code : {0, -1, pastTheSymbols, pastTheUnits, pastTheGroups, noSymbolNumber,
+                     noUnitNumber, highBits})
         EXPECT_FALSE(catalogue::FindSymbol(code)) << std::hex << code;
+    EXPECT_TRUE(catalogue::FindSymbol(pastTheSymbols - (1 << kSymbolShift)));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Time: group 44, code 0x2C000, 41 units, dimension T, tag (0, 0, 1, 0, 0, 0, 0).
+// Time: group 44, code 0x2C000, dimension T, tag (0, 0, 1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kTime[] = {
     { 1, UNIT(Second, "s"),                                DEF(Base()), {
@@ -117,9 +117,10 @@ constexpr UnitRow kTime[] = {
     {40, UNIT(Millenium_Gregorian, "millennium (Gregorian)"), DEF(365242.5 * eDay)},
     {41, UNIT(Millenium_Julian, "millennium (Julian)"),    DEF(365250 * eDay)},
 };
+ROWS(Time);
 // clang-format on
 
-// Temperature: group 42, code 0x2A000, 4 units, dimension Θ, tag (0, 0, 0, 0, 1, 0, 0).
+// Temperature: group 42, code 0x2A000, dimension Θ, tag (0, 0, 0, 0, 1, 0, 0).
 // clang-format off
 constexpr UnitRow kTemperature[] = {
     { 1, UNIT(DegreeKelvin, "K"),               DEF(Base()), {
@@ -138,9 +139,10 @@ constexpr UnitRow kTemperature[] = {
         {L"degreeRa",        "°Ra", "deg Ra"},
         {L"DegR",            "°R",  "deg R"}}},
 };
+ROWS(Temperature);
 // clang-format on
 
-// TemperatureRate: group 43, code 0x2B000, 2 units, dimension T^-1·Θ, tag (0, 0, -1, 0, 1, 0, 0).
+// TemperatureRate: group 43, code 0x2B000, dimension T^-1·Θ, tag (0, 0, -1, 0, 1, 0, 0).
 // clang-format off
 constexpr UnitRow kTemperatureRate[] = {
     { 1, UNIT(DegreeCelsiusPerMinute, "°C/min", "deg C/min"), DEF(eDegreeCelsius / eMinute), {
@@ -150,9 +152,10 @@ constexpr UnitRow kTemperatureRate[] = {
         {L"DegreeFPermin", "°F/min", "deg F/min"},
         {L"degFPermin",    "°F/min", "deg F/min"}}},
 };
+ROWS(TemperatureRate);
 // clang-format on
 
-// ElectricCurrent: group 13, code 0xD000, 21 units, dimension I, tag (0, 0, 0, 1, 0, 0, 0).
+// ElectricCurrent: group 13, code 0xD000, dimension I, tag (0, 0, 0, 1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricCurrent[] = {
     { 1, UNIT(Ampere, "A"),             DEF(Base()), {
@@ -204,9 +207,10 @@ constexpr UnitRow kElectricCurrent[] = {
     {21, UNIT(YoctoAmpere, "yA"),       DEF(1e-24 * eAmpere), {
         {L"yA",          "yA"}}},
 };
+ROWS(ElectricCurrent);
 // clang-format on
 
-// AmountOfSubstance: group 7, code 0x7000, 21 units, dimension N, tag (0, 0, 0, 0, 0, 1, 0).
+// AmountOfSubstance: group 7, code 0x7000, dimension N, tag (0, 0, 0, 0, 0, 1, 0).
 // clang-format off
 constexpr UnitRow kAmountOfSubstance[] = {
     { 1, UNIT(Mole, "mol"),               DEF(Base()), {
@@ -254,9 +258,10 @@ constexpr UnitRow kAmountOfSubstance[] = {
     {21, UNIT(YoctoMole, "ymol"),         DEF(1e-24 * eMole), {
         {L"ymol",        "ymol"}}},
 };
+ROWS(AmountOfSubstance);
 // clang-format on
 
-// Angle: group 8, code 0x8000, 10 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// Angle: group 8, code 0x8000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAngle[] = {
     { 1, UNIT(Radian, "rad"),                          DEF(Base()), {
@@ -289,18 +294,20 @@ constexpr UnitRow kAngle[] = {
         {L"marcsec",                         "mas"},
         {L"mas",                             "mas"}}},
 };
+ROWS(Angle);
 // clang-format on
 
-// SolidAngle: group 9, code 0x9000, 1 unit, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// SolidAngle: group 9, code 0x9000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kSolidAngle[] = {
     { 1, UNIT(Steradian, "sr"), DEF(Base()), {
         {L"sr",         "sr"},
         {L"sr_OneChar", "㏛", "sr"}}},
 };
+ROWS(SolidAngle);
 // clang-format on
 
-// PartsPer: group 12, code 0xC000, 2 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// PartsPer: group 12, code 0xC000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPartsPer[] = {
     { 1, UNIT(PartPerMillion, "ppm"), DEF(Base()), {
@@ -311,9 +318,10 @@ constexpr UnitRow kPartsPer[] = {
         {L"ppb",         "ppb"}},
         NOTE("0.001 `PartPerMillion`: factor 0.001, not 10⁻⁹, as its group's reference is the ppm.")},
 };
+ROWS(PartsPer);
 // clang-format on
 
-// BitRate: group 16, code 0x10000, 9 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
+// BitRate: group 16, code 0x10000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kBitRate[] = {
     { 1, UNIT(Baud, "Bd"),                 DEF(Base()), {
@@ -349,9 +357,10 @@ constexpr UnitRow kBitRate[] = {
         {L"MBPers", "MB/s"}},
         NOTE("1024² `BytePerSecond` (10485760 `Baud`), a binary mega.")},
 };
+ROWS(BitRate);
 // clang-format on
 
-// ComputerStorage: group 41, code 0x29000, 21 units, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// ComputerStorage: group 41, code 0x29000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kComputerStorage[] = {
     { 1, UNIT(Byte, "B"),       DEF(8 * eBit), {
@@ -415,9 +424,10 @@ constexpr UnitRow kComputerStorage[] = {
     {21, UNIT(Yobibyte, "YiB"), DEF(Pow1024(8) * eByte), {
         {L"YiB",        "YiB"}}},
 };
+ROWS(ComputerStorage);
 // clang-format on
 
-// Frequency: group 25, code 0x19000, 9 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
+// Frequency: group 25, code 0x19000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kFrequency[] = {
     { 1, UNIT(Hertz, "Hz"),                 DEF(Base()), {
@@ -442,9 +452,10 @@ constexpr UnitRow kFrequency[] = {
     { 8, UNIT(FlashPerSecond, "flash/s"),   DEF(1 * eHertz)},
     { 9, UNIT(FlashPerMinute, "flash/min"), DEF(0.016666666666666666 * eFlashPerSecond)},
 };
+ROWS(Frequency);
 // clang-format on
 
-// LuminousIntensity: group 51, code 0x33000, 3 units, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
+// LuminousIntensity: group 51, code 0x33000, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousIntensity[] = {
     { 1, UNIT(Candela, "cd"),              DEF(Base()), {
@@ -454,6 +465,7 @@ constexpr UnitRow kLuminousIntensity[] = {
         {L"lmPersr",    "lm/sr"}}},
     { 3, UNIT(Candlepower, "cp"),          DEF(1 * eCandela)},
 };
+ROWS(LuminousIntensity);
 // clang-format on
 
 }  // namespace catalogue

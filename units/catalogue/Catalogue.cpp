@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <typeinfo>
+#include <vector>
 
 #include "core/ConverterAccess.h"
 
@@ -13,14 +14,9 @@ namespace catalogue {
 
 namespace {
 
-struct GroupSpan {
-    const UnitRow* rows;
-    const UnitRow* end;
-};
-
 // Group number g is entry g - 1.
-const GroupSpan kGroups[kGroupCount] = {
-#define GROUP(number, name, units, ...) {k##name, k##name + units},
+const GroupRows* const kGroups[kGroupCount] = {
+#define GROUP(number, name, ...) &k##name##Rows,
 #include "catalogue/Groups.def"
 };
 
@@ -48,8 +44,7 @@ static_assert(NumbersRunInOrder(), "Groups.def must list groups 1, 2, 3, ... in 
 GroupRows RowsOfGroup(int group) {
     if (group < 1 || group > kGroupCount)
         return GroupRows{nullptr, 0};
-    const GroupSpan& span = kGroups[group - 1];
-    return GroupRows{span.rows, static_cast<size_t>(span.end - span.rows)};
+    return *kGroups[group - 1];
 }
 
 const UnitRow* FindRow(int typeCode) {
@@ -76,49 +71,27 @@ SymbolRef FindSymbol(int symbolCode) {
 
 namespace {
 
-constexpr size_t RowTotal() {
-    size_t total = 0;
-    for (int units : kGroupUnitCounts)
-        total += static_cast<size_t>(units);
-    return total;
-}
-
-// Rows are counted across groups in catalogue order: group g's first row is
-// entry g - 1.
-struct RowStarts {
-    size_t group[kGroupCount] = {};
-    constexpr RowStarts() {
-        size_t start = 0;
-        for (int g = 0; g < kGroupCount; ++g) {
-            group[g] = start;
-            start += static_cast<size_t>(kGroupUnitCounts[g]);
-        }
-    }
-};
-constexpr RowStarts kRowStarts;
-
-size_t RowOrdinal(const UnitRow& row) {
-    return kRowStarts.group[GroupNumberOf(row.code) - 1] + static_cast<size_t>(row.number) - 1;
-}
-
-// The ordinal of each row's symbol 1, and the total after the last row;
-// counted once on first use.
+// The ordinal of each row's symbol 1 (rows counted across groups in
+// catalogue order), and the total after the last row; counted once on first
+// use.
 struct SymbolStarts {
-    size_t row[RowTotal() + 1];
+    size_t firstRow[kGroupCount] = {};  // of group number g at entry g - 1
+    std::vector<size_t> row;
 };
 
 const SymbolStarts& Starts() {
     static const SymbolStarts starts = [] {
-        SymbolStarts built{};
+        SymbolStarts built;
         size_t total = 0;
         for (int g = 1; g <= kGroupCount; ++g) {
             const GroupRows rows = RowsOfGroup(g);
+            built.firstRow[g - 1] = built.row.size();
             for (size_t i = 0; i < rows.count; ++i) {
-                built.row[RowOrdinal(rows.rows[i])] = total;
+                built.row.push_back(total);
                 total += rows.rows[i].SymbolCount();
             }
         }
-        built.row[RowTotal()] = total;
+        built.row.push_back(total);
         return built;
     }();
     return starts;
@@ -127,11 +100,14 @@ const SymbolStarts& Starts() {
 }  // namespace
 
 size_t SymbolTotal() {
-    return Starts().row[RowTotal()];
+    return Starts().row.back();
 }
 
 size_t SymbolOrdinal(const SymbolRef& symbol) {
-    return Starts().row[RowOrdinal(*symbol.row)] + symbol.number - 1;
+    const SymbolStarts& starts = Starts();
+    const size_t row = starts.firstRow[GroupNumberOf(symbol.code) - 1] +
+                       static_cast<size_t>(symbol.row->number) - 1;
+    return starts.row[row] + symbol.number - 1;
 }
 
 GenericConverter Resolver::Eval(Ref ref) {

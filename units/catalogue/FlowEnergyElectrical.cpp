@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// VolumetricFlowRate: group 20, code 0x14000, 38 units, dimension L^3·T^-1, tag (3, 0, -1, 0, 0, 0, 0).
+// VolumetricFlowRate: group 20, code 0x14000, dimension L^3·T^-1, tag (3, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVolumetricFlowRate[] = {
     { 1, UNIT(CubicMeterPerSecond, "m³/s", "m^3/s"),       DEF(eCubicMeter / eSecond), {
@@ -132,9 +132,10 @@ constexpr UnitRow kVolumetricFlowRate[] = {
         {L"acinPermin",   "ac·in/min", "ac*in/min"}}},
     {38, UNIT(CubicSurveyFootPerSecond, "ft³/s (US survey)", "ft^3/s (US survey)"), DEF(eCubicSurveyFoot / eSecond)},
 };
+ROWS(VolumetricFlowRate);
 // clang-format on
 
-// MassFlowRate: group 21, code 0x15000, 9 units, dimension M·T^-1, tag (0, 1, -1, 0, 0, 0, 0).
+// MassFlowRate: group 21, code 0x15000, dimension M·T^-1, tag (0, 1, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMassFlowRate[] = {
     { 1, UNIT(KilogramPerSecond, "kg/s"),   DEF(eKilogram / eSecond), {
@@ -158,9 +159,10 @@ constexpr UnitRow kMassFlowRate[] = {
     { 9, UNIT(PoundPerHour, "lb/h"),        DEF(ePound / eHour), {},
         NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/Hour`.")},
 };
+ROWS(MassFlowRate);
 // clang-format on
 
-// FlowRatePerStroke: group 22, code 0x16000, 2 units, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
+// FlowRatePerStroke: group 22, code 0x16000, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kFlowRatePerStroke[] = {
     { 1, UNIT(PintPerStroke, "pt/stroke"),  DEF(1 * ePint_US_fluid), {
@@ -168,9 +170,10 @@ constexpr UnitRow kFlowRatePerStroke[] = {
     { 2, UNIT(QuartPerStroke, "qt/stroke"), DEF(2 * ePintPerStroke), {
         {L"qtPerstroke", "qt/stroke"}}},
 };
+ROWS(FlowRatePerStroke);
 // clang-format on
 
-// Voltage: group 49, code 0x31000, 4 units, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
+// Voltage: group 49, code 0x31000, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVoltage[] = {
     { 1, UNIT(Volt, "V"),             DEF(((eKilogram * eMeter) * eMeter) / (((eAmpere * eSecond) * eSecond) * eSecond)), {
@@ -186,9 +189,10 @@ constexpr UnitRow kVoltage[] = {
         {L"mV",          "mV"},
         {L"mV_OneChar",  "㎷", "mV"}}},
 };
+ROWS(Voltage);
 // clang-format on
 
-// ElectricPotential: group 50, code 0x32000, 3 units, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
+// ElectricPotential: group 50, code 0x32000, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricPotential[] = {
     { 1, UNIT(Volt_ElectricPotential, "V"), DEF(1 * eVolt)},
@@ -197,9 +201,10 @@ constexpr UnitRow kElectricPotential[] = {
     { 3, UNIT(Statvolt, "statV"),           DEF(299.792458 * eVolt_ElectricPotential), {
         {L"statV", "statV"}}},
 };
+ROWS(ElectricPotential);
 // clang-format on
 
-// ElectricCharge: group 14, code 0xE000, 4 units, dimension T·I, tag (0, 0, 1, 1, 0, 0, 0).
+// ElectricCharge: group 14, code 0xE000, dimension T·I, tag (0, 0, 1, 1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricCharge[] = {
     { 1, UNIT(Coulomb, "C"),                    DEF(eAmpere * eSecond), {
@@ -212,9 +217,10 @@ constexpr UnitRow kElectricCharge[] = {
         {L"Far",  "Far"}},
         NOTE("96485.3383 C, an older CODATA value; CODATA 2018 gives 96485.33212 C.")},
 };
+ROWS(ElectricCharge);
 // clang-format on
 
-// Capacitance: group 15, code 0xF000, 22 units, dimension L^-2·M^-1·T^4·I^2, tag (-2, -1, 4, 2, 0, 0, 0).
+// Capacitance: group 15, code 0xF000, dimension L^-2·M^-1·T^4·I^2, tag (-2, -1, 4, 2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kCapacitance[] = {
     { 1, UNIT(Farad, "F"),             DEF(eCoulomb / eVolt), {
@@ -266,9 +272,10 @@ constexpr UnitRow kCapacitance[] = {
     {22, UNIT(KilopicoFarad, "kpF"),   DEF(1e-9 * eFarad), {
         {L"kpF",         "kpF"}}},
 };
+ROWS(Capacitance);
 // clang-format on
 
-// Energy: group 19, code 0x13000, 35 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
+// Energy: group 19, code 0x13000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kEnergy[] = {
     { 1, UNIT(Joule, "J"),                                 DEF(eNewton * eMeter), {
@@ -346,9 +353,10 @@ constexpr UnitRow kEnergy[] = {
     {35, UNIT(Therm_EC, "thm (EC)"),                       DEF(100000 * eBritishThermalUnit_INT), {},
         NOTE("100000 `BritishThermalUnit_INT`, 105505585.262 J; the EC therm is defined as 105506000 J (3.9 ppm more).")},
 };
+ROWS(Energy);
 // clang-format on
 
-// Power: group 29, code 0x1D000, 23 units, dimension L^2·M·T^-3, tag (2, 1, -3, 0, 0, 0, 0).
+// Power: group 29, code 0x1D000, dimension L^2·M·T^-3, tag (2, 1, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPower[] = {
     { 1, UNIT(Watt, "W"),                                  DEF(eJoule / eSecond), {
@@ -422,9 +430,10 @@ constexpr UnitRow kPower[] = {
     {23, UNIT(TonOfRefrigeration, "ton"),                  DEF((12000 * eBritishThermalUnit_INT) / eHour), {
         {L"ton",                            "ton"}}},
 };
+ROWS(Power);
 // clang-format on
 
-// PowerPerUnitOfVolume: group 30, code 0x1E000, 3 units, dimension L^-1·M·T^-3, tag (-1, 1, -3, 0, 0, 0, 0).
+// PowerPerUnitOfVolume: group 30, code 0x1E000, dimension L^-1·M·T^-3, tag (-1, 1, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPowerPerUnitOfVolume[] = {
     { 1, UNIT(WattPerCubicMeter, "W/m³", "W/m^3"),         DEF(eWatt / eCubicMeter), {
@@ -443,17 +452,19 @@ constexpr UnitRow kPowerPerUnitOfVolume[] = {
         {L"BtuPerhrcuft", "Btu/(h·ft³)", "Btu/(h*ft^3)"},
         {L"BtuPerhrft3",  "Btu/(h·ft³)", "Btu/(h*ft^3)"}}},
 };
+ROWS(PowerPerUnitOfVolume);
 // clang-format on
 
-// PowerPerUnitOfMass: group 31, code 0x1F000, 1 unit, dimension L^2·T^-3, tag (2, 0, -3, 0, 0, 0, 0).
+// PowerPerUnitOfMass: group 31, code 0x1F000, dimension L^2·T^-3, tag (2, 0, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPowerPerUnitOfMass[] = {
     { 1, UNIT(WattPerKilogram, "W/kg"), DEF(eWatt / eKilogram), {
         {L"WPerkg", "W/kg"}}},
 };
+ROWS(PowerPerUnitOfMass);
 // clang-format on
 
-// PowerPerUnitOfArea: group 32, code 0x20000, 5 units, dimension M·T^-3, tag (0, 1, -3, 0, 0, 0, 0).
+// PowerPerUnitOfArea: group 32, code 0x20000, dimension M·T^-3, tag (0, 1, -3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPowerPerUnitOfArea[] = {
     { 1, UNIT(WattPerSquareMeter, "W/m²", "W/m^2"),        DEF(eWatt / eSquareMeter), {
@@ -478,9 +489,10 @@ constexpr UnitRow kPowerPerUnitOfArea[] = {
         {L"BtuPerhPerft2",   "Btu/h/ft²", "Btu/h/ft^2"},
         {L"BtuPerhrPerft2",  "Btu/h/ft²", "Btu/h/ft^2"}}},
 };
+ROWS(PowerPerUnitOfArea);
 // clang-format on
 
-// ElectricalResistance: group 38, code 0x26000, 6 units, dimension L^2·M·T^-3·I^-2, tag (2, 1, -3, -2, 0, 0, 0).
+// ElectricalResistance: group 38, code 0x26000, dimension L^2·M·T^-3·I^-2, tag (2, 1, -3, -2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricalResistance[] = {
     { 1, UNIT(Ohm, "Ω", "Ohm"),        DEF((1 * eVolt) / eAmpere), {
@@ -499,18 +511,20 @@ constexpr UnitRow kElectricalResistance[] = {
     { 6, UNIT(Milliohm, "mΩ", "mOhm"), DEF(0.001 * eOhm), {
         {L"mOmega",         "mΩ", "mOhm"}}},
 };
+ROWS(ElectricalResistance);
 // clang-format on
 
-// ElectricConductance: group 39, code 0x27000, 2 units, dimension L^-2·M^-1·T^3·I^2, tag (-2, -1, 3, 2, 0, 0, 0).
+// ElectricConductance: group 39, code 0x27000, dimension L^-2·M^-1·T^3·I^2, tag (-2, -1, 3, 2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kElectricConductance[] = {
     { 1, UNIT(Siemens, "S"),    DEF((1 * eAmpere) / eVolt), {
         {L"S", "S"}}},
     { 2, UNIT(Mho, "℧", "mho"), DEF(1 * eSiemens)},
 };
+ROWS(ElectricConductance);
 // clang-format on
 
-// MagneticFlux: group 28, code 0x1C000, 2 units, dimension L^2·M·T^-2·I^-1, tag (2, 1, -2, -1, 0, 0, 0).
+// MagneticFlux: group 28, code 0x1C000, dimension L^2·M·T^-2·I^-1, tag (2, 1, -2, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMagneticFlux[] = {
     { 1, UNIT(Weber, "Wb"),   DEF(eVolt * eSecond), {
@@ -518,9 +532,10 @@ constexpr UnitRow kMagneticFlux[] = {
         {L"Wb_OneChar", "㏝", "Wb"}}},
     { 2, UNIT(Maxwell, "Mx"), DEF(1e-8 * eWeber)},
 };
+ROWS(MagneticFlux);
 // clang-format on
 
-// Inductance: group 26, code 0x1A000, 4 units, dimension L^2·M·T^-2·I^-2, tag (2, 1, -2, -2, 0, 0, 0).
+// Inductance: group 26, code 0x1A000, dimension L^2·M·T^-2·I^-2, tag (2, 1, -2, -2, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kInductance[] = {
     { 1, UNIT(Henry, "H"),             DEF(eWeber / eAmpere), {
@@ -533,9 +548,10 @@ constexpr UnitRow kInductance[] = {
     { 4, UNIT(MilliHenry, "mH"),       DEF(0.001 * eHenry), {
         {L"mH",  "mH"}}},
 };
+ROWS(Inductance);
 // clang-format on
 
-// MagneticFluxDensity: group 27, code 0x1B000, 4 units, dimension M·T^-2·I^-1, tag (0, 1, -2, -1, 0, 0, 0).
+// MagneticFluxDensity: group 27, code 0x1B000, dimension M·T^-2·I^-1, tag (0, 1, -2, -1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMagneticFluxDensity[] = {
     { 1, UNIT(Gauss, "G"),          DEF(eMaxwell / eSquareCentimeter), {
@@ -546,15 +562,17 @@ constexpr UnitRow kMagneticFluxDensity[] = {
         {L"T",  "T"}}},
     { 4, UNIT(Gamma, "γ", "gamma"), DEF(1e-9 * eTesla)},
 };
+ROWS(MagneticFluxDensity);
 // clang-format on
 
-// MagneticFieldIntensity: group 68, code 0x44000, 2 units, dimension L^-1·I, tag (-1, 0, 0, 1, 0, 0, 0).
+// MagneticFieldIntensity: group 68, code 0x44000, dimension L^-1·I, tag (-1, 0, 0, 1, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMagneticFieldIntensity[] = {
     { 1, UNIT(Oersted, "Oe"),         DEF((79.5774715 * eAmpere) / eMeter)},
     { 2, UNIT(AmperePerMeter, "A/m"), DEF((1 * eAmpere) / eMeter), {
         {L"APerm", "A/m"}}},
 };
+ROWS(MagneticFieldIntensity);
 // clang-format on
 
 }  // namespace catalogue

@@ -13,15 +13,16 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Dimensionless: group 1, code 0x1000, 1 unit, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
+// Dimensionless: group 1, code 0x1000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDimensionless[] = {
     { 1, UNIT(Unitless, "1"), DEF(Base()), {},
         NOTE("Conversions to or from `Unitless` pass the value through unchanged unless the host turns that off.")},
 };
+ROWS(Dimensionless);
 // clang-format on
 
-// Length: group 2, code 0x2000, 66 units, dimension L, tag (1, 0, 0, 0, 0, 0, 0).
+// Length: group 2, code 0x2000, dimension L, tag (1, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLength[] = {
     { 1, UNIT(Meter, "m"),                                 DEF(Base()), {
@@ -192,9 +193,10 @@ constexpr UnitRow kLength[] = {
     {65, UNIT(SurveyRod, "rd (US survey)"),                DEF(16.5 * eFoot_US_Survey)},
     {66, UNIT(Bolt, "bolt"),                               DEF(36.576 * eMeter)},
 };
+ROWS(Length);
 // clang-format on
 
-// Area: group 3, code 0x3000, 50 units, dimension L^2, tag (2, 0, 0, 0, 0, 0, 0).
+// Area: group 3, code 0x3000, dimension L^2, tag (2, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kArea[] = {
     { 1, UNIT(SquareMeter, "m²", "m^2"),                   DEF(eMeter * eMeter), {
@@ -322,6 +324,7 @@ constexpr UnitRow kArea[] = {
     {50, UNIT(Cord, "cord"),                               DEF(192 * eBoard), {},
         NOTE("An area here: 192 `Board` (1.48644864 m²), not the 128 cubic-foot volume of stacked wood.")},
 };
+ROWS(Area);
 // clang-format on
 
 }  // namespace catalogue

@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// LuminousFlux: group 54, code 0x36000, 2 units, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
+// LuminousFlux: group 54, code 0x36000, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousFlux[] = {
     { 1, UNIT(LuminousPower, "lm"), DEF(1 * eLumen)},
@@ -21,9 +21,10 @@ constexpr UnitRow kLuminousFlux[] = {
         {L"lm",         "lm"},
         {L"lm_OneChar", "㏐", "lm"}}},
 };
+ROWS(LuminousFlux);
 // clang-format on
 
-// Illuminance: group 52, code 0x34000, 2 units, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
+// Illuminance: group 52, code 0x34000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kIlluminance[] = {
     { 1, UNIT(Lux_I, "lx (I)"),  DEF(eLumen / eSquareMeter), {
@@ -34,18 +35,20 @@ constexpr UnitRow kIlluminance[] = {
         {L"lmPerft2",  "lm/ft²", "lm/ft^2"},
         {L"lmPersqft", "lm/ft²", "lm/ft^2"}}},
 };
+ROWS(Illuminance);
 // clang-format on
 
-// LuminousEnergy: group 53, code 0x35000, 2 units, dimension T·J, tag (0, 0, 1, 0, 0, 0, 1).
+// LuminousEnergy: group 53, code 0x35000, dimension T·J, tag (0, 0, 1, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousEnergy[] = {
     { 1, UNIT(LumenSecond, "lm·s", "lm*s"), DEF(eLumen * eSecond), {
         {L"lms", "lm·s", "lm*s"}}},
     { 2, UNIT(Talbots, "talbot"),           DEF(1 * eLumenSecond)},
 };
+ROWS(LuminousEnergy);
 // clang-format on
 
-// Luminance: group 55, code 0x37000, 3 units, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
+// Luminance: group 55, code 0x37000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminance[] = {
     { 1, UNIT_ALIAS(CandelasPerSquareMeter, Nit, "cd/m²", "cd/m^2"), DEF(eCandela / eSquareMeter), {
@@ -59,25 +62,28 @@ constexpr UnitRow kLuminance[] = {
         {L"cdPersqft", "cd/ft²", "cd/ft^2"},
         {L"cdPerft2",  "cd/ft²", "cd/ft^2"}}},
 };
+ROWS(Luminance);
 // clang-format on
 
-// LuminousEmittance: group 56, code 0x38000, 1 unit, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
+// LuminousEmittance: group 56, code 0x38000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousEmittance[] = {
     { 1, UNIT(Lux_LE, "lx (LE)"), DEF(eLumen / eSquareMeter), {
         {L"lx_LE", "lx (LE)"}}},
 };
+ROWS(LuminousEmittance);
 // clang-format on
 
-// LuminousEfficacy: group 57, code 0x39000, 1 unit, dimension L^-2·M^-1·T^3·J, tag (-2, -1, 3, 0, 0, 0, 1).
+// LuminousEfficacy: group 57, code 0x39000, dimension L^-2·M^-1·T^3·J, tag (-2, -1, 3, 0, 0, 0, 1).
 // clang-format off
 constexpr UnitRow kLuminousEfficacy[] = {
     { 1, UNIT(LumenPerWatt, "lm/W"), DEF(eLumen / eWatt), {
         {L"lmPerW", "lm/W"}}},
 };
+ROWS(LuminousEfficacy);
 // clang-format on
 
-// ForceScale: group 34, code 0x22000, 3 units, dimension M^-1·T^2, tag (0, -1, 2, 0, 0, 0, 0).
+// ForceScale: group 34, code 0x22000, dimension M^-1·T^2, tag (0, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kForceScale[] = {
     { 1, UNIT(MeterPerNewton, "m/N"),      DEF(eMeter / eNewton), {
@@ -90,9 +96,10 @@ constexpr UnitRow kForceScale[] = {
         {L"ftPerklbf", "ft/klbf"},
         {L"ftPerklb",  "ft/klb"}}},
 };
+ROWS(ForceScale);
 // clang-format on
 
-// LinearForceScale: group 35, code 0x23000, 3 units, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
+// LinearForceScale: group 35, code 0x23000, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearForceScale[] = {
     { 1, UNIT(SquareMeterPerNewton, "m²/N", "m^2/N"),      DEF(eSquareMeter / eNewton), {
@@ -111,9 +118,10 @@ constexpr UnitRow kLinearForceScale[] = {
         {L"sqftPerklb",  "ft²/klb",  "ft^2/klb"},
         {L"ft2Perklb",   "ft²/klb",  "ft^2/klb"}}},
 };
+ROWS(LinearForceScale);
 // clang-format on
 
-// AreaForceScale: group 36, code 0x24000, 3 units, dimension L^2·M^-1·T^2, tag (2, -1, 2, 0, 0, 0, 0).
+// AreaForceScale: group 36, code 0x24000, dimension L^2·M^-1·T^2, tag (2, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAreaForceScale[] = {
     { 1, UNIT(CubicMeterPerNewton, "m³/N", "m^3/N"),       DEF(eCubicMeter / eNewton), {
@@ -132,9 +140,10 @@ constexpr UnitRow kAreaForceScale[] = {
         {L"cuftPerklb",  "ft³/klb",  "ft^3/klb"},
         {L"ft3Perklb",   "ft³/klb",  "ft^3/klb"}}},
 };
+ROWS(AreaForceScale);
 // clang-format on
 
-// MomentScale: group 66, code 0x42000, 3 units, dimension L^-1·M^-1·T^2, tag (-1, -1, 2, 0, 0, 0, 0).
+// MomentScale: group 66, code 0x42000, dimension L^-1·M^-1·T^2, tag (-1, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMomentScale[] = {
     { 1, UNIT(SquareSecondPerMeterKilogram, "s²/(m·kg)", "s^2/(m*kg)"), DEF(((eSecond * eSecond) / eMeter) / eKilogram), {
@@ -144,9 +153,10 @@ constexpr UnitRow kMomentScale[] = {
         {L"invkN",     "1/kN"}}},
     { 3, UNIT(InvKip, "1/kip"),                            DEF(1 / eKip)},
 };
+ROWS(MomentScale);
 // clang-format on
 
-// RotationalPointSpringCoefficient: group 59, code 0x3B000, 3 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
+// RotationalPointSpringCoefficient: group 59, code 0x3B000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kRotationalPointSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegree, "N·m/°", "N*m/deg"),   DEF((eNewton * eMeter) / eDegree), {
@@ -159,9 +169,10 @@ constexpr UnitRow kRotationalPointSpringCoefficient[] = {
     { 3, UNIT(KilonewtonMeterPerDegree, "kN·m/°", "kN*m/deg"), DEF(((1000 * eNewton) * eMeter) / eDegree), {
         {L"kNmPerdeg",    "kN·m/°",    "kN*m/deg"}}},
 };
+ROWS(RotationalPointSpringCoefficient);
 // clang-format on
 
-// RotationalLineSpringCoefficient: group 60, code 0x3C000, 3 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
+// RotationalLineSpringCoefficient: group 60, code 0x3C000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kRotationalLineSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegreePerMeter, "N·m/°/m", "N*m/deg/m"), DEF(((eNewton * eMeter) / eDegree) / eMeter), {
@@ -175,9 +186,10 @@ constexpr UnitRow kRotationalLineSpringCoefficient[] = {
     { 3, UNIT(KilonewtonMeterPerDegreePerMeter, "kN·m/°/m", "kN*m/deg/m"), DEF((((1000 * eNewton) * eMeter) / eDegree) / eMeter), {
         {L"kNmPerdegPerm",     "kN·m/°/m",     "kN*m/deg/m"}}},
 };
+ROWS(RotationalLineSpringCoefficient);
 // clang-format on
 
-// HeatTransferCoefficient: group 61, code 0x3D000, 2 units, dimension M·T^-3·Θ^-1, tag (0, 1, -3, 0, -1, 0, 0).
+// HeatTransferCoefficient: group 61, code 0x3D000, dimension M·T^-3·Θ^-1, tag (0, 1, -3, 0, -1, 0, 0).
 // clang-format off
 constexpr UnitRow kHeatTransferCoefficient[] = {
     { 1, UNIT(WattPerSquareMeterKelvin, "W/(m²·K)", "W/(m^2*K)"), DEF((eWatt / eSquareMeter) / eDegreeKelvin), {
@@ -193,9 +205,10 @@ constexpr UnitRow kHeatTransferCoefficient[] = {
         {L"BtuPerhrsqftDegreeF", "Btu/(h·ft²·°F)", "Btu/(h*ft^2*deg F)"},
         {L"BtuPerhrft2DegreeF",  "Btu/(h·ft²·°F)", "Btu/(h*ft^2*deg F)"}}},
 };
+ROWS(HeatTransferCoefficient);
 // clang-format on
 
-// AirflowDensity: group 62, code 0x3E000, 3 units, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
+// AirflowDensity: group 62, code 0x3E000, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAirflowDensity[] = {
     { 1, UNIT(CubicMeterPerSecondSqureMeter, "m³/(s·m²)", "m^3/(s*m^2)"), DEF((eCubicMeter / eSecond) / eSquareMeter), {
@@ -208,9 +221,10 @@ constexpr UnitRow kAirflowDensity[] = {
         {L"LPersm2",        "L/(s·m²)",      "L/(s*m^2)"},
         {L"LPerssqm",       "L/(s·m²)",      "L/(s*m^2)"}}},
 };
+ROWS(AirflowDensity);
 // clang-format on
 
-// AirflowDividedByVolume: group 63, code 0x3F000, 3 units, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
+// AirflowDividedByVolume: group 63, code 0x3F000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAirflowDividedByVolume[] = {
     { 1, UNIT(CubicMeterPerSecondCubicMeter, "m³/(s·m³)", "m^3/(s*m^3)"), DEF((eCubicMeter / eSecond) / eCubicMeter), {
@@ -225,9 +239,10 @@ constexpr UnitRow kAirflowDividedByVolume[] = {
         {L"LPersm3",        "L/(s·m³)",      "L/(s*m^3)"},
         {L"LPercum",        "L/(s·m³)",      "L/(s*m^3)"}}},
 };
+ROWS(AirflowDividedByVolume);
 // clang-format on
 
-// AirflowDividedByPower: group 64, code 0x40000, 3 units, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
+// AirflowDividedByPower: group 64, code 0x40000, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAirflowDividedByPower[] = {
     { 1, UNIT(CubicMeterPerSecondWatt, "m³/(s·W)", "m^3/(s*W)"), DEF((eCubicMeter / eSecond) / eWatt), {
@@ -238,9 +253,10 @@ constexpr UnitRow kAirflowDividedByPower[] = {
     { 3, UNIT(LiterPerSecondKilowatt, "L/(s·kW)", "L/(s*kW)"), DEF((eLiter / eSecond) / (1000 * eWatt)), {
         {L"LPerskW",   "L/(s·kW)", "L/(s*kW)"}}},
 };
+ROWS(AirflowDividedByPower);
 // clang-format on
 
-// AreaDividedByPower: group 65, code 0x41000, 4 units, dimension M^-1·T^3, tag (0, -1, 3, 0, 0, 0, 0).
+// AreaDividedByPower: group 65, code 0x41000, dimension M^-1·T^3, tag (0, -1, 3, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAreaDividedByPower[] = {
     { 1, UNIT(SquareMeterPerWatt, "m²/W", "m^2/W"),        DEF(eSquareMeter / eWatt), {
@@ -261,9 +277,10 @@ constexpr UnitRow kAreaDividedByPower[] = {
         {L"sqftPerkBtuPerhr", "ft²/(kBtu/h)", "ft^2/(kBtu/h)"},
         {L"ft2PerkBtuPerhr",  "ft²/(kBtu/h)", "ft^2/(kBtu/h)"}}},
 };
+ROWS(AreaDividedByPower);
 // clang-format on
 
-// CoefficientOfThermalExpansion: group 67, code 0x43000, 2 units, dimension Θ^-1, tag (0, 0, 0, 0, -1, 0, 0).
+// CoefficientOfThermalExpansion: group 67, code 0x43000, dimension Θ^-1, tag (0, 0, 0, 0, -1, 0, 0).
 // clang-format off
 constexpr UnitRow kCoefficientOfThermalExpansion[] = {
     { 1, UNIT(InvFahrenheit, "1/°F", "1/deg F"), DEF(1 / eDegreeFahrenheit), {
@@ -271,6 +288,7 @@ constexpr UnitRow kCoefficientOfThermalExpansion[] = {
     { 2, UNIT(InvCelsius, "1/°C", "1/deg C"),    DEF(1 / eDegreeCelsius), {
         {L"InvDegreeC", "1/°C", "1/deg C"}}},
 };
+ROWS(CoefficientOfThermalExpansion);
 // clang-format on
 
 }  // namespace catalogue

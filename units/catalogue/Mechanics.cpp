@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Force: group 23, code 0x17000, 29 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
+// Force: group 23, code 0x17000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kForce[] = {
     { 1, UNIT(Newton, "N"),             DEF((eKilogram * eMeter) / (eSecond * eSecond)), {
@@ -79,9 +79,10 @@ constexpr UnitRow kForce[] = {
     {29, UNIT(Ounceforce, "ozf"),       DEF(((9.80665 * eOunce_Avoirdupois) * eMeter) / (eSecond * eSecond)), {
         {L"ozf",  "ozf"}}},
 };
+ROWS(Force);
 // clang-format on
 
-// LinearForce: group 24, code 0x18000, 10 units, dimension M·T^-2, tag (0, 1, -2, 0, 0, 0, 0).
+// LinearForce: group 24, code 0x18000, dimension M·T^-2, tag (0, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearForce[] = {
     { 1, UNIT(NewtonPerMeter, "N/m"),          DEF(eNewton / eMeter), {
@@ -109,9 +110,10 @@ constexpr UnitRow kLinearForce[] = {
         {L"klbfPerin", "klbf/in"},
         {L"kipfPerin", "kipf/in"}}},
 };
+ROWS(LinearForce);
 // clang-format on
 
-// Pressure: group 33, code 0x21000, 39 units, dimension L^-1·M·T^-2, tag (-1, 1, -2, 0, 0, 0, 0).
+// Pressure: group 33, code 0x21000, dimension L^-1·M·T^-2, tag (-1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kPressure[] = {
     { 1, UNIT(Bar, "bar"),                                 DEF(100000 * ePascal), {
@@ -207,9 +209,10 @@ constexpr UnitRow kPressure[] = {
         {L"ksf",            "ksf"}}},
     {39, UNIT(PoundForcePerSquareFoot, "lbf/ft²", "lbf/ft^2"), DEF(ePoundForce / (eFoot * eFoot))},
 };
+ROWS(Pressure);
 // clang-format on
 
-// Velocity: group 40, code 0x28000, 22 units, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
+// Velocity: group 40, code 0x28000, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVelocity[] = {
     { 1, UNIT(MeterPerSecond, "m/s"),                   DEF(eMeter / eSecond), {
@@ -264,9 +267,10 @@ constexpr UnitRow kVelocity[] = {
     {22, UNIT(SurveyFootPerSecond, "ft (US survey)/s"), DEF(eFoot_US_Survey / eSecond), {
         {L"ft_SurveyPers",  "ft (US survey)/s"}}},
 };
+ROWS(Velocity);
 // clang-format on
 
-// Acceleration: group 48, code 0x30000, 3 units, dimension L·T^-2, tag (1, 0, -2, 0, 0, 0, 0).
+// Acceleration: group 48, code 0x30000, dimension L·T^-2, tag (1, 0, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAcceleration[] = {
     { 1, UNIT(MeterPerSecondSquared, "m/s²", "m/s^2"),     DEF((eMeter / eSecond) / eSecond), {
@@ -278,9 +282,10 @@ constexpr UnitRow kAcceleration[] = {
         {L"ftPersqs",       "ft/s²", "ft/s^2"}}},
     { 3, UNIT(SurveyFootPerSecondSquared, "ft/s² (US survey)", "ft/s^2 (US survey)"), DEF((eFoot_US_Survey / eSecond) / eSecond)},
 };
+ROWS(Acceleration);
 // clang-format on
 
-// Friction: group 58, code 0x3A000, 5 units, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
+// Friction: group 58, code 0x3A000, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kFriction[] = {
     { 1, UNIT(PascalPerMeter, "Pa/m"),                     DEF(ePascal / eMeter), {
@@ -296,9 +301,10 @@ constexpr UnitRow kFriction[] = {
     { 5, UNIT(MillimeterOfMercuryPer100Foot, "mmHg/100 ft"), DEF(4.374093 * ePascalPerMeter), {
         {L"mmHgPer100ft",  "mmHg/100 ft"}}},
 };
+ROWS(Friction);
 // clang-format on
 
-// Torque: group 45, code 0x2D000, 16 units, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
+// Torque: group 45, code 0x2D000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kTorque[] = {
     { 1, UNIT(NewtonMeter_Torque, "N·m", "N*m"),           DEF(eNewton * eMeter)},
@@ -318,9 +324,10 @@ constexpr UnitRow kTorque[] = {
     {15, UNIT(TonForceMeter_Torque, "tnf·m", "tnf*m"),     DEF(eTonForce * eMeter)},
     {16, UNIT(PoundForceFoot_Torque, "lbf·ft", "lbf*ft"),  DEF(ePoundForce * eFoot)},
 };
+ROWS(Torque);
 // clang-format on
 
-// LinearMoment: group 37, code 0x25000, 8 units, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
+// LinearMoment: group 37, code 0x25000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearMoment[] = {
     { 1, UNIT(NewtonMeterPerMeter, "N·m/m", "N*m/m"),      DEF((eNewton * eMeter) / eMeter), {
@@ -345,9 +352,10 @@ constexpr UnitRow kLinearMoment[] = {
     { 8, UNIT(PoundForceFootPerFoot, "lbf·ft/ft", "lbf*ft/ft"), DEF((ePoundForce * eFoot) / eFoot), {
         {L"lbfftPerft",  "lbf·ft/ft",  "lbf*ft/ft"}}},
 };
+ROWS(LinearMoment);
 // clang-format on
 
-// UnitWeight: group 18, code 0x12000, 5 units, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
+// UnitWeight: group 18, code 0x12000, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kUnitWeight[] = {
     { 1, UNIT(NewtonPerCubicMeter, "N/m³", "N/m^3"),       DEF(eNewton / eCubicMeter), {
@@ -360,9 +368,10 @@ constexpr UnitRow kUnitWeight[] = {
     { 4, UNIT(KipPerCubicInch, "kip/in³", "kip/in^3"),     DEF(eKip / eCubicInch)},
     { 5, UNIT(KipPerCubicFoot, "kip/ft³", "kip/ft^3"),     DEF(eKip / eCubicFoot)},
 };
+ROWS(UnitWeight);
 // clang-format on
 
-// DynamicViscosity: group 46, code 0x2E000, 5 units, dimension L^-1·M·T^-1, tag (-1, 1, -1, 0, 0, 0, 0).
+// DynamicViscosity: group 46, code 0x2E000, dimension L^-1·M·T^-1, tag (-1, 1, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDynamicViscosity[] = {
     { 1, UNIT(Poise, "P"),                                 DEF((0.1 * ePascal) * eSecond), {
@@ -382,9 +391,10 @@ constexpr UnitRow kDynamicViscosity[] = {
         {L"lbmPerfthr",      "lbm/(ft·h)", "lbm/(ft*h)"}},
         NOTE("Built on the metric `Pound` (500 g); for the avoirdupois pound write the expression `Pound_Avoirdupois/(Foot*Hour)` (4.133789e-4 Pa·s).")},
 };
+ROWS(DynamicViscosity);
 // clang-format on
 
-// KinematicViscosity: group 47, code 0x2F000, 2 units, dimension L^2·T^-1, tag (2, 0, -1, 0, 0, 0, 0).
+// KinematicViscosity: group 47, code 0x2F000, dimension L^2·T^-1, tag (2, 0, -1, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kKinematicViscosity[] = {
     { 1, UNIT(Stokes, "St"),       DEF(((1e-4 * eMeter) * eMeter) / eSecond), {
@@ -392,6 +402,7 @@ constexpr UnitRow kKinematicViscosity[] = {
     { 2, UNIT(Centistokes, "cSt"), DEF(0.01 * eStokes), {
         {L"cSt", "cSt"}}},
 };
+ROWS(KinematicViscosity);
 // clang-format on
 
 }  // namespace catalogue

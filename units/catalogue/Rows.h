@@ -118,12 +118,6 @@ constexpr int kGroupCount = 0
 #include "catalogue/Groups.def"
     ;
 
-/// The unit count of group number g is entry g - 1.
-constexpr int kGroupUnitCounts[kGroupCount] = {
-#define GROUP(number, name, units, ...) units,
-#include "catalogue/Groups.def"
-};
-
 /// The rows of group number 1 to kGroupCount, in ascending unit number; an
 /// empty span for any other number.
 GroupRows RowsOfGroup(int group);

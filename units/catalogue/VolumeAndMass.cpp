@@ -13,7 +13,7 @@ namespace catalogue {
 
 using namespace ksv::IDesignPropertyUnits;
 
-// Volume: group 4, code 0x4000, 94 units, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
+// Volume: group 4, code 0x4000, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kVolume[] = {
     { 1, UNIT(Liter, "L"),                                 DEF(0.001 * eCubicMeter), {
@@ -251,9 +251,10 @@ constexpr UnitRow kVolume[] = {
     {93, UNIT(AcreFoot, "ac·ft", "ac*ft"),                 DEF(((1 * eAcre) * 1) * eFoot)},
     {94, UNIT(AcreInch, "ac·in", "ac*in"),                 DEF(((1 * eAcre) * 1) * eInch)},
 };
+ROWS(Volume);
 // clang-format on
 
-// Mass: group 5, code 0x5000, 42 units, dimension M, tag (0, 1, 0, 0, 0, 0, 0).
+// Mass: group 5, code 0x5000, dimension M, tag (0, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kMass[] = {
     { 1, UNIT(Kilogram, "kg"),                 DEF(Base()), {
@@ -352,9 +353,10 @@ constexpr UnitRow kMass[] = {
         {L"kDa",         "kDa"}},
         NOTE("1000 `Dalton`, with its older value: 1.6609021e-24 kg; CODATA 2018 gives 1.66053906660e-24 kg.")},
 };
+ROWS(Mass);
 // clang-format on
 
-// LinearWeight: group 6, code 0x6000, 2 units, dimension L^-1·M, tag (-1, 1, 0, 0, 0, 0, 0).
+// LinearWeight: group 6, code 0x6000, dimension L^-1·M, tag (-1, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kLinearWeight[] = {
     { 1, UNIT(KilogramPerMeter, "kg/m"), DEF(eKilogram / eMeter), {
@@ -363,9 +365,10 @@ constexpr UnitRow kLinearWeight[] = {
         {L"lbavPerft", "lbav/ft"}},
         NOTE("Uses the avoirdupois pound (`Pound_Avoirdupois` per `Foot`), unlike the density, mass-flow and viscosity units built on the metric `Pound`.")},
 };
+ROWS(LinearWeight);
 // clang-format on
 
-// AreaDensity: group 10, code 0xA000, 2 units, dimension L^-2·M, tag (-2, 1, 0, 0, 0, 0, 0).
+// AreaDensity: group 10, code 0xA000, dimension L^-2·M, tag (-2, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kAreaDensity[] = {
     { 1, UNIT(GramPerSquareMeter, "g/m²", "g/m^2"),  DEF(eGram / eSquareMeter), {
@@ -375,9 +378,10 @@ constexpr UnitRow kAreaDensity[] = {
         {L"gPersqin", "g/in²", "g/in^2"},
         {L"gPerin2",  "g/in²", "g/in^2"}}},
 };
+ROWS(AreaDensity);
 // clang-format on
 
-// Concentration: group 11, code 0xB000, 4 units, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
+// Concentration: group 11, code 0xB000, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kConcentration[] = {
     { 1, UNIT(NanogramPerLiter, "ng/L"),                DEF((1e-9 * eGram) / eLiter), {
@@ -390,9 +394,10 @@ constexpr UnitRow kConcentration[] = {
         {L"ngPermuL", "ng/µL", "ng/uL"},
         {L"ngPeruL",  "ng/µL", "ng/uL"}}},
 };
+ROWS(Concentration);
 // clang-format on
 
-// Density: group 17, code 0x11000, 9 units, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
+// Density: group 17, code 0x11000, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
 // clang-format off
 constexpr UnitRow kDensity[] = {
     { 1, UNIT(KilogramPerCubicMeter, "kg/m³", "kg/m^3"), DEF(eKilogram / eCubicMeter), {
@@ -417,6 +422,7 @@ constexpr UnitRow kDensity[] = {
     { 9, UNIT(PoundPerCubicInch, "lb/in³", "lb/in^3"),   DEF(ePound / eCubicInch), {},
         NOTE("Built on the metric `Pound` (500 g); with the avoirdupois pound, written as the expression `Pound_Avoirdupois/CubicInch`, it is 27679.9 kg/m³.")},
 };
+ROWS(Density);
 // clang-format on
 
 }  // namespace catalogue

@@ -2,10 +2,14 @@
 // driven through puppeteer-core, against a static server on 127.0.0.1.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
+import { FUNCTIONS } from '../src/core.js';
+
+// The catalogue's counts, from the one file the tests of every language read.
+const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'));
 
 const screenshot =
   process.env.TIVOLEN_UNITS_SCREENSHOT ??
@@ -50,7 +54,7 @@ test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () 
   const shown = await rows(page);
   const metre = shown.find((r) => r[1] === 'Meter');
   assert.deepEqual(metre?.[0], '3.6576000000000004 m');
-  assert.equal(shown.length, 66);
+  assert.equal(shown.length, facts.group_units.Length);
   assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
   assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
 
@@ -69,7 +73,7 @@ test('the address restores the state; a unit of another group switches the group
   const { page } = await openPage('#value=100&unit=degC');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Temperature');
   const shown = await rows(page);
-  assert.equal(shown.length, 4);
+  assert.equal(shown.length, facts.group_units.Temperature);
   assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997 °F');
   await replace(page, '#unit', 'psi');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
@@ -85,6 +89,36 @@ test('bad input shows a message, not a crash', async () => {
   await replace(page, '#value', '1,5');
   assert.match(await page.$eval('#message', (m) => m.textContent), /is not a value in m/);
   assert.equal(await page.$('img'), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('notes beside the result, and the candidates of an ambiguous word to pick from', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m');
+  assert.equal(await page.$eval('#notes', (n) => n.hidden), true);
+  await replace(page, '#unit', 'lb');
+  const notes = await page.$eval('#notes', (n) => (n.hidden ? '' : n.textContent));
+  assert.match(notes, /^lb: .*500 g/);
+  assert.ok((await rows(page)).length > 0);
+  await replace(page, '#unit', 'N*m');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /names several units/);
+  const choices = await page.$$eval('#choices button', (bs) => bs.map((b) => b.textContent));
+  assert.ok(choices.some((c) => c.startsWith('NewtonMeter_Torque (N·m) — Torque')), choices.join(' | '));
+  await page.click('#choices li:last-child button');
+  assert.equal(await page.$eval('#unit', (u) => u.value), 'NewtonMeter_Torque');
+  assert.equal(await page.$eval('#group', (s) => s.value), 'Torque');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('an unknown word: did you mean', { skip: !('tvu_suggest' in FUNCTIONS) && 'the library has no tvu_suggest' }, async () => {
+  const { page, errors } = await openPage('#value=1&unit=m');
+  await replace(page, '#unit', 'furlongs');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /“furlongs” is not a unit\. Did you mean/);
+  const choices = await page.$$eval('#choices button', (bs) => bs.map((b) => b.textContent));
+  assert.ok(choices.some((c) => c.startsWith('Furlong ')), choices.join(' | '));
+  await page.click('#choices li:first-child button');
+  assert.ok((await rows(page)).some((r) => r[1] === 'Meter'));
   assert.deepEqual(errors, []);
   await page.close();
 });
@@ -118,7 +152,7 @@ test('an expression: kN/m^2 shows every unit of Pressure', async () => {
   await replace(page, '#unit', 'kN/m^2');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
   const shown = await rows(page);
-  assert.equal(shown.length, 39);
+  assert.equal(shown.length, facts.group_units.Pressure);
   assert.equal(shown.find((r) => r[1] === 'Pascal')?.[0], '1000 Pa');
   await replace(page, '#unit', 'm^7');
   assert.match(await page.$eval('#message', (m) => m.textContent), /no quantity/);
