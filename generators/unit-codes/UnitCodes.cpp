@@ -195,6 +195,7 @@ public:
     std::vector<Entry> Run() {
         MatchQudt();
         MatchIfc();
+        DeriveUcum();
         return Take();
     }
 
@@ -420,6 +421,57 @@ private:
                 }
             }
         }
+    }
+
+    // UCUM writes every prefix on every metric atom, where QUDT lists only
+    // some: a unit named by a prefix and a unit whose UCUM code is one metric
+    // atom (YottaMeter and Meter's "m") gets the prefixed atom ("Ym"), when
+    // the prefix's value times the atom's factor is the unit's.
+    void DeriveUcum() {
+        std::map<int, const Entry*> ucumOf;
+        for (const Entry& e : m_entries) {
+            if (e.system == kUcum)
+                ucumOf.emplace(e.unit, &e);
+        }
+        std::map<std::string, const UnitInfo*> byKey;
+        for (const UnitInfo& unit : m_catalogue.Units())
+            byKey.emplace(Key(unit.name), &unit);
+        std::vector<Entry> derived;
+        for (const UnitInfo& unit : m_catalogue.Units()) {
+            if (!unit.convertible || ucumOf.count(unit.code) != 0)
+                continue;
+            const std::string key = Key(unit.name);
+            for (const tivolen::reference::UcumPrefix& prefix : m_ucum.prefixes) {
+                // UCUM spells it deka, the catalogue deca.
+                const std::string word = prefix.name == "deka" ? "deca" : prefix.name;
+                if (key.size() <= word.size() || key.compare(0, word.size(), word) != 0)
+                    continue;
+                const auto base = byKey.find(key.substr(word.size()));
+                if (base == byKey.end())
+                    continue;
+                const auto atom = ucumOf.find(base->second->code);
+                if (atom == ucumOf.end() || atom->second->mark == kLabelOnlyMark)
+                    continue;
+                const auto metric = m_ucum.atoms.find(atom->second->text);
+                if (metric == m_ucum.atoms.end() || !metric->second)
+                    continue;
+                Reference r = atom->second->reference;
+                r.factor = prefix.value * r.factor;
+                // As exact as the atom's own code: an approximate atom (the
+                // catalogue's Dalton) makes its prefixed forms approximate.
+                const int mark = Agreement(
+                    r, unit, atom->second->mark == kExactMark ? kExact : kApproximateCurated);
+                const std::string code = prefix.code + atom->second->text;
+                if (mark == 0) {
+                    Say("UCUM " + code + " does not agree with " + unit.name);
+                    continue;
+                }
+                derived.push_back({unit.code, kUcum, mark, false, code, r,
+                                   "UCUM " + prefix.name + " " + atom->second->text});
+            }
+        }
+        for (const Entry& e : derived)
+            Add(e.unit, e.system, e.mark, e.text, e.reference, e.source);
     }
 
     void Add(int unit, int system, int mark, const std::string& text, const Reference& r,

@@ -146,7 +146,19 @@ TEST(CodesAgainstReference, EveryCodeAgreesWithItsSourceAndNamesItsUnitAgain) {
                 for (const QudtUnit* q : QudtRowsOf(system, code))
                     sources.push_back(
                         {q->multiplier, q->offset * q->multiplier, q->hasDimension, q->dimension});
-                ASSERT_FALSE(sources.empty()) << "no QUDT unit has this code";
+                // A UCUM code QUDT does not list is a prefix of the essence
+                // on a metric atom QUDT lists ("Ym": "Y" on "m").
+                std::string atom;
+                const tivolen::reference::UcumPrefix* prefix =
+                    sources.empty() && system == UnitCodes::kUcum
+                        ? tivolen::reference::PrefixOfAtom(Ucum(), code, atom)
+                        : nullptr;
+                if (prefix != nullptr) {
+                    for (const QudtUnit* q : QudtRowsOf(system, atom))
+                        sources.push_back(
+                            {prefix->value * q->multiplier, 0.0, q->hasDimension, q->dimension});
+                }
+                ASSERT_FALSE(sources.empty()) << "no QUDT unit has this code or its atom";
             }
             // Every row that gives the code states one value (the generator
             // leaves out codes QUDT gives to different values), and the
