@@ -16,13 +16,15 @@ using tivolen::platform::core::units::RegistryBuilt;
 using tivolen::platform::core::units::UnitExpression;
 
 // A failed allocation (the only thing parsing can throw) refuses the text.
-bool Parse(const char* text, UnitExpression& out) {
+bool Parse(const char* text, UnitExpression& out,
+           UnitExpression::Dialect dialect = UnitExpression::eDialectDefault) {
     if (text == nullptr)
         return false;
     try {
         namespace expression = tivolen::platform::core::units::expression;
         // Past the longest text there is nothing to count: it is refused.
-        expression::ParseUtf8(text, strnlen(text, expression::kMaxTextLength + 1), out);
+        expression::ParseUtf8(text, strnlen(text, expression::kMaxTextLength + 1), out, nullptr,
+                              dialect);
     } catch (...) {
         out = UnitExpression();
         return false;
@@ -91,14 +93,11 @@ int ConvertArrayTexts(const double* values, const char* from, double* results, c
     return TVU_OK;
 }
 
-typedef ErrorCode (*Conversion)(double, const UnitExpression&, double&, const UnitExpression&);
-const Conversion kDifference = UnitExpression::ConvertDifference;
-
-}  // namespace
-
-extern "C" {
-
-int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_offset) {
+// Parses into the C struct. `ambiguity` answers TVU_AMBIGUOUS for a text
+// that may be read as two units (the 1.2 call; the 1.1 call answers
+// TVU_FAILED for every refusal, as it always did).
+int ParseInto(const char* text, UnitExpression::Dialect dialect, bool ambiguity,
+              tvu_unit_expression* out, size_t* error_offset) {
     if (out == nullptr)
         return TVU_FAILED;
     if (!RegistryBuilt()) {
@@ -107,10 +106,15 @@ int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_off
         return TVU_NOT_INITIALIZED;
     }
     UnitExpression expression;
-    if (!Parse(text, expression)) {
+    if (!Parse(text, expression, dialect)) {
         if (error_offset != nullptr)
             *error_offset = expression.GetErrorOffset();
-        return TVU_FAILED;
+        const UnitExpression::Problem problem = expression.GetProblem();
+        const bool ambiguous = problem == UnitExpression::eAmbiguousWord ||
+                               problem == UnitExpression::eAmbiguousProduct ||
+                               problem == UnitExpression::eAmbiguousNumbers;
+        return ambiguity && ambiguous ? static_cast<int>(TVU_AMBIGUOUS)
+                                      : static_cast<int>(TVU_FAILED);
     }
     int unit = 0;
     try {
@@ -126,6 +130,22 @@ int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_off
         out->dimension[i] = expression.GetDimTag()[i];
     out->unit = unit;
     return TVU_OK;
+}
+
+typedef ErrorCode (*Conversion)(double, const UnitExpression&, double&, const UnitExpression&);
+const Conversion kDifference = UnitExpression::ConvertDifference;
+
+}  // namespace
+
+extern "C" {
+
+int tvu_parse_unit(const char* text, tvu_unit_expression* out, size_t* error_offset) {
+    return ParseInto(text, UnitExpression::eDialectDefault, false, out, error_offset);
+}
+
+int tvu_parse_unit_dialect(const char* text, int dialect, tvu_unit_expression* out,
+                           size_t* error_offset) {
+    return ParseInto(text, static_cast<UnitExpression::Dialect>(dialect), true, out, error_offset);
 }
 
 int tvu_convert_expression(double value, const char* from, const char* to, double* result) {

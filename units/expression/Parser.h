@@ -39,10 +39,11 @@ struct NotedAtoms {
 const size_t kMaxTextLength = size_t(4) << 20;
 
 /// Parses `length` wchar_t code units; offsets count code units.
-void ParseWide(const wchar_t* text, size_t length, UnitExpression& out,
-               NotedAtoms* noted = nullptr);
+void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
+               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault);
 /// Parses `length` bytes of UTF-8; offsets count bytes.
-void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr);
+void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
+               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault);
 
 }  // namespace expression
 }  // namespace units

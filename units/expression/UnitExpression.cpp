@@ -53,6 +53,12 @@ UnitExpression UnitExpression::Parse(const wchar_t* text, size_t length) {
     return expression;
 }
 
+UnitExpression UnitExpression::Parse(const wchar_t* text, size_t length, Dialect dialect) {
+    UnitExpression expression;
+    expression::ParseWide(text, length, expression, nullptr, dialect);
+    return expression;
+}
+
 UnitExpression UnitExpression::FromUnit(int code) {
     if (!RegistryBuilt()) {
         UnitExpression refused;
@@ -114,6 +120,19 @@ const char* UnitExpression::DescribeProblem(Problem problem) {
             return "text too long for a unit expression (at most 4 MiB)";
         case eNotLoaded:
             return "the library has not finished loading";
+        case eAmbiguousProduct:
+            return "ambiguous: a/b*c may be (a/b)*c or a/(b*c); write the parentheses";
+        case eAmbiguousNumbers:
+            return "ambiguous: two numbers multiplied (10*3 may be 10^3 or 30); write 10^3 or 30";
+        case eSpecialUnit:
+            return "a unit no factor converts (logarithmic, or with an offset or reference "
+                   "time)";
+        case eArbitraryUnit:
+            return "a unit of arbitrary value, which nothing converts";
+        case eUnknownDialect:
+            return "unknown dialect";
+        case eNotInDialect:
+            return "not part of the dialect (UCUM codes are printable ASCII without spaces)";
     }
     return "unknown problem";
 }

@@ -289,6 +289,34 @@ TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidate
 
 /* ---- Dialects and other systems' unit codes (since 1.2) ---- */
 
+/* The languages of tvu_parse_unit_dialect. */
+enum {
+    TVU_DIALECT_DEFAULT = 0, /* this library's language, as tvu_parse_unit reads it */
+    TVU_DIALECT_UCUM = 1,    /* UCUM's case-sensitive codes: "10*3/uL", "mm[Hg]", "kg/m2",
+                                "24.h", "/min", "[ft_i]", "Cel", "{count}" */
+    TVU_DIALECT_UDUNITS = 2  /* UDUNITS-2 and CF strings: "kg m-2 s-1", "W m-2 sr-1",
+                                "1e-3 kg m-2", "meters per second", "degree_Celsius" */
+};
+
+/* Parses `text` written in `dialect`, as tvu_parse_unit does: TVU_OK with
+   *out filled; otherwise *out untouched and *error_offset (when not null)
+   set to the byte offset of the offending token. TVU_AMBIGUOUS for a text
+   a reader may take for two units: a word of several units, a solidus
+   followed by a multiplication without parentheses ("W/m*K": (W/m)*K or
+   W/(m*K)?), two bare numbers multiplied ("10*3": 10^3 or 30?); TVU_FAILED
+   for any other refusal: an unknown word, a unit no factor converts (UCUM's
+   special units such as "[pH]", logarithmic ones, offsets and reference
+   times such as "days since 1970-01-01"), a unit of arbitrary value
+   ("[IU]"), an unknown dialect (offset 0), a null `out`.
+   TVU_NOT_INITIALIZED (offset 0) before the library has finished loading.
+   UCUM atoms are evaluated from UCUM's own definitions (ucum-essence.xml,
+   © Regenstrief Institute, under the UCUM licence); "Cel" and "[degF]" are
+   the catalogue's DegreeCelsius and DegreeFahrenheit with their offsets.
+   In every dialect |exponent| <= 64, for each written exponent and each
+   exponent of the dimension at every step. */
+TVU_API int tvu_parse_unit_dialect(const char* text, int dialect, tvu_unit_expression* out,
+                                   size_t* error_offset);
+
 /* Other systems' codes for the catalogue's units, from the library's own
    table (generated from QUDT.org's data, CC BY 4.0, and the buildingSMART
    IFC 4.3 tables). They answer from constant data, even before the library
