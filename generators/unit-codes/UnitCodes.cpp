@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <tivolen/units/tivolen_units.h>
+
 #include "CatalogueModel.h"
 #include "ReferenceData.h"
 #include "UnitFacts.h"
@@ -196,6 +198,7 @@ public:
         MatchQudt();
         MatchIfc();
         DeriveUcum();
+        ValueUcum();
         return Take();
     }
 
@@ -472,6 +475,43 @@ private:
         }
         for (const Entry& e : derived)
             Add(e.unit, e.system, e.mark, e.text, e.reference, e.source);
+    }
+
+    // A UCUM code means what UCUM defines it as, whatever QUDT's multiplier
+    // says: the library's UCUM dialect evaluates ucum-essence.xml, and its
+    // value is the code's reference (QUDT gives the international acre
+    // [acr_br], which UCUM defines as the British acre, 1.6e-6 smaller).
+    // A code the dialect does not read, or reads as another dimension or far
+    // from the unit, is left out.
+    void ValueUcum() {
+        std::vector<Entry> kept;
+        for (Entry& e : m_entries) {
+            if (e.system == kUcum) {
+                tvu_unit_expression parsed;
+                const UnitInfo* unit = m_catalogue.FindUnit(e.unit);
+                if (tvu_parse_unit_dialect(e.text.c_str(), TVU_DIALECT_UCUM, &parsed, nullptr) !=
+                    TVU_OK) {
+                    Say("UCUM " + e.text + " (" + e.source + ") is not read by the UCUM dialect");
+                    continue;
+                }
+                Reference r{parsed.factor, parsed.offset, true, {}};
+                std::copy(parsed.dimension, parsed.dimension + 7, r.dimension.begin());
+                const int mark = Agreement(r, *unit, kApproximateCurated);
+                if (e.mark != kLabelOnlyMark && mark == 0) {
+                    Say("UCUM " + e.text + " (" + e.source + ") is not " + unit->name +
+                        " by UCUM's definition: " + Short(r.factor));
+                    continue;
+                }
+                if (e.mark != kLabelOnlyMark && mark != e.mark)
+                    Say("UCUM " + e.text + " for " + unit->name + " is " + kMarkNames[mark] +
+                        " by UCUM's definition (" + Short(Relative(r.factor, unit->factor)) + ")");
+                e.reference = r;
+                if (e.mark != kLabelOnlyMark)
+                    e.mark = mark;
+            }
+            kept.push_back(e);
+        }
+        m_entries = kept;
     }
 
     void Add(int unit, int system, int mark, const std::string& text, const Reference& r,
