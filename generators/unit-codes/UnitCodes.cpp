@@ -153,9 +153,14 @@ std::vector<Curated> ReadCurated(const std::string& path) {
         std::istringstream fields(line);
         for (std::string cell; std::getline(fields, cell, '\t');)
             cells.push_back(cell);
-        if (cells.size() != 5 || (cells[0] != "QUDT" && cells[0] != "IFC") ||
-            (cells[3] != "match" && cells[3] != "label-only" && cells[3] != "-") ||
-            cells[4].empty())
+        // QUDT and IFC lines pair a unit with a reference unit (or with
+        // none); a UCUM, REC20 or UDUNITS line only takes one code away.
+        const bool pairs = cells.size() == 5 && (cells[0] == "QUDT" || cells[0] == "IFC") &&
+                           (cells[3] == "match" || cells[3] == "label-only" || cells[3] == "-");
+        const bool drops = cells.size() == 5 &&
+                           (cells[0] == "UCUM" || cells[0] == "REC20" || cells[0] == "UDUNITS") &&
+                           cells[3] == "-";
+        if ((!pairs && !drops) || cells[4].empty())
             throw Failure{path + ":" + std::to_string(number) +
                           ": want SYSTEM, UNIT, CODE, match|label-only|-, WHY"};
         out.push_back({cells[0], cells[1], cells[2], cells[3], number});
@@ -189,7 +194,10 @@ public:
             m_byName[unit.name] = &unit;
         for (const Curated& c : curated) {
             const UnitInfo* unit = Unit(c.unit, c.line);
-            m_curated[c.system + "\t" + c.unit] = c;
+            if (c.system == "UCUM" || c.system == "REC20" || c.system == "UDUNITS")
+                m_dropped.insert(c.system + "\t" + c.unit + "\t" + c.code);
+            else
+                m_curated[c.system + "\t" + c.unit] = c;
             (void)unit;
         }
     }
@@ -520,6 +528,13 @@ private:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 throw Failure{source + ": a code with a control character: " + text};
         }
+        static const char* const kCuratedNames[] = {"", "UCUM", "REC20", "QUDT", "IFC", "UDUNITS"};
+        const UnitInfo* info = m_catalogue.FindUnit(unit);
+        if (m_dropped.count(std::string(kCuratedNames[system]) + "\t" + info->name + "\t" + text) !=
+            0) {
+            Say(std::string(kCuratedNames[system]) + " " + text + " left out for " + info->name);
+            return;
+        }
         m_entries.push_back({unit, system, mark, false, text, r, source});
     }
 
@@ -556,6 +571,7 @@ private:
     std::ostream* m_report;
     std::map<std::string, const UnitInfo*> m_byName;
     std::map<std::string, Curated> m_curated;
+    std::set<std::string> m_dropped;  // system, unit and code of the codes curated.tsv takes away
     std::vector<Entry> m_entries;
 };
 
