@@ -34,7 +34,13 @@ A unit may also be an expression of names and symbols (matched exactly):
 multiplies, '/' divides left to right, '^N' or '**N' raises to an integer
 power (|N| <= 64, also m² or s⁻¹), parentheses group and numbers scale. A
 single temperature unit keeps its zero; inside an expression it counts as a
-step (degC/min).
+step (degC/min). A signed integer against a word is its exponent (kg m-2 s-1).
+Refused as ambiguous: a multiplication after '/' without parentheses (W/m*K:
+(W/m)*K or W/(m*K)?) and 10 times a whole number (10*3: 10^3 or 30?).
+
+--dialect ucum reads units as UCUM codes ('10*3/uL', 'mm[Hg]', '[degF]',
+'/min'), --dialect udunits as UDUNITS-2 and CF strings ('kg m-2 s-1',
+'degree_Celsius', 'meters per second'); then no catalogue name is looked up.
 
 Results are the shortest text that reads back as the same double.
 
@@ -60,6 +66,7 @@ Options:
                      instead of the exact result, the double nearest the true value
   -S, --strict       convert only within one group: no torque into energy, no
                      angle into bit rate, no Unitless passed through
+      --dialect D    units written in dialect D: default, ucum or udunits
   -v, --verbose      say on standard error when a name matched only ignoring case
   -h, --help         this text
   -V, --version      the version
@@ -79,6 +86,7 @@ Examples:
   unitsconv factor in ft                  0.08333333333333334
   unitsconv 1 kN/m^2 psi                  0.14503773773020923
   unitsconv --difference 10 DegF K        5.555555555555555
+  unitsconv --dialect ucum 1 '10*3/uL' '/m3'   1000000000000
   unitsconv info 'N*m'                    the factor, dimension and equal units
   unitsconv units Temperature
   unitsconv info 0x202017
@@ -177,6 +185,18 @@ int ParseArguments(int argc, char** argv, Options& options) {
             if (!OptionValue(argc, argv, i, "--format", value))
                 return Usage("--format needs a number format: " + std::string(kFormatNames));
             options.format = std::string(value);
+        } else if (IsOption(text, "--dialect")) {
+            std::string_view value;
+            const char* const names[] = {"default", "ucum", "udunits"};
+            if (!OptionValue(argc, argv, i, "--dialect", value))
+                return Usage("--dialect needs default, ucum or udunits");
+            options.dialect = -1;
+            for (int d = 0; d < 3; ++d) {
+                if (value == names[d])
+                    options.dialect = d;
+            }
+            if (options.dialect < 0)
+                return Usage("--dialect takes default, ucum or udunits, not " + Quote(value));
         } else if (IsOption(text, "--as")) {
             std::string_view value;
             if (!OptionValue(argc, argv, i, "--as", value))

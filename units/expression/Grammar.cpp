@@ -82,6 +82,8 @@ struct Value {
     GenericConverter unit;
     int atom;     // the unit type when the value is one plain word, else 0
     bool number;  // one number as written, without a power
+    bool ten;     // that number is written "10"
+    bool whole;   // that number is written with digits only
     size_t numberBegin;
     size_t numberEnd;
     // UCUM: the value is unit × 10^tens, so that powers of ten (prefixes,
@@ -207,7 +209,7 @@ public:
             Fail(E::eEmptyText, 0, 0);
             return;
         }
-        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
         if (!Product(0, value))
             return;
         if (m_token.kind == kClose) {
@@ -218,7 +220,10 @@ public:
     }
 
 private:
-    void Advance() { m_token = m_lexer.Next(); }
+    void Advance() {
+        m_previousEnd = m_token.end;
+        m_token = m_lexer.Next();
+    }
 
     // The token after the current one, without moving on.
     Token PeekToken() const {
@@ -281,7 +286,7 @@ private:
         const WordMatch match = ResolveWord(word, length);
         if (match.kind != WordMatch::kUnit)
             return false;
-        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
         if (!Atom(match.unit, 0, m_text.size, value))
             return true;
         Finish(value);
@@ -296,12 +301,17 @@ private:
     bool Product(int depth, Value& value) {
         // UCUM's leading solidus: "/min" is 1/min.
         const bool leading = m_dialect == E::eDialectUcum && depth == 0 && m_token.kind == kDivide;
+        const size_t begin = m_token.begin;
+        size_t divisor = 0;
         if (!leading && !Factor(depth, nullptr, value))
             return false;
         bool divided = false;
-        // The last factor, when it was a bare number: two such multiplied are
-        // refused wherever they stand ("m*10*3" too).
+        // The last factor, when it was a bare number: "10" times a whole
+        // number may be a power of ten as UCUM writes it or a product
+        // ("10*3": 10^3 or 30?), and in UCUM two numbers multiplied look
+        // like a decimal ("2.3"); refused wherever they stand ("m*10*3").
         bool lastNumber = !leading && value.number;
+        bool lastTen = lastNumber && value.ten;
         size_t lastBegin = value.numberBegin;
         for (;;) {
             const Token op = m_token;
@@ -318,16 +328,27 @@ private:
             }
             // After a solidus a multiplication may end the divisor or not;
             // UCUM alone says which (left to right: its own definitions
-            // write "/[pi].A/m").
-            if (divided && IsMultiplication(op) && m_dialect != E::eDialectUcum)
-                return Fail(E::eAmbiguousProduct, op);
-            divided = divided || op.kind == kDivide;
-            Value right = {GenericConverter(1.0), 0, false, 0, 0, 0};
+            // write "/[pi].A/m"). The factor after it is read first, to say
+            // the two readings.
+            const bool ambiguous = divided && IsMultiplication(op) && m_dialect != E::eDialectUcum;
+            if (op.kind == kDivide) {
+                divided = true;
+                divisor = m_token.begin;
+            }
+            Value right = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
             if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
                 return false;
-            if (lastNumber && right.number && IsMultiplication(op))
+            if (ambiguous) {
+                Fail(E::eAmbiguousProduct, op);
+                ExpressionAccess::SetReadings(m_out, begin, divisor, m_previousEnd);
+                return false;
+            }
+            const bool ucum = m_dialect == E::eDialectUcum;
+            if (IsMultiplication(op) && right.number &&
+                (ucum ? lastNumber : lastTen && right.whole))
                 return Fail(E::eAmbiguousNumbers, lastBegin, right.numberEnd);
             lastNumber = right.number;
+            lastTen = right.number && right.ten;
             lastBegin = right.numberBegin;
             value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
             value.tens = op.kind == kDivide ? value.tens - right.tens : value.tens + right.tens;
@@ -469,6 +490,8 @@ private:
         value.tens = 0;
         // A bare number until a power follows; a product of two is refused.
         value.number = true;
+        value.ten = text == "10";
+        value.whole = text.find_first_not_of("0123456789") == std::string::npos;
         value.numberBegin = token.begin;
         value.numberEnd = token.end;
         if (m_trace != nullptr)
@@ -663,7 +686,8 @@ private:
     EvaluationTrace* m_trace;
     Token m_token;
     bool m_failed;
-    const Token* m_open;  // the innermost parenthesis still open
+    const Token* m_open;       // the innermost parenthesis still open
+    size_t m_previousEnd = 0;  // where the token before the current one ends
 };
 
 template <class Text>

@@ -18,6 +18,7 @@ struct ExpressionAccess {
                        size_t length);
     static void SetSuggestions(UnitExpression& e, const wchar_t* const* words, size_t count);
     static void SetCandidates(UnitExpression& e, const int* units, size_t count);
+    static void SetReadings(UnitExpression& e, size_t begin, size_t divisor, size_t end);
     static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
     static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
                              int unit);

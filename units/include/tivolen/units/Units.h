@@ -2,6 +2,7 @@
 #ifndef TIVOLEN_UNITS_UNITS_H
 #define TIVOLEN_UNITS_UNITS_H
 
+#include <tivolen/units/DisplayProfile.h>
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/LinearConverter.h>
 #include <tivolen/units/MathUtilities.h>
@@ -16,5 +17,6 @@
 #include <tivolen/units/UnitsHost.h>
 #include <tivolen/units/UnitsText.h>
 #include <tivolen/units/UnitsUtilities.h>
+#include <tivolen/units/ValueField.h>
 
 #endif
