@@ -125,6 +125,10 @@ ErrorCode ConvertOperands(double value, const ExactOperand& from, double& result
         return eFailed;
     }
     const bool offsets = !difference && (a.HasOffset() || b.HasOffset());
+    if (!from.fast || !to.fast) {
+        result = exact::ConvertExactly(value, from.side, to.side, offsets);
+        return eOk;
+    }
     if (offsets) {
         if (exact::LinearDecided(value, from.entry, from.offsetHigh, from.offsetLow, to.entry,
                                  to.offsetHigh, to.offsetLow, result))
