@@ -29,6 +29,9 @@ _FUNCTION = re.compile(r"\bTVU_API\s+([^;(]*?)\b(tvu_\w+)\s*\(([^;]*?)\)\s*;", r
 _DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(TVU_\w+)[ \t]+(.+?)[ \t]*$", re.M)
 _ENUM = re.compile(r"\benum\s*(?:\w+\s*)?\{([^}]*)\}", re.S)
 _STRUCT = re.compile(r"\btypedef\s+struct\s+(\w+)\s*\{([^}]*)\}\s*(\w+)\s*;", re.S)
+# An opaque struct (``typedef struct tvu_profile tvu_profile;``): the host
+# holds only pointers to it, so it is a struct without members.
+_OPAQUE = re.compile(r"\btypedef\s+struct\s+(\w+)\s+(\w+)\s*;")
 _PARAMETER = re.compile(r"^(.*?)(\w+)?\s*(\[\s*(\w*)\s*\])?$", re.S)
 
 
@@ -111,6 +114,10 @@ def read(text: str) -> dict:
                 for part in _split_members(member):
                     members.append(_declaration(part))
         structs[found.group(1)] = members
+    for found in _OPAQUE.finditer(code):
+        if found.group(1) != found.group(2):
+            raise HeaderError("struct %s is typedef'd as %s" % (found.group(1), found.group(2)))
+        structs[found.group(1)] = []
     functions = {}
     for found in _FUNCTION.finditer(code):
         result, name, parameters = _type(found.group(1)), found.group(2), found.group(3)
