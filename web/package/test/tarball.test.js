@@ -25,6 +25,7 @@ test('npm pack, npm install, import', (t) => {
     'src/codes.js',
     'src/core.js',
     'src/errors.js',
+    'src/field.js',
     'src/index.d.ts',
     'src/index.js',
     'src/node.js',
