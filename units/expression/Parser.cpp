@@ -456,7 +456,7 @@ public:
           m_open(nullptr) {}
 
     void Run() {
-        if (WholeTextIsWord())
+        if (WholeTextIsWord(false))
             return;
         Advance();
         if (m_token.kind == kEnd) {
@@ -464,8 +464,10 @@ public:
             return;
         }
         Value value = {GenericConverter(1.0), 0};
-        if (!Product(0, value))
+        if (!Product(0, value)) {
+            CaseRule();
             return;
+        }
         if (m_token.kind == kClose) {
             Fail(E::eUnbalancedParenthesis, m_token);
             return;
@@ -516,8 +518,39 @@ private:
         return true;
     }
 
-    // A text that is exactly one word, whatever characters it holds.
-    bool WholeTextIsWord() {
+    // The last step of the resolution order (words/Words.h): a whole text
+    // that is one unknown word may be a name written in another case.
+    void CaseRule() {
+        if (m_out.GetProblem() != E::eUnknownWord || m_out.GetErrorOffset() != 0 ||
+            m_out.GetErrorLength() != m_text.size)
+            return;
+        const UnitExpression refused = m_out;
+        m_out = UnitExpression();
+        m_failed = false;
+        if (m_noted != nullptr)
+            m_noted->count = 0;
+        if (!WholeTextIsWord(true)) {
+            m_out = refused;
+            m_failed = true;
+        }
+    }
+
+    // A word of the word service that is no catalogue unit: a prefixed unit
+    // or a vocabulary expression.
+    bool Composed(const WordMatch& match, size_t begin, size_t end, Value& value) {
+        GenericConverter unit(1.0);
+        if (!ComposedValue(match, unit))
+            return Fail(E::eUnknownWord, begin, end);
+        value.unit = unit;
+        value.atom = 0;
+        if (!InRange(value.unit))
+            return Fail(E::eFactorOutOfRange, begin, end);
+        return true;
+    }
+
+    // A text that is exactly one word, whatever characters it holds; with
+    // `folded`, one word under the case rule.
+    bool WholeTextIsWord(bool folded) {
         wchar_t word[kLongestWord];
         size_t length = 0;
         size_t at = 0;
@@ -528,10 +561,20 @@ private:
                 return false;
             at = next;
         }
-        const WordMatch match = ResolveWord(word, length);
+        const WordMatch match =
+            folded ? ResolveFoldedWord(word, length) : ResolveWord(word, length);
+        Value value = {GenericConverter(1.0), 0};
+        if (match.kind == WordMatch::kComposed) {
+            if (Composed(match, 0, m_text.size, value))
+                Finish(value);
+            return true;
+        }
+        if (folded && match.kind == WordMatch::kAmbiguous) {
+            Refuse(match, 0, m_text.size);
+            return true;
+        }
         if (match.kind != WordMatch::kUnit)
             return false;
-        Value value = {GenericConverter(1.0), 0};
         if (!Atom(match.unit, 0, m_text.size, value))
             return true;
         Finish(value);
@@ -712,10 +755,12 @@ private:
         wchar_t word[kLongestWord];
         size_t length = 0;
         if (!Collect(token.begin, token.end, word, length))
-            return Refuse(WordMatch{WordMatch::kNone, 0, nullptr, 0}, token.begin, token.end);
+            return Refuse(words::NoWord(), token.begin, token.end);
         const WordMatch whole = ResolveWord(word, length);
         if (whole.kind == WordMatch::kUnit)
             return Atom(whole.unit, token.begin, token.end, value);
+        if (whole.kind == WordMatch::kComposed)
+            return Composed(whole, token.begin, token.end, value);
         if (whole.kind == WordMatch::kAmbiguous)
             return Refuse(whole, token.begin, token.end);
 
@@ -747,7 +792,7 @@ private:
         if (base == 0 || base == length)
             return Refuse(whole, token.begin, token.end);
         const WordMatch stem = ResolveWord(word, base);
-        if (stem.kind != WordMatch::kUnit)
+        if (stem.kind != WordMatch::kUnit && stem.kind != WordMatch::kComposed)
             return Refuse(stem.kind == WordMatch::kAmbiguous ? stem : whole, token.begin,
                           token.end);
         // Where the exponent starts in the text.
@@ -758,7 +803,8 @@ private:
             m_lexer.Decode(split, c, next);
             split = next;
         }
-        if (!Atom(stem.unit, token.begin, split, value))
+        if (!(stem.kind == WordMatch::kUnit ? Atom(stem.unit, token.begin, split, value)
+                                            : Composed(stem, token.begin, split, value)))
             return false;
         powered = true;
         return Power(value, exponent, split, token.end, token);
