@@ -2,13 +2,15 @@
 
 The shared library is built from this repository with CMake (only the
 library target, no tests) and bundled inside the package, so the installed
-package always loads the library it was built with. The version is the
-project's, read from the top-level CMakeLists.txt.
+package always loads the library it was built with. The ctypes declarations
+are written from the C header (header_declarations.py), and the version is
+the project's, read from the file VERSION at the top of the source tree.
 """
 import os
 import re
 import shutil
 import subprocess
+import sys
 
 from setuptools import Distribution, setup
 from setuptools.command.build_py import build_py
@@ -19,17 +21,28 @@ LIBRARY = "libtivolen-units.so.1"
 
 
 def project_version():
-    path = os.path.join(SOURCE, "CMakeLists.txt")
+    path = os.path.join(SOURCE, "VERSION")
     try:
         with open(path, encoding="utf-8") as f:
-            text = f.read()
+            text = f.readline().strip()
     except OSError:
         raise SystemExit("tivolen_units: build from the tivolen-units source tree "
                          "(%s not found)" % path)
-    found = re.search(r"project\(\s*tivolen-units\s+VERSION\s+([0-9.]+)", text)
-    if found is None:
-        raise SystemExit("tivolen_units: no project version in %s" % path)
-    return found.group(1)
+    if re.fullmatch(r"[0-9]+\.[0-9]+\.[0-9]+", text) is None:
+        raise SystemExit("tivolen_units: %s holds no version: %r" % (path, text))
+    return text
+
+
+def declarations_module():
+    """The text of _declarations.py: the C header's functions, constants and
+    structs."""
+    sys.path.insert(0, HERE)
+    try:
+        import header_declarations
+    finally:
+        sys.path.remove(HERE)
+    return header_declarations.module_text(header_declarations.read_file(),
+                                           "tivolen_units.h")
 
 
 class BuildWithLibrary(build_py):
@@ -56,6 +69,8 @@ class BuildWithLibrary(build_py):
         with open(os.path.join(package, "_build.py"), "w", encoding="utf-8") as f:
             f.write('"""Written when the package was built."""\nVERSION = "%s"\n'
                     % project_version())
+        with open(os.path.join(package, "_declarations.py"), "w", encoding="utf-8") as f:
+            f.write(declarations_module())
 
 
 class BinaryDistribution(Distribution):

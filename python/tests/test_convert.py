@@ -1,5 +1,6 @@
 """convert and factor: exact doubles, arrays bit for bit the scalar C answers,
 pandas and the failure answers."""
+import ctypes
 import math
 
 import numpy as np
@@ -100,7 +101,7 @@ def test_a_float64_array_goes_to_the_library_without_a_copy(monkeypatch):
 
     monkeypatch.setattr(tu._convert, "_tvu_convert_array", spy)
     tu.convert(values, "ft", "m")
-    assert seen == [values.ctypes.data]
+    assert [ctypes.cast(pointer, ctypes.c_void_p).value for pointer in seen] == [values.ctypes.data]
 
 
 def test_out_may_be_the_input(c_interface):

@@ -22,6 +22,8 @@ from . import _catalogue as _cat
 from . import _library as _c
 from ._build import VERSION as __version__
 from ._convert import convert, convert_difference, factor
+from ._host import aliased_units, convert_strict, from_si, si_unit, to_si, unit_text
+from ._host import group_code as _group_code
 from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, UnitError,
                       UnitParseError, UnknownUnitError)
 from ._quantity import NUMBER_FORMATS, Quantity
@@ -31,6 +33,7 @@ __all__ = [
     "AmbiguousUnitError", "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
     "Unit", "UnitError", "UnitParseError", "UnknownUnitError", "convert", "convert_difference",
     "factor", "groups", "library_path", "library_version", "search", "units",
+    "aliased_units", "convert_strict", "from_si", "si_unit", "to_si", "unit_text",
 ]
 
 #: The path of the shared library this package loaded (the one bundled with it).
@@ -38,29 +41,13 @@ library_path: str = _c.PATH
 
 
 def library_version() -> str:
-    """The version the loaded library reports (``"1.1.0"``)."""
+    """The version the loaded library reports (``"1.2.0"``)."""
     return _c.lib.tvu_version().decode("ascii")
 
 
 def groups() -> List[str]:
     """The names of the catalogue's groups (physical quantities), in code order."""
     return [_cat.name_of(code) or "" for code in _cat.group_codes()]
-
-
-def _group_code(group: Union[str, int]) -> int:
-    if isinstance(group, str):
-        code = _cat.group_code_of_name(group)
-        number = _cat.parse_code_text(group)
-        if not code and number is not None:
-            code = number
-    elif isinstance(group, int) and not isinstance(group, bool):
-        code = group
-    else:
-        raise TypeError("a group is a name or a code, not %s" % type(group).__name__)
-    # A code of another kind, or one past the catalogue, has no units.
-    if not -2**31 <= code < 2**31 or not _cat.unit_codes(code):
-        raise UnknownUnitError(group, (), "unknown group %r" % (group,))
-    return code
 
 
 def units(group: Union[str, int]) -> List[Unit]:

@@ -93,7 +93,8 @@ def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
             raise ValueError("out must be a writeable C-contiguous float64 array of shape %s"
                              % (values.shape,))
         result = out
-    pair.block(values.ctypes.data, result.ctypes.data, values.size)
+    pair.block(values.ctypes.data_as(_c.c_double_p), result.ctypes.data_as(_c.c_double_p),
+               values.size)
     return result
 
 

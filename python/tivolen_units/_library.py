@@ -1,28 +1,109 @@
-"""The shared library this package was built with, and the C functions it uses.
+"""The shared library this package was built with, and its C functions.
 
 The library is bundled beside this file and loaded by its absolute path, so
 the package never binds to another copy that happens to be on the loader's
 search path. ctypes releases the GIL around every call into it.
+
+Every prototype, ``TVU_`` constant and struct layout comes from the C header
+(``_declarations``, written from ``tivolen_units.h`` when the package is
+built): a function added to the header is bound here without a line written
+for it. A function the package must not bind is listed in
+``DELIBERATELY_ABSENT`` with the reason.
 """
 from __future__ import annotations
 
 import ctypes
 import os
 
+from . import _declarations
+
+TYPE_CHECKING = False
+if TYPE_CHECKING:
+    from typing import Any, Dict, Optional
+
 LIBRARY_FILE = "libtivolen-units.so.1"
 PATH = os.path.join(os.path.dirname(os.path.abspath(__file__)), LIBRARY_FILE)
 
-OK = 0
-FAILED = 1
-NOT_INITIALIZED = 3
-INCOMPATIBLE_UNITS = 4
-AMBIGUOUS = 6
-RESOLVE_IGNORE_CASE = 1
-RESOLVE_EXPRESSIONS = 4
+#: Functions of the header that the package deliberately leaves unbound, and why.
+DELIBERATELY_ABSENT: "Dict[str, str]" = {}
+
+#: The header's TVU_ constants, by their C names.
+CONSTANTS: "Dict[str, Any]" = dict(_declarations.CONSTANTS)
+OK = CONSTANTS["TVU_OK"]
+FAILED = CONSTANTS["TVU_FAILED"]
+NOT_INITIALIZED = CONSTANTS["TVU_NOT_INITIALIZED"]
+INCOMPATIBLE_UNITS = CONSTANTS["TVU_INCOMPATIBLE_UNITS"]
+DIFFERENT_GROUPS = CONSTANTS["TVU_DIFFERENT_GROUPS"]
+AMBIGUOUS = CONSTANTS["TVU_AMBIGUOUS"]
+RESOLVE_IGNORE_CASE = CONSTANTS["TVU_RESOLVE_IGNORE_CASE"]
+RESOLVE_GROUPS = CONSTANTS["TVU_RESOLVE_GROUPS"]
+RESOLVE_EXPRESSIONS = CONSTANTS["TVU_RESOLVE_EXPRESSIONS"]
 
 c_int_p = ctypes.POINTER(ctypes.c_int)
 c_double_p = ctypes.POINTER(ctypes.c_double)
 c_size_t_p = ctypes.POINTER(ctypes.c_size_t)
+
+# The C types the header uses, as ctypes spells them.
+_SCALARS: "Dict[str, Any]" = {
+    "char": ctypes.c_char, "signed char": ctypes.c_byte, "unsigned char": ctypes.c_ubyte,
+    "short": ctypes.c_short, "unsigned short": ctypes.c_ushort,
+    "int": ctypes.c_int, "unsigned": ctypes.c_uint, "unsigned int": ctypes.c_uint,
+    "long": ctypes.c_long, "unsigned long": ctypes.c_ulong,
+    "long long": ctypes.c_longlong, "unsigned long long": ctypes.c_ulonglong,
+    "int8_t": ctypes.c_int8, "uint8_t": ctypes.c_uint8, "int16_t": ctypes.c_int16,
+    "uint16_t": ctypes.c_uint16, "int32_t": ctypes.c_int32, "uint32_t": ctypes.c_uint32,
+    "int64_t": ctypes.c_int64, "uint64_t": ctypes.c_uint64,
+    "size_t": ctypes.c_size_t, "float": ctypes.c_float, "double": ctypes.c_double,
+}
+
+#: The header's structs as ctypes Structures, by their C names.
+STRUCTS: "Dict[str, type]" = {}
+
+
+class UnsupportedType(TypeError):
+    """A C type of the header that has no ctypes form here."""
+
+
+def ctype(spelled: str) -> "Any":
+    """The ctypes type of a C type as the header reader spells it ("int*",
+    "char*", "int[7]", "tvu_unit_expression*"); None for "void"."""
+    if spelled == "void":
+        return None
+    if spelled == "char*":
+        return ctypes.c_char_p
+    if spelled == "void*":
+        return ctypes.c_void_p
+    if spelled.endswith("]"):
+        element, _, length = spelled[:-1].partition("[")
+        inner = ctype(element)
+        return inner * int(length) if length else ctypes.POINTER(inner)
+    if spelled.endswith("*"):
+        inner = ctype(spelled[:-1])
+        if inner is None:
+            raise UnsupportedType(spelled)
+        return ctypes.POINTER(inner)
+    if spelled in _SCALARS:
+        return _SCALARS[spelled]
+    if spelled in STRUCTS:
+        return STRUCTS[spelled]
+    raise UnsupportedType(spelled)
+
+
+def _fields(struct: str) -> list:
+    return [(name, ctype(kind)) for name, kind in _declarations.STRUCTS[struct]]
+
+
+class UnitExpression(ctypes.Structure):
+    """tvu_unit_expression: SI value = value * factor + offset."""
+    _fields_ = _fields("tvu_unit_expression")
+
+
+# The structs the package names have classes of their own (above); any other
+# the header declares is made here.
+STRUCTS["tvu_unit_expression"] = UnitExpression
+for _struct in _declarations.STRUCTS:
+    if _struct not in STRUCTS:
+        STRUCTS[_struct] = type(_struct, (ctypes.Structure,), {"_fields_": _fields(_struct)})
 
 
 def _load() -> ctypes.CDLL:
@@ -35,57 +116,25 @@ def _load() -> ctypes.CDLL:
 
 lib = _load()
 
-class UnitExpression(ctypes.Structure):
-    """tvu_unit_expression: SI value = value * factor + offset."""
-    _fields_ = [("factor", ctypes.c_double), ("offset", ctypes.c_double),
-                ("dimension", ctypes.c_int * 7), ("unit", ctypes.c_int)]
+#: Declared functions that could not be bound, and why (a test fails on any).
+UNBOUND: "Dict[str, str]" = {}
 
 
-_convert_texts = (ctypes.c_int, [ctypes.c_double, ctypes.c_char_p, ctypes.c_char_p, c_double_p])
-_convert_text_arrays = (ctypes.c_int, [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_void_p,
-                                       ctypes.c_char_p, ctypes.c_size_t])
+def _bind(name: str, result: str, parameters: list) -> "Optional[str]":
+    try:
+        function = getattr(lib, name)
+    except AttributeError:
+        return "the loaded library does not export it"
+    try:
+        function.restype = ctype(result)
+        function.argtypes = [ctype(kind) for _name, kind in parameters]
+    except UnsupportedType as e:
+        return "the C type %s has no ctypes form in _library.py" % e
+    return None
 
-# name: (result type, argument types)
-_PROTOTYPES = {
-    "tvu_convert": (ctypes.c_int, [ctypes.c_double, ctypes.c_int, ctypes.c_int, c_double_p]),
-    "tvu_convert_array": (ctypes.c_int, [ctypes.c_void_p, ctypes.c_int, ctypes.c_void_p,
-                                         ctypes.c_int, ctypes.c_size_t]),
-    "tvu_factor": (ctypes.c_double, [ctypes.c_int, ctypes.c_int]),
-    "tvu_group_code": (ctypes.c_int, [ctypes.c_char_p, c_int_p]),
-    "tvu_unit_code": (ctypes.c_int, [ctypes.c_char_p, c_int_p]),
-    "tvu_symbol_code": (ctypes.c_int, [ctypes.c_char_p, c_int_p]),
-    "tvu_name": (ctypes.c_int, [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
-    "tvu_groups": (ctypes.c_size_t, [c_int_p, ctypes.c_size_t]),
-    "tvu_units": (ctypes.c_size_t, [ctypes.c_int, c_int_p, ctypes.c_size_t]),
-    "tvu_symbols": (ctypes.c_size_t, [ctypes.c_int, c_int_p, ctypes.c_size_t]),
-    "tvu_is_group": (ctypes.c_int, [ctypes.c_int]),
-    "tvu_is_unit": (ctypes.c_int, [ctypes.c_int]),
-    "tvu_is_symbol": (ctypes.c_int, [ctypes.c_int]),
-    "tvu_group_of_unit": (ctypes.c_int, [ctypes.c_int, c_int_p]),
-    "tvu_unit_of_symbol": (ctypes.c_int, [ctypes.c_int, c_int_p]),
-    "tvu_dimension": (ctypes.c_int, [ctypes.c_int, ctypes.c_int * 7]),
-    "tvu_group_of_dimension": (ctypes.c_int, [ctypes.c_int * 7]),
-    "tvu_version": (ctypes.c_char_p, []),
-    "tvu_symbol_text": (ctypes.c_int, [ctypes.c_int, ctypes.c_int, ctypes.c_char_p,
-                                       ctypes.c_size_t, c_size_t_p]),
-    "tvu_format": (ctypes.c_int, [ctypes.c_double, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                  ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
-    "tvu_parse_value": (ctypes.c_int, [ctypes.c_char_p, ctypes.c_int, c_double_p, c_size_t_p]),
-    "tvu_parse_unit": (ctypes.c_int, [ctypes.c_char_p, ctypes.POINTER(UnitExpression),
-                                      c_size_t_p]),
-    "tvu_unit_factor": (ctypes.c_int, [ctypes.c_int, c_double_p, c_double_p]),
-    "tvu_unit_note": (ctypes.c_int, [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
-    "tvu_alias": (ctypes.c_int, [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t, c_size_t_p]),
-    "tvu_preferred_symbol": (ctypes.c_int, [ctypes.c_int, c_int_p]),
-    "tvu_resolve": (ctypes.c_int, [ctypes.c_char_p, ctypes.c_int, c_int_p, c_int_p,
-                                   ctypes.c_size_t, c_size_t_p]),
-    "tvu_convert_expression": _convert_texts,
-    "tvu_convert_difference": _convert_texts,
-    "tvu_convert_expression_array": _convert_text_arrays,
-    "tvu_convert_difference_array": _convert_text_arrays,
-}
 
-for _name, (_restype, _argtypes) in _PROTOTYPES.items():
-    _function = getattr(lib, _name)
-    _function.restype = _restype
-    _function.argtypes = _argtypes
+for _name, (_result, _parameters) in _declarations.FUNCTIONS.items():
+    if _name not in DELIBERATELY_ABSENT:
+        _why = _bind(_name, _result, _parameters)
+        if _why:
+            UNBOUND[_name] = _why

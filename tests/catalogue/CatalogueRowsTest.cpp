@@ -1,14 +1,16 @@
 // The catalogue rows themselves and the builder that evaluates them: numbers
 // and codes agree with each row's position, the group-name table agrees with
-// the rows, any build order that respects the dependencies gives the
-// registry's converters bit for bit, and a broken catalogue is reported, not
-// crashed on.
+// the rows, any build order gives the registry's converters bit for bit (a
+// definition's units are built when it names them), and a broken catalogue is
+// reported, not crashed on.
 #include <gtest/gtest.h>
 
 #include <stdint.h>
 #include <string.h>
 
+#include <algorithm>
 #include <cmath>
+#include <random>
 #include <typeinfo>
 #include <vector>
 
@@ -72,17 +74,6 @@ TEST(CatalogueRows, GroupNameTableAgreesWithTheRows) {
     EXPECT_EQ(773u, units);
     EXPECT_EQ(780u, names);
     EXPECT_EQ(1846u, symbols);
-}
-
-TEST(CatalogueRows, BuildOrderHoldsEveryGroupOnce) {
-    std::vector<int> seen(catalogue::kGroupCount + 1, 0);
-    for (int g : kGroupBuildOrder) {
-        ASSERT_GE(g, 1);
-        ASSERT_LE(g, catalogue::kGroupCount);
-        ++seen[static_cast<size_t>(g)];
-    }
-    for (int g = 1; g <= catalogue::kGroupCount; ++g)
-        EXPECT_EQ(1, seen[static_cast<size_t>(g)]) << g;
 }
 
 // A converter table built outside the registry, deleted with its holders.
@@ -153,10 +144,6 @@ void ExpectOrderGivesTheRegistry(const std::vector<int>& order) {
     EXPECT_EQ(773u, compared);
 }
 
-TEST(CatalogueBuilder, TheRegistrysOrderReportsNoProblem) {
-    ExpectOrderGivesTheRegistry(std::vector<int>(kGroupBuildOrder, kGroupBuildOrder + 68));
-}
-
 // Units a definition names are built on demand, so any order gives the same
 // catalogue.
 TEST(CatalogueBuilder, AscendingAndReverseOrdersGiveTheSameCatalogue) {
@@ -167,6 +154,54 @@ TEST(CatalogueBuilder, AscendingAndReverseOrdersGiveTheSameCatalogue) {
     }
     ExpectOrderGivesTheRegistry(ascending);
     ExpectOrderGivesTheRegistry(descending);
+}
+
+// Orders where groups come before the groups their definitions name (Area
+// before Length, every group before Dimensionless's base) give the same.
+TEST(CatalogueBuilder, ShuffledOrdersGiveTheSameCatalogue) {
+    std::vector<int> order;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        order.push_back(g);
+    std::mt19937 random(25);
+    for (int run = 0; run < 4; ++run) {
+        std::shuffle(order.begin(), order.end(), random);
+        SCOPED_TRACE(::testing::Message() << "order starting " << order[0] << ", " << order[1]);
+        ExpectOrderGivesTheRegistry(order);
+    }
+}
+
+// One group built alone builds the units its definitions name, in their own
+// groups and with their own bases, and nothing more.
+TEST(CatalogueBuilder, OneGroupAloneBuildsWhatItsDefinitionsName) {
+    const int area = GroupNumberOf(ksv::IDesignPropertyUnits::eArea);
+    OwnTable own(catalogue::kGroupCount);
+    CatalogueBuilder builder(own.table, &catalogue::RowsOfGroup, kGroupRecipes,
+                             catalogue::kGroupCount);
+    builder.BuildGroup(area);
+    EXPECT_TRUE(builder.Problems().empty());
+    size_t built = 0, others = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const std::vector<ConverterHolder*>& slot = own.table[static_cast<size_t>(g - 1)];
+        for (size_t u = 1; u <= slot.size(); ++u) {
+            const UnitConverter* unit = own.At(g, static_cast<int>(u));
+            if (unit == nullptr)
+                continue;
+            const int code = catalogue::RowsOfGroup(g).rows[u - 1].code;
+            EXPECT_TRUE(Identical(*unit, *UnitsConfig::GetInstance()->FindConverter(code)))
+                << Hex(code);
+            ++(g == area ? built : others);
+        }
+    }
+    EXPECT_EQ(catalogue::RowsOfGroup(area).count, built);
+    // Area names Length's units (eSquareChain is eChain * eChain), not the
+    // whole catalogue.
+    EXPECT_NE(nullptr, own.At(GroupNumberOf(ksv::IDesignPropertyUnits::eLength),
+                              UnitNumberOf(ksv::IDesignPropertyUnits::eChain)));
+    size_t total = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        total += catalogue::RowsOfGroup(g).count;
+    EXPECT_GT(others, 0u);
+    EXPECT_LT(others, total - built);
 }
 
 // ---------------------------------------------------------------------------
@@ -194,19 +229,19 @@ constexpr teType kSymbolCode = Code(0x101001);
 
 // clang-format off
 const catalogue::UnitRow kBroken[] = {
-    {1, kBase,    L"FixtureBase",     nullptr, nullptr, {}, DEF(Base())},
-    {2, kCycleA,  L"FixtureCycleA",   nullptr, nullptr, {}, DEF(2 * kCycleB)},
-    {3, kCycleB,  L"FixtureCycleB",   nullptr, nullptr, {}, DEF(kCycleA / 3)},
-    {4, Code(0x1004), L"FixtureMissing",  nullptr, nullptr, {}, DEF(kPastTheGroup * kBase)},
-    {5, Code(0x1005), L"FixtureCopyLinear", nullptr, nullptr, {}, DEF(Copy(kLinear))},
-    {6, kLinear,  L"FixtureLinear",   nullptr, nullptr, {}, DEF(Linear(2.0, 10.0))},
-    {7, Code(0x1007), L"FixtureNoGroup",  nullptr, nullptr, {}, DEF(kBase * kNoSuchGroup)},
-    {8, kSelfCopy, L"FixtureSelfCopy", nullptr, nullptr, {}, DEF(Copy(kSelfCopy))},
-    {9, Code(0x1009), L"FixtureSymbol",   nullptr, nullptr, {}, DEF(kSymbolCode / 1)},
+    {1, kBase,    L"FixtureBase",     nullptr, {nullptr, "x"}, DEF(Base())},
+    {2, kCycleA,  L"FixtureCycleA",   nullptr, {nullptr, "x"}, DEF(2 * kCycleB)},
+    {3, kCycleB,  L"FixtureCycleB",   nullptr, {nullptr, "x"}, DEF(kCycleA / 3)},
+    {4, Code(0x1004), L"FixtureMissing",  nullptr, {nullptr, "x"}, DEF(kPastTheGroup * kBase)},
+    {5, Code(0x1005), L"FixtureCopyLinear", nullptr, {nullptr, "x"}, DEF(Copy(kLinear))},
+    {6, kLinear,  L"FixtureLinear",   nullptr, {nullptr, "x"}, DEF(Linear(2.0, 10.0))},
+    {7, Code(0x1007), L"FixtureNoGroup",  nullptr, {nullptr, "x"}, DEF(kBase * kNoSuchGroup)},
+    {8, kSelfCopy, L"FixtureSelfCopy", nullptr, {nullptr, "x"}, DEF(Copy(kSelfCopy))},
+    {9, Code(0x1009), L"FixtureSymbol",   nullptr, {nullptr, "x"}, DEF(kSymbolCode / 1)},
 };
 // A sound group whose only unit names the broken group's base.
 const catalogue::UnitRow kSound[] = {
-    {1, Code(0x2001), L"FixtureSquare",   nullptr, nullptr, {}, DEF((0.5 * kBase) * kBase)},
+    {1, Code(0x2001), L"FixtureSquare",   nullptr, {nullptr, "x"}, DEF((0.5 * kBase) * kBase)},
 };
 // clang-format on
 

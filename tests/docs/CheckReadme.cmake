@@ -1,6 +1,6 @@
 # The README against the tree: it names every Debian package that
 # scripts/install-deps installs, and its Layout table has a row for every
-# top-level folder and every folder under units/.
+# top-level folder and every folder under units/, tools/ and generators/.
 cmake_minimum_required(VERSION 3.25)
 
 file(READ "${SOURCE_DIR}/README.md" readme)
@@ -47,7 +47,8 @@ else()
         string(SUBSTRING "${layout}" 0 ${end} layout)
     endif()
     file(GLOB top LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/*")
-    file(GLOB layers LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/units/*")
+    file(GLOB layers LIST_DIRECTORIES true RELATIVE "${SOURCE_DIR}" "${SOURCE_DIR}/units/*"
+         "${SOURCE_DIR}/tools/*" "${SOURCE_DIR}/generators/*")
     foreach(folder IN LISTS top layers)
         if(NOT IS_DIRECTORY "${SOURCE_DIR}/${folder}" OR folder MATCHES "^\\.|^build$")
             continue()

@@ -80,9 +80,20 @@ if(NOT public STREQUAL installed)
     string(APPEND problems "  installed headers: ${installed}\n  public headers: ${public}\n")
 endif()
 
-# Any 1.x at or above the request satisfies it (this one carries the 1.1
-# interface); a later minor or another major does not.
-foreach(request "1.0:TRUE" "1.1:TRUE" "${VERSION_MAJOR}:TRUE" "1.2:FALSE" "0.9:FALSE" "2.0:FALSE")
+# Any 1.x at or above the request satisfies it (this one carries the
+# interface of its own minor version and every one before); a later minor or
+# another major does not.
+string(REGEX MATCH "^[0-9]+\\.([0-9]+)" _minor "${VERSION}")
+set(_minor ${CMAKE_MATCH_1})
+math(EXPR _next_minor "${_minor} + 1")
+math(EXPR _next_major "${VERSION_MAJOR} + 1")
+math(EXPR _previous_major "${VERSION_MAJOR} - 1")
+set(requests "${VERSION_MAJOR}:TRUE" "${VERSION_MAJOR}.${_next_minor}:FALSE"
+             "${_previous_major}.9:FALSE" "${_next_major}.0:FALSE")
+foreach(minor RANGE 0 ${_minor})
+    list(APPEND requests "${VERSION_MAJOR}.${minor}:TRUE")
+endforeach()
+foreach(request ${requests})
     string(REPLACE ":" ";" request "${request}")
     list(GET request 0 PACKAGE_FIND_VERSION)
     list(GET request 1 want)

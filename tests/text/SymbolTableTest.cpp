@@ -1,5 +1,6 @@
-// The display-text table against the catalogue: one row per symbol, each
-// beside its own identifier, in the order the look-up relies on.
+// The catalogue's symbol look-up, which the text layer reads: every symbol
+// of every row found by its code, beside its own identifier, and numbered in
+// the catalogue order the text layer's per-symbol tables rely on.
 #include <string>
 
 #include <gtest/gtest.h>
@@ -7,7 +8,7 @@
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsUtilities.h>
 
-#include "text/SymbolTexts.h"
+#include "catalogue/Rows.h"
 
 namespace {
 
@@ -20,22 +21,46 @@ std::string Narrow(const wchar_t* name) {
     return out;
 }
 
-TEST(SymbolTable, EachRowSitsBesideItsIdentifierInCatalogueOrder) {
-    ASSERT_EQ(text::kSymbolTextCount, 1846u);
-    for (size_t i = 0; i < text::kSymbolTextCount; ++i) {
-        const text::SymbolTextRow& row = text::kSymbolTexts[i];
-        SCOPED_TRACE(row.identifier);
-        EXPECT_TRUE(UnitsUtilities::IsUnitSymbol(row.code));
-        EXPECT_EQ(Narrow(UnitsConfig::GetInstance()->GetGlobalName(row.code)), row.identifier);
-        EXPECT_EQ(text::FindSymbolText(row.code), &row);
-        if (i > 0) {
-            const int before = text::kSymbolTexts[i - 1].code;
-            const bool ordered = (before & 0xFFFFF) < (row.code & 0xFFFFF) ||
-                                 ((before & 0xFFFFF) == (row.code & 0xFFFFF) &&
-                                  (before >> 20) < (row.code >> 20));
-            EXPECT_TRUE(ordered);
+TEST(SymbolTable, EachSymbolSitsBesideItsIdentifierInCatalogueOrder) {
+    ASSERT_EQ(catalogue::SymbolTotal(), 1846u);
+    size_t ordinal = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+        for (size_t i = 0; i < rows.count; ++i) {
+            const catalogue::UnitRow& row = rows.rows[i];
+            for (size_t k = 1; k <= row.SymbolCount(); ++k, ++ordinal) {
+                const int code = MakeSymbolCode(row.code, static_cast<int>(k));
+                SCOPED_TRACE(Narrow(row.Symbol(k)));
+                EXPECT_TRUE(UnitsUtilities::IsUnitSymbol(code));
+                const catalogue::SymbolRef symbol = catalogue::FindSymbol(code);
+                ASSERT_TRUE(symbol);
+                EXPECT_EQ(symbol.code, code);
+                EXPECT_EQ(symbol.record, row.Record(k));
+                EXPECT_EQ(Narrow(UnitsConfig::GetInstance()->GetGlobalName(code)),
+                          Narrow(symbol.Identifier()));
+                EXPECT_EQ(catalogue::SymbolOrdinal(symbol), ordinal);
+                ASSERT_NE(symbol.record->text, nullptr);
+            }
         }
     }
+    EXPECT_EQ(ordinal, catalogue::SymbolTotal());
+}
+
+// Just past each edge of the catalogue, read from the rows themselves.
+TEST(SymbolTable, CodesThatAreNoSymbolFindNothing) {
+    const catalogue::GroupRows length = catalogue::RowsOfGroup(2);
+    const catalogue::UnitRow& inch = *catalogue::FindRow(ksv::IDesignPropertyUnits::eInch);
+    const int pastTheSymbols = MakeSymbolCode(inch.code, static_cast<int>(inch.SymbolCount()) + 1);
+    const int pastTheUnits =
+        MakeSymbolCode(MakeTypeCode(MakeGroupCode(2), static_cast<int>(length.count) + 1), 1);
+    const int pastTheGroups = MakeSymbolCode(MakeGroupCode(catalogue::kGroupCount + 1) | 1, 1);
+    const int noSymbolNumber = inch.code;
+    const int noUnitNumber = MakeSymbolCode(MakeGroupCode(2), 1);
+    const int highBits = MakeSymbolCode(inch.code, 1) | 0x10000000;
+    for (int code : {0, -1, pastTheSymbols, pastTheUnits, pastTheGroups, noSymbolNumber,
+                     noUnitNumber, highBits})
+        EXPECT_FALSE(catalogue::FindSymbol(code)) << std::hex << code;
+    EXPECT_TRUE(catalogue::FindSymbol(pastTheSymbols - (1 << kSymbolShift)));
 }
 
 }  // namespace

@@ -30,6 +30,10 @@ def command(*args, tool=TOOL):
 
 SUCCEEDED, FAILED, USAGE = 0, 1, 2
 
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+with open(os.path.join(SOURCE_DIR, "VERSION"), encoding="utf-8") as _version:
+    VERSION = _version.readline().strip()
+
 
 def run(*args, stdin=b"", env=None):
     """The tool's exit status, standard output and standard error (as text)."""
@@ -313,7 +317,7 @@ class Errors(unittest.TestCase):
             (["info"], "info takes one name, code or expression"),
             (["search", "a", "b"], "search takes one text"),
             (["search", ""], "search needs a text to look for"),
-            (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info and search"),
+            (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info, search and code"),
             (["--show", "groups"], "--show applies to conversions only"),
             (["-p", "3", "units", "Length"], "--precision applies to conversions and factor only"),
             (["--format", "FixedPoint", "--json", "factor", "in", "ft"],
@@ -479,7 +483,7 @@ class Json(unittest.TestCase):
     def test_the_whole_catalogue(self):
         groups = self.catalogue["groups"]
         self.assertEqual(len(groups), 68)
-        self.assertEqual(self.catalogue["version"], "1.1.0")
+        self.assertEqual(self.catalogue["version"], VERSION)
         self.assertEqual([group["code"] for group in groups],
                          [g * 0x1000 for g in range(1, 69)])
         units = self.units()
@@ -668,7 +672,7 @@ class Help(unittest.TestCase):
         self.assertTrue(out.startswith("Usage: unitsconv"))
         self.assertIn("unitsconv 12 ft m", out)
         self.assertEqual(run("-h", "1", "ft", "m")[1], out)
-        self.assertEqual(run("--version"), (SUCCEEDED, "unitsconv (tivolen-units) 1.1.0\n", ""))
+        self.assertEqual(run("--version"), (SUCCEEDED, "unitsconv (tivolen-units) %s\n" % VERSION, ""))
 
 
 class Install(unittest.TestCase):

@@ -13,11 +13,11 @@
 #include <string>
 #include <vector>
 
-#include "text/CharConv.h"
+#include "core/CharConv.h"
 
 namespace {
 
-namespace form = tivolen::platform::core::units::text::printf_form;
+namespace form = tivolen::platform::core::units::printf_form;
 
 double FromBits(uint64_t bits) {
     double d;

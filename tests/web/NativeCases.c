@@ -13,7 +13,8 @@
 #include <tivolen/units/tivolen_units.h>
 
 /* Groups with long chains of definitions, offsets (Temperature), and units
-   of very different sizes. */
+   of very different sizes: every pair with every value below. Every other
+   group: every pair with a few values (kFewValues). */
 static const char* const kGroups[] = {"Length", "Temperature", "Pressure",
                                       "Energy", "Angle",       "Time"};
 
@@ -196,7 +197,8 @@ int main(int argc, char** argv) {
     const size_t nvalues = sizeof values / sizeof values[0];
 
     /* The unit codes: each group's units, then a unit of each group against a
-       unit of the next (no conversion) and against Unitless (passed through). */
+       unit of the next (no conversion) and against Unitless (passed through);
+       then every pair of every other group with a few values. */
     int units[4096];
     size_t nunits = 0;
     size_t starts[sizeof kGroups / sizeof kGroups[0] + 1];
@@ -225,6 +227,37 @@ int main(int argc, char** argv) {
     }
     count += (uint32_t)(ngroups * 2 * nvalues);
 
+    static const double kFewValues[] = {0.0, -0.0, 1.0 / 3.0, -40.0, 1e300, NAN};
+    const size_t nfew = sizeof kFewValues / sizeof kFewValues[0];
+    int others[1024];
+    size_t nothers = 0;
+    size_t otherStarts[128];
+    size_t nothergroups = 0;
+    {
+        int groups[128];
+        const size_t n = tvu_groups(groups, 128);
+        if (n == 0 || n > 128)
+            return 1;
+        for (size_t g = 0; g < n; ++g) {
+            char name[128];
+            int listed = 0;
+            if (tvu_name(groups[g], name, sizeof name, NULL) != TVU_OK)
+                return 1;
+            for (size_t k = 0; k < ngroups; ++k)
+                listed |= strcmp(name, kGroups[k]) == 0;
+            const size_t m = tvu_units(groups[g], NULL, 0);
+            if (listed || m == 0)
+                continue;
+            if (nothers + m > sizeof others / sizeof others[0] ||
+                tvu_units(groups[g], others + nothers, m) != m)
+                return 1;
+            otherStarts[nothergroups++] = nothers;
+            nothers += m;
+            count += (uint32_t)(m * m * nfew);
+        }
+        otherStarts[nothergroups] = nothers;
+    }
+
     FILE* out = Open(argv[1], "wb");
     if (out == NULL)
         return 1;
@@ -239,6 +272,11 @@ int main(int argc, char** argv) {
         for (size_t v = 0; ok && v < nvalues; ++v)
             ok = PutCase(out, first, other, values[v]) && PutCase(out, 0x1001, first, values[v]);
     }
+    for (size_t g = 0; ok && g < nothergroups; ++g)
+        for (size_t i = otherStarts[g]; ok && i < otherStarts[g + 1]; ++i)
+            for (size_t j = otherStarts[g]; ok && j < otherStarts[g + 1]; ++j)
+                for (size_t v = 0; ok && v < nfew; ++v)
+                    ok = PutCase(out, others[i], others[j], kFewValues[v]);
     if (!Close(out, argv[1], ok))
         return 1;
     printf("%u cases\n", count);

@@ -5,11 +5,12 @@
 
 #include <gtest/gtest.h>
 
-#include "capi/WideUtf8.h"
+#include "Utf8.h"
+#include "core/Utf8.h"
 
 namespace {
 
-using namespace tivolen::platform::core::units::capi::utf;
+using namespace tivolen::platform::core::units::utf;
 
 struct Case {
     const char* utf8;
@@ -124,6 +125,98 @@ TEST(WideUtf8, WcharTakesThePathOfItsWidth) {
     size_t length = 0;
     ASSERT_TRUE(Utf8Length(wide.c_str(), length));
     EXPECT_EQ(length, 4u);
+}
+
+}  // namespace
+
+namespace {
+
+namespace tools = tivolen::tools;
+
+// The tools' copy of the codec (they see only the public headers) answers as
+// the library's own: the same length and code point for every sequence of
+// one to three bytes, and for every four-byte one whose tail bytes are
+// continuation bytes, plus the bytes around each boundary.
+TEST(ToolCodec, DecodesEveryCharacterAsTheLibrary) {
+    unsigned char bytes[4];
+    auto same = [&bytes](size_t size) {
+        unsigned long ours = 0xABCDEF;
+        unsigned long theirs = 0xABCDEF;
+        const size_t a = DecodeUtf8Character(bytes, size, ours);
+        const size_t b = tools::DecodeUtf8(bytes, size, theirs);
+        if (a != b || (a != 0 && ours != theirs)) {
+            ADD_FAILURE() << "bytes " << int(bytes[0]) << " " << int(bytes[1]) << " "
+                          << int(bytes[2]) << " " << int(bytes[3]) << " size " << size;
+            return false;
+        }
+        return true;
+    };
+    for (unsigned long v = 0; v < (1ul << 24); ++v) {
+        bytes[0] = static_cast<unsigned char>(v >> 16);
+        bytes[1] = static_cast<unsigned char>(v >> 8);
+        bytes[2] = static_cast<unsigned char>(v);
+        bytes[3] = 0x80;
+        for (size_t size = 1; size <= 3; ++size) {
+            if (!same(size))
+                return;
+        }
+    }
+    const unsigned char tails[] = {0x00, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0, 0xFF};
+    for (unsigned lead = 0xF0; lead <= 0xFF; ++lead) {
+        for (unsigned long v = 0; v < (1ul << 18); ++v) {
+            bytes[0] = static_cast<unsigned char>(lead);
+            bytes[1] = static_cast<unsigned char>(0x80 | (v >> 12));
+            bytes[2] = static_cast<unsigned char>(0x80 | ((v >> 6) & 0x3F));
+            bytes[3] = static_cast<unsigned char>(0x80 | (v & 0x3F));
+            if (!same(4))
+                return;
+        }
+        for (unsigned char tail : tails) {
+            bytes[3] = tail;
+            if (!same(4))
+                return;
+        }
+    }
+}
+
+// Every scalar value is written as the library writes it, and user text is
+// widened into the code units the library decodes, with each unit's offset.
+TEST(ToolCodec, EncodesAndWidensAsTheLibrary) {
+    for (unsigned long cp = 1; cp <= 0x10FFFF; ++cp) {
+        if (!IsScalarValue(cp))
+            continue;
+        std::wstring wide;
+        AppendScalar(wide, cp);
+        char ours[5] = {};
+        EncodeUtf8(wide.c_str(), ours);
+        const std::string theirs = tools::Utf8(wide.c_str());
+        ASSERT_EQ(theirs, std::string(ours)) << cp;
+        std::wstring widened;
+        std::vector<size_t> offsets;
+        size_t bad = 0;
+        ASSERT_TRUE(tools::Widen(theirs, widened, offsets, bad)) << cp;
+        ASSERT_EQ(widened, wide) << cp;
+        ASSERT_EQ(offsets.size(), wide.size() + 1) << cp;
+        ASSERT_EQ(offsets.back(), theirs.size()) << cp;
+    }
+    for (const Case& c : kWellFormed) {
+        std::wstring ours;
+        ASSERT_TRUE(DecodeUtf8(c.utf8, ours));
+        std::wstring theirs;
+        std::vector<size_t> offsets;
+        size_t bad = 0;
+        EXPECT_TRUE(tools::Widen(c.utf8, theirs, offsets, bad));
+        EXPECT_EQ(theirs, ours) << c.utf8;
+        std::string encoded;
+        std::vector<size_t> library;
+        ASSERT_TRUE(WideToUtf8(ours.data(), ours.size(), encoded, &library, bad));
+        EXPECT_EQ(offsets, library) << c.utf8;
+    }
+    std::wstring widened;
+    std::vector<size_t> offsets;
+    size_t bad = 99;
+    EXPECT_FALSE(tools::Widen("ab\xC0\xAF", widened, offsets, bad));
+    EXPECT_EQ(bad, 2u);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <tivolen/units/Units.h>
 
 #include "CatalogueJson.h"
+#include "Codes.h"
+#include "CodesText.h"
 #include "Columns.h"
 #include "Messages.h"
 #include "Numbers.h"
@@ -157,6 +159,8 @@ int Tool::Info(const Operands& operands) {
             WriteCode(json, preferred, Catalogue::NameOf(preferred));
             json.Key("display_text").String(DisplayText(preferred));
             json.Key("note").String(note);
+            json.Key("codes");
+            WriteCodes(json, unit.code);
             json.EndObject();
         });
         return kSucceeded;
@@ -205,6 +209,9 @@ int Tool::Info(const Operands& operands) {
               Catalogue::NameOf(preferred) + ")\n");
     if (!note.empty())
         m_out.Put("  note:       " + note + "\n");
+    const std::string codes = tivolen::tools::CodesText(unit.code, false);
+    if (!codes.empty())
+        m_out.Put("  codes:      " + codes + "\n");
     m_out.Put("  converts into: " + Joined(intoNames) +
               (passesThrough ? " (and, passed through unchanged, into any unit)" : "") + "\n");
     return kSucceeded;

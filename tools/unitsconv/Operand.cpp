@@ -26,26 +26,7 @@ using tivolen::platform::core::units::ExpressionAtom;
 using tivolen::platform::core::units::UnitExpression;
 using tivolen::tools::DecodeUtf8;
 using tivolen::tools::Utf8;
-
-// The text as wide code points, with the byte offset each one starts at (and
-// one past the end); false at the first malformed byte, `bad` its offset.
-bool Widen(const std::string& text, std::wstring& wide, std::vector<size_t>& offsets, size_t& bad) {
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text.data());
-    size_t at = 0;
-    while (at < text.size()) {
-        unsigned long point = 0;
-        const size_t length = DecodeUtf8(bytes + at, text.size() - at, point);
-        if (length == 0) {
-            bad = at;
-            return false;
-        }
-        wide += static_cast<wchar_t>(point);
-        offsets.push_back(at);
-        at += length;
-    }
-    offsets.push_back(at);
-    return true;
-}
+using tivolen::tools::Widen;
 
 // 0x and hexadecimal digits: the look-up reads those as codes. A text of
 // decimal digits is a number, as in every expression.

@@ -21,6 +21,8 @@ const char kHelp[] =
        unitsconv [--json] info NAME|CODE|EXPRESSION
                                             everything about a unit, symbol, group or expression
        unitsconv [--json] search TEXT       units whose names or symbols contain TEXT
+       unitsconv [--json] code SYSTEM CODE  the unit another system's code names (SYSTEM:
+                                            ucum, rec20, qudt, ifc or udunits)
 
 A unit is a global name or alias (Foot, Quart), a symbol (ft, degC) or a code
 in decimal or hexadecimal (8215, 0x2017, 0x202017). Names are matched exactly;
@@ -52,7 +54,7 @@ Options:
       --format NAME  write results in a number format
       --as SYMBOL    write results as SYMBOL writes a value
   -s, --show         print "VALUE FROM = RESULT TO"
-  -j, --json         JSON, for factor, groups, units, info and search
+  -j, --json         JSON, for factor, groups, units, info, search and code
   -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
   -S, --strict       convert only within one group: no torque into energy, no
                      angle into bit rate, no Unitless passed through

@@ -26,6 +26,7 @@ const Tool::Command Tool::kCommands[] = {
     {"units", 1, "one group", true, &Tool::Units},
     {"info", 1, "one name, code or expression", true, &Tool::Info},
     {"search", 1, "one text", true, &Tool::Search},
+    {"code", 2, "a code system and a code", true, &Tool::Code},
 };
 
 Tool::Tool(const Options& options) : m_options(options), m_out(STDOUT_FILENO) {}
@@ -40,7 +41,7 @@ int Tool::Run() {
             command = &each;
     }
     if (m_options.json && command == nullptr)
-        return Usage("--json applies to factor, groups, units, info and search");
+        return Usage("--json applies to factor, groups, units, info, search and code");
     if (m_options.show && command != nullptr)
         return Usage("--show applies to conversions only");
     if (m_options.difference && command != nullptr)

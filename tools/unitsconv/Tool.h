@@ -49,6 +49,8 @@ private:
     int Search(const Operands& operands);
     // Info.cpp
     int Info(const Operands& operands);
+    // Codes.cpp
+    int Code(const Operands& operands);
 
     /// Fills `result`; false after saying on standard error why nothing was found.
     bool Find(const std::string& text, int accept, Resolution& result);

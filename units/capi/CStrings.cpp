@@ -4,7 +4,7 @@
 
 #include <tivolen/units/tivolen_units.h>
 
-#include "capi/WideUtf8.h"
+#include "core/Utf8.h"
 #include "expression/Parser.h"
 #include "names/NameLimits.h"
 

@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <typeinfo>
+#include <vector>
 
 #include "core/ConverterAccess.h"
 
@@ -13,14 +14,9 @@ namespace catalogue {
 
 namespace {
 
-struct GroupSpan {
-    const UnitRow* rows;
-    const UnitRow* end;
-};
-
 // Group number g is entry g - 1.
-const GroupSpan kGroups[kGroupCount] = {
-#define GROUP(number, name, units, ...) {k##name, k##name + units},
+const GroupRows* const kGroups[kGroupCount] = {
+#define GROUP(number, name, ...) &k##name##Rows,
 #include "catalogue/Groups.def"
 };
 
@@ -48,8 +44,7 @@ static_assert(NumbersRunInOrder(), "Groups.def must list groups 1, 2, 3, ... in 
 GroupRows RowsOfGroup(int group) {
     if (group < 1 || group > kGroupCount)
         return GroupRows{nullptr, 0};
-    const GroupSpan& span = kGroups[group - 1];
-    return GroupRows{span.rows, static_cast<size_t>(span.end - span.rows)};
+    return *kGroups[group - 1];
 }
 
 const UnitRow* FindRow(int typeCode) {
@@ -60,6 +55,59 @@ const UnitRow* FindRow(int typeCode) {
     if (unit < 1 || static_cast<size_t>(unit) > group.count)
         return nullptr;
     return &group.rows[unit - 1];
+}
+
+SymbolRef FindSymbol(int symbolCode) {
+    // Bits 28 to 31 are no part of any symbol code.
+    if ((symbolCode & ~(kSymbolMask | kTypeMask)) != 0)
+        return SymbolRef();
+    const UnitRow* row = FindRow(TypeCodeOf(symbolCode));
+    const size_t number = static_cast<size_t>(SymbolNumberOf(symbolCode));
+    const SymbolRecord* record = row != nullptr ? row->Record(number) : nullptr;
+    if (record == nullptr)
+        return SymbolRef();
+    return SymbolRef{symbolCode, row, number, record};
+}
+
+namespace {
+
+// The ordinal of each row's symbol 1 (rows counted across groups in
+// catalogue order), and the total after the last row; counted once on first
+// use.
+struct SymbolStarts {
+    size_t firstRow[kGroupCount] = {};  // of group number g at entry g - 1
+    std::vector<size_t> row;
+};
+
+const SymbolStarts& Starts() {
+    static const SymbolStarts starts = [] {
+        SymbolStarts built;
+        size_t total = 0;
+        for (int g = 1; g <= kGroupCount; ++g) {
+            const GroupRows rows = RowsOfGroup(g);
+            built.firstRow[g - 1] = built.row.size();
+            for (size_t i = 0; i < rows.count; ++i) {
+                built.row.push_back(total);
+                total += rows.rows[i].SymbolCount();
+            }
+        }
+        built.row.push_back(total);
+        return built;
+    }();
+    return starts;
+}
+
+}  // namespace
+
+size_t SymbolTotal() {
+    return Starts().row.back();
+}
+
+size_t SymbolOrdinal(const SymbolRef& symbol) {
+    const SymbolStarts& starts = Starts();
+    const size_t row = starts.firstRow[GroupNumberOf(symbol.code) - 1] +
+                       static_cast<size_t>(symbol.row->number) - 1;
+    return starts.row[row] + symbol.number - 1;
 }
 
 GenericConverter Resolver::Eval(Ref ref) {

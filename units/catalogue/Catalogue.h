@@ -17,6 +17,9 @@
 #include <tivolen/units/MathUtilities.h>
 
 #include "catalogue/Rows.h"
+#ifndef TIVOLEN_UNITS_EVALUATING
+#include "catalogue/Evaluated.h"
+#endif
 
 namespace tivolen {
 namespace platform {
@@ -168,13 +171,21 @@ private:
 // ---------------------------------------------------------------------------
 // Rows.
 
-// The catalogue sources, one array per group, sized by the group's unit count.
-#define GROUP(number, name, units, ...) extern const UnitRow k##name[units];
+// The catalogue sources, one array of rows per group, each spanned by the
+// k<Group>Rows that ROWS defines after it.
+#define GROUP(number, name, ...) extern const GroupRows k##name##Rows;
 #include "catalogue/Groups.def"
 
 // Only an alias whose enumerator equals its name's compiles.
 constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
     return sameCode ? alias : throw "alias enumerator differs from its unit";
+}
+
+// Symbol 1 as the row macros write it: a display text and, when that is not
+// ASCII, its ASCII form (a composite form is never symbol 1).
+constexpr SymbolRecord SymbolOne(const wchar_t* identifier, const char* text,
+                                 const char* ascii = nullptr) {
+    return SymbolRecord{identifier, text, ascii};
 }
 
 }  // namespace catalogue
@@ -183,19 +194,46 @@ constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
 }  // namespace platform
 }  // namespace tivolen
 
-// Row notation: the unit's code and its global name come from one token.
-#define UNIT(name) ::ksv::IDesignPropertyUnits::e##name, L"" #name, nullptr, nullptr
-#define UNIT_ALIAS(name, alias)                                                            \
+// Row notation: the unit's code and its global name come from one token, and
+// symbol 1 (the global name) is written as the display text and, when that is
+// not ASCII, the ASCII form that follow.
+#define UNIT(name, ...)                                       \
+    ::ksv::IDesignPropertyUnits::e##name, L"" #name, nullptr, \
+        ::tivolen::platform::core::units::catalogue::SymbolOne(nullptr, __VA_ARGS__)
+#define UNIT_ALIAS(name, alias, ...)                                                       \
     ::ksv::IDesignPropertyUnits::e##name, L"" #name,                                       \
         ::tivolen::platform::core::units::catalogue::CheckedAlias(                         \
             ::ksv::IDesignPropertyUnits::e##alias == ::ksv::IDesignPropertyUnits::e##name, \
             L"" #alias),                                                                   \
-        nullptr
+        ::tivolen::platform::core::units::catalogue::SymbolOne(nullptr, __VA_ARGS__)
 // A global name that is not an identifier, with its own symbol 1.
-#define UNIT_NAMED(id, name, symbol1) ::ksv::IDesignPropertyUnits::e##id, name, nullptr, symbol1
+#define UNIT_NAMED(id, name, symbol1, ...)             \
+    ::ksv::IDesignPropertyUnits::e##id, name, nullptr, \
+        ::tivolen::platform::core::units::catalogue::SymbolOne(symbol1, __VA_ARGS__)
 #define DEF(...)                                                  \
     +[](::tivolen::platform::core::units::catalogue::Resolver& r) \
         -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }
+
+// After a group's array of rows: the span RowsOfGroup answers. The library
+// refuses to compile while the evaluated catalogue holds another number of
+// units for the group; the evaluated-catalogue generator, which rewrites it,
+// compiles the rows without that check.
+#define TIVOLEN_UNITS_ROWS_SPAN(name)                                                     \
+    extern const ::tivolen::platform::core::units::catalogue::GroupRows k##name##Rows = { \
+        k##name, sizeof k##name / sizeof k##name[0]}
+#ifdef TIVOLEN_UNITS_EVALUATING
+#define ROWS(name) TIVOLEN_UNITS_ROWS_SPAN(name)
+#else
+#define ROWS(name)                                                                                \
+    static_assert(                                                                                \
+        sizeof k##name / sizeof k##name[0] ==                                                     \
+            static_cast<size_t>(::tivolen::platform::core::units::catalogue::kGroupUnitCounts     \
+                                    [(::ksv::IDesignPropertyUnits::e##name >> kGroupShift) - 1]), \
+        "the rows of " #name                                                                      \
+        " differ from catalogue/Evaluated.inc: rewrite it with "                                  \
+        "the evaluated-catalogue-update target");                                                 \
+    TIVOLEN_UNITS_ROWS_SPAN(name)
+#endif
 
 // A unit's note, after its definition: what the catalogue's value is where it
 // departs from the usual reference value, or what a reader would otherwise

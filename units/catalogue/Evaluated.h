@@ -1,7 +1,7 @@
 // The catalogue evaluated at build time: every unit's converter (kind, factor,
 // offset and dimension tag) as its definition gives it, held as constant data
 // so that conversions need nothing built at load or on first use. The numbers
-// come from catalogue/Evaluated.inc, which the evaluated-catalogue tool writes
+// come from catalogue/Evaluated.inc, which the evaluated-catalogue generator writes
 // by running the catalogue builder itself. The registry's converters and the
 // direct table are made from them; the tests compare them bit for bit with
 // the definitions evaluated afresh.
@@ -9,6 +9,8 @@
 #define TIVOLEN_UNITS_CATALOGUE_EVALUATED_H
 
 #include <stddef.h>
+
+#include <array>
 
 #include "catalogue/Rows.h"
 
@@ -43,25 +45,38 @@ constexpr int kEvaluatedTags[][7] = {
 };
 constexpr int kEvaluatedTagCount = sizeof(kEvaluatedTags) / sizeof(kEvaluatedTags[0]);
 
-// The evaluated units are exactly the rows Groups.def counts, in order: a
-// unit or group added without rewriting Evaluated.inc stops the build here.
-constexpr bool EvaluatedUnitsMatchTheGroups() {
-    size_t next = 0;
-    for (int g = 1; g <= kGroupCount; ++g) {
-        for (int u = 1; u <= kGroupUnitCounts[g - 1]; ++u) {
-            if (next == kEvaluatedUnitCount || kEvaluatedUnits[next].code != (g << kGroupShift | u))
-                return false;
-            const int tag = kEvaluatedUnits[next].tag;
-            if (tag < 0 || tag >= kEvaluatedTagCount)
-                return false;
-            ++next;
-        }
+// The evaluated units run in ascending code, each group's numbered 1, 2, 3,
+// ... from its first, within the groups Groups.def lists; each tag is one of
+// the tags above.
+constexpr bool EvaluatedUnitsAreInOrder() {
+    int previous = 0;
+    for (const EvaluatedUnit& unit : kEvaluatedUnits) {
+        const int group = unit.code >> kGroupShift;
+        const int number = unit.code & kUnitMask;
+        const bool next =
+            (previous >> kGroupShift) == group ? number == (previous & kUnitMask) + 1 : number == 1;
+        if (!next || group < 1 || group > kGroupCount || unit.tag < 0 ||
+            unit.tag >= kEvaluatedTagCount || unit.code <= previous)
+            return false;
+        previous = unit.code;
     }
-    return next == kEvaluatedUnitCount;
+    return true;
 }
-static_assert(EvaluatedUnitsMatchTheGroups(),
-              "catalogue/Evaluated.inc does not match Groups.def: rewrite it with the "
+static_assert(EvaluatedUnitsAreInOrder(),
+              "catalogue/Evaluated.inc is out of order: rewrite it with the "
               "evaluated-catalogue-update target");
+
+constexpr std::array<int, kGroupCount> CountEvaluatedUnits() {
+    std::array<int, kGroupCount> counts{};
+    for (const EvaluatedUnit& unit : kEvaluatedUnits)
+        ++counts[static_cast<size_t>((unit.code >> kGroupShift) - 1)];
+    return counts;
+}
+
+/// The number of units of each group as evaluated; group number g is entry
+/// g - 1. The library checks each group's rows against it (ROWS in
+/// catalogue/Catalogue.h), so these are the lengths of the rows.
+constexpr std::array<int, kGroupCount> kGroupUnitCounts = CountEvaluatedUnits();
 
 }  // namespace catalogue
 }  // namespace units

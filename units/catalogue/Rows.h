@@ -7,6 +7,8 @@
 
 #include <stddef.h>
 
+#include <initializer_list>
+
 #include <tivolen/units/UnitConverter.h>
 
 namespace tivolen {
@@ -22,35 +24,86 @@ class Resolver;
 /// Builds the converter of one row.
 typedef UnitConverter* (*Definition)(Resolver&);
 
-/// The most further symbols a unit has (symbol 1 is held apart).
-constexpr int kMaxFurtherSymbols = 9;
+/// How a symbol writes a value. Most symbols are kPlain: the number, then the
+/// display text. The composite forms place their own marks between the parts.
+enum class SymbolForm : unsigned char {
+    kPlain,
+    kFeetInches,              // 5′ 3.5″
+    kFeetDashInches,          // 5′-3.5″
+    kFeetInchesFraction,      // 5′ 3 1/2″
+    kFeetDashInchesFraction,  // 5′-3 1/2″
+    kInchesFraction,          // 63 1/2″
+    kInchesDashFraction,      // 63-1/2″
+    kDegreesMinutesSeconds,   // 12°34′56″
+    kDegreesDMinutesSeconds,  // 12d34′56″
+    kBearing,                 // N 45°30′15″ E, from an azimuth in degrees
+    kMinutesSeconds,          // 1′30″, from seconds
+};
+
+/// One symbol of a row: its identifier (its global name) and how it is
+/// written.
+///
+/// How an identifier reads: `Per` is a solidus, a trailing 2 or 3 and the
+/// `sq`/`cu` prefixes are squares and cubes, `mu` (and a lone `u` in ASCII
+/// spellings) is the micro sign, `deg`/`degree` is the degree sign, `Omega` is
+/// the ohm's omega, `Prime`/`DoublePrime` are the prime marks, `dot` is a full
+/// stop, a qualifier after an underscore is written in parentheses, and each
+/// `_OneChar` symbol is the single Unicode character of that name (㎏ is
+/// SQUARE KG). A global name or a code name such as `Lbforce` is written as the
+/// unit's usual symbol. A composite form (feet and inches, degrees, minutes and
+/// seconds) is written with the marks it places between its parts; the value
+/// formatter places them.
+///
+/// A few symbols depart from their identifier, which read literally would
+/// write another unit: `kmPerm3` and `kmPercum` belong to kilogram per cubic
+/// metre (kg/m³), `LPercum` to litre per second and cubic metre (L/(s·m³)),
+/// `mLPerd` to a million litres a day (ML/d, not millilitres), and `cufm` and
+/// `fm3` to the cubic fathom (fath³, not femtometres).
+struct SymbolRecord {
+    /// The symbol's global name; for symbol 1, null when it is the unit's
+    /// global name.
+    const wchar_t* identifier;
+    /// How the symbol is written on screen or paper, UTF-8.
+    const char* text;
+    /// The ASCII form for hosts that cannot show more; null when the text is
+    /// ASCII already.
+    const char* ascii = nullptr;
+    SymbolForm form = SymbolForm::kPlain;
+
+    const char* Ascii() const { return ascii != nullptr ? ascii : text; }
+};
 
 struct UnitRow {
-    int number;              ///< unit number within the group
-    teType code;             ///< type code: group code + number
-    const wchar_t* name;     ///< global name, the type code's first unit-name record
-    const wchar_t* alias;    ///< a second unit-name record for the code, or null
-    const wchar_t* symbol1;  ///< symbol 1 when it differs from the global name, or null
-    const wchar_t* further[kMaxFurtherSymbols];  ///< symbols 2, 3, ...; null-padded
+    int number;            ///< unit number within the group
+    teType code;           ///< type code: group code + number
+    const wchar_t* name;   ///< global name, the type code's first unit-name record
+    const wchar_t* alias;  ///< a second unit-name record for the code, or null
+    SymbolRecord first;    ///< symbol 1, whose identifier is the global name unless given
     Definition define;
+    /// Symbols 2, 3, ...: as many as the row writes.
+    std::initializer_list<SymbolRecord> further = {};
     /// Where the value departs from the one most references give, or what a
     /// reader would otherwise have to guess: Markdown in UTF-8, or null.
     const char* note = nullptr;
 
-    const wchar_t* FirstSymbol() const { return symbol1 != nullptr ? symbol1 : name; }
-    size_t SymbolCount() const {
-        size_t n = 1;
-        while (n - 1 < kMaxFurtherSymbols && further[n - 1] != nullptr)
-            ++n;
-        return n;
+    const wchar_t* FirstSymbol() const {
+        return first.identifier != nullptr ? first.identifier : name;
     }
-    /// Symbol k (1-based), or null past the last one.
+    size_t SymbolCount() const { return 1 + further.size(); }
+    /// The record of symbol k (1-based), or null past the last one.
+    const SymbolRecord* Record(size_t k) const {
+        if (k == 1)
+            return &first;
+        if (k < 2 || k - 2 >= further.size())
+            return nullptr;
+        return further.begin() + (k - 2);
+    }
+    /// The identifier of symbol k (1-based), or null past the last one.
     const wchar_t* Symbol(size_t k) const {
         if (k == 1)
             return FirstSymbol();
-        if (k < 2 || k - 2 >= kMaxFurtherSymbols)
-            return nullptr;
-        return further[k - 2];
+        const SymbolRecord* record = Record(k);
+        return record != nullptr ? record->identifier : nullptr;
     }
 };
 
@@ -65,18 +118,37 @@ constexpr int kGroupCount = 0
 #include "catalogue/Groups.def"
     ;
 
-/// The unit count of group number g is entry g - 1.
-constexpr int kGroupUnitCounts[kGroupCount] = {
-#define GROUP(number, name, units, ...) units,
-#include "catalogue/Groups.def"
-};
-
 /// The rows of group number 1 to kGroupCount, in ascending unit number; an
 /// empty span for any other number.
 GroupRows RowsOfGroup(int group);
 
 /// The row of an exact type code (no symbol or high bits), or null.
 const UnitRow* FindRow(int typeCode);
+
+/// A symbol as the layers above read it: its code, its row, its number in
+/// the row (1-based) and its record. Empty (no row) for a code that is no
+/// symbol.
+struct SymbolRef {
+    int code = 0;
+    const UnitRow* row = nullptr;
+    size_t number = 0;
+    const SymbolRecord* record = nullptr;
+
+    explicit operator bool() const { return record != nullptr; }
+    const wchar_t* Identifier() const { return row->Symbol(number); }
+};
+
+/// The symbol of a symbol code (symbol number in bits 20 to 27 over an exact
+/// type code), or an empty one.
+SymbolRef FindSymbol(int symbolCode);
+
+/// The number of symbols the catalogue holds.
+size_t SymbolTotal();
+
+/// A symbol's place among all symbols in catalogue order (by type code, then
+/// symbol number), from 0 to SymbolTotal() - 1: an index for per-symbol
+/// tables built above the catalogue.
+size_t SymbolOrdinal(const SymbolRef& symbol);
 
 }  // namespace catalogue
 }  // namespace units

@@ -1,4 +1,5 @@
-// The expression parser: one grammar over two encodings of the text.
+// The expression parser: one grammar (Grammar.cpp) over the tokens of one
+// lexer (Lexer.h), for two encodings of the text.
 #ifndef TIVOLEN_UNITS_EXPRESSION_PARSER_H
 #define TIVOLEN_UNITS_EXPRESSION_PARSER_H
 

@@ -1,5 +1,7 @@
 #include "names/NameTables.h"
 
+#include "catalogue/Evaluated.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -11,7 +13,8 @@ using namespace ksv::IDesignPropertyUnits;
 // Each group's code and global name come from one token, with its number of
 // unit types.
 constexpr GroupNameRecord kGroupNames[catalogue::kGroupCount + 1] = {
-#define GROUP(number, name, units, ...) {L"" #name, e##name, units},
+#define GROUP(number, name, ...) \
+    {L"" #name, e##name, static_cast<size_t>(catalogue::kGroupUnitCounts[number - 1])},
 #include "catalogue/Groups.def"
     {nullptr, eNoGroup, 0},
 };

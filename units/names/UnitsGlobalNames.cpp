@@ -36,13 +36,13 @@ void ForEachRow(Visit visit) {
 }
 
 // The four name indexes, laid out at build time by the evaluated-catalogue
-// tool over these very tables (catalogue/Evaluated.inc): open addressing,
+// generator over these very tables (names/NameSlots.inc): open addressing,
 // linear probing, the first code of a name given twice.
 enum IndexId { kGroupsIndex, kUnitsIndex, kSymbolsIndex, kFormatsIndex };
 
 #define NAME_INDEX(index, capacity) constexpr size_t k##index##Capacity = capacity;
 #define NAME_SLOT(index, slot, entry, hash)
-#include "catalogue/Evaluated.inc"
+#include "names/NameSlots.inc"
 
 struct PlacedSlot {
     IndexId index;
@@ -54,7 +54,7 @@ struct PlacedSlot {
 constexpr PlacedSlot kPlacedSlots[] = {
 #define NAME_INDEX(index, capacity)
 #define NAME_SLOT(index, slot, entry, hash) {k##index##Index, slot, entry, hash},
-#include "catalogue/Evaluated.inc"
+#include "names/NameSlots.inc"
 };
 
 template <size_t kCapacity>

@@ -1,4 +1,4 @@
-// The group table (dimensions and build order) and the tag registration that
+// The group table (each group's dimension) and the tag registration that
 // it instantiates once per distinct dimension.
 #ifndef TIVOLEN_UNITS_REGISTRY_REGISTERGROUPTAG_H
 #define TIVOLEN_UNITS_REGISTRY_REGISTERGROUPTAG_H
@@ -12,7 +12,6 @@ namespace core {
 namespace units {
 
 extern const GroupRecipe kGroupRecipes[catalogue::kGroupCount];
-extern const int kGroupBuildOrder[catalogue::kGroupCount];
 
 template <int L, int M, int T, int I, int Th, int N, int J>
 void UnitsConfig::RegisterGroupTag(const Quantity<L, M, T, I, Th, N, J>&, int group) {

@@ -98,8 +98,9 @@ void UnitsConfig::BuildCatalogue() {
         const size_t u = static_cast<size_t>(UnitNumberOf(unit.code) - 1);
         m_tables->converters[g][u] = new ConverterHolder(ConverterOf(unit));
     }
-    for (int group : kGroupBuildOrder)
-        kGroupRecipes[group - 1].registerTag(*this, MakeGroupCode(group));
+    // The order is immaterial: a tag two groups register belongs to neither.
+    for (int g = 1; g <= catalogue::kGroupCount; ++g)
+        kGroupRecipes[g - 1].registerTag(*this, MakeGroupCode(g));
 }
 
 const UnitConverter* UnitsConfig::FindConverter(int code) const {

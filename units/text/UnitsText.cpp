@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "text/SymbolTexts.h"
-#include "text/Utf8.h"
+#include "catalogue/Rows.h"
+#include "core/Utf8.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -23,15 +23,21 @@ namespace {
 // every digit of a double in fixed point is some 420 characters).
 const size_t kMaxValueText = 4096;
 
-using text::SymbolTextRow;
+using catalogue::FindSymbol;
+using catalogue::SymbolRef;
 
 // The wide texts, decoded once on first use; the table itself is UTF-8.
 const std::vector<std::wstring>& WideTexts() {
     static const std::vector<std::wstring> texts = [] {
         std::vector<std::wstring> all;
-        all.reserve(text::kSymbolTextCount);
-        for (size_t i = 0; i < text::kSymbolTextCount; ++i)
-            all.push_back(text::Utf8ToWide(text::kSymbolTexts[i].text));
+        all.reserve(catalogue::SymbolTotal());
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i) {
+                for (size_t k = 1; k <= rows.rows[i].SymbolCount(); ++k)
+                    all.push_back(utf::Utf8ToWide(rows.rows[i].Record(k)->text));
+            }
+        }
         return all;
     }();
     return texts;
@@ -53,11 +59,11 @@ ErrorCode CopyOut(const std::basic_string<Char>& source, Char* buffer, size_t si
 // Formatting allocates; no exception leaves the library, so running out of
 // memory answers eFailed like any value that cannot be written.
 bool FormatToUtf8(double value, int symbol, NumberFormat format, int precision, std::string& out) {
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    if (row == nullptr)
+    const SymbolRef row = FindSymbol(symbol);
+    if (!row)
         return false;
     try {
-        return text::FormatValue(value, *row, static_cast<int>(format), precision, out);
+        return text::FormatValue(value, row, static_cast<int>(format), precision, out);
     } catch (...) {
         return false;
     }
@@ -66,29 +72,29 @@ bool FormatToUtf8(double value, int symbol, NumberFormat format, int precision, 
 }  // namespace
 
 const wchar_t* UnitsText::GetSymbolText(int symbol) {
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    if (row == nullptr)
+    const SymbolRef row = FindSymbol(symbol);
+    if (!row)
         return nullptr;
     try {
-        return WideTexts()[text::RowIndex(*row)].c_str();
+        return WideTexts()[catalogue::SymbolOrdinal(row)].c_str();
     } catch (...) {
         return nullptr;
     }
 }
 
 const char* UnitsText::GetSymbolTextUtf8(int symbol) {
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    return row == nullptr ? nullptr : row->text;
+    const SymbolRef row = FindSymbol(symbol);
+    return row ? row.record->text : nullptr;
 }
 
 const char* UnitsText::GetSymbolTextAscii(int symbol) {
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    return row == nullptr ? nullptr : text::AsciiText(*row);
+    const SymbolRef row = FindSymbol(symbol);
+    return row ? row.record->Ascii() : nullptr;
 }
 
 bool UnitsText::IsComposite(int symbol) {
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    return row != nullptr && text::FormOf(*row) != text::Form::kPlain;
+    const SymbolRef row = FindSymbol(symbol);
+    return row && text::FormOf(row) != text::Form::kPlain;
 }
 
 ErrorCode UnitsText::Format(double value, int symbol, NumberFormat format, int precision,
@@ -100,7 +106,7 @@ ErrorCode UnitsText::Format(double value, int symbol, NumberFormat format, int p
         return eFailed;
     }
     try {
-        return CopyOut(text::Utf8ToWide(utf8), buffer, size, needed);
+        return CopyOut(utf::Utf8ToWide(utf8), buffer, size, needed);
     } catch (...) {
         if (needed != nullptr)
             *needed = 0;
@@ -122,8 +128,8 @@ ErrorCode UnitsText::FormatUtf8(double value, int symbol, NumberFormat format, i
 ErrorCode UnitsText::ParseValueUtf8(const char* text, size_t length, int symbol, double& value,
                                     size_t* errorOffset) {
     size_t offset = 0;
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    if (row != nullptr && text != nullptr && text::ParseValue(text, length, *row, value, offset))
+    const SymbolRef row = FindSymbol(symbol);
+    if (row && text != nullptr && text::ParseValue(text, length, row, value, offset))
         return eOk;
     if (errorOffset != nullptr)
         *errorOffset = offset;
@@ -133,8 +139,8 @@ ErrorCode UnitsText::ParseValueUtf8(const char* text, size_t length, int symbol,
 ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
                                 size_t* errorOffset) {
     size_t offset = 0;
-    const SymbolTextRow* row = text::FindSymbolText(symbol);
-    if (row != nullptr && text != nullptr) {
+    const SymbolRef row = FindSymbol(symbol);
+    if (row && text != nullptr) {
         try {
             // The text is read as a UTF-8 copy, made only of what follows its
             // leading blanks (and, when that is long, precedes its trailing
@@ -152,10 +158,10 @@ ErrorCode UnitsText::ParseValue(const wchar_t* text, int symbol, double& value,
             std::vector<size_t> offsets;
             if (end - begin > kMaxValueText) {
                 offset = begin + kMaxValueText;
-            } else if (!text::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
+            } else if (!utf::WideToUtf8(text + begin, end - begin, utf8, &offsets, offset)) {
                 // offset is the index of the code unit that is no character
                 offset += begin;
-            } else if (text::ParseValue(utf8.data(), utf8.size(), *row, value, offset)) {
+            } else if (text::ParseValue(utf8.data(), utf8.size(), row, value, offset)) {
                 return eOk;
             } else {
                 // Back from bytes to code units: the unit whose bytes hold the offset.

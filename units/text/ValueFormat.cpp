@@ -10,7 +10,7 @@
 
 #include <tivolen/units/UnitTypes.h>
 
-#include "text/CharConv.h"
+#include "core/CharConv.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -20,25 +20,6 @@ namespace units {
 namespace text {
 
 namespace {
-
-struct FormEntry {
-    const char* identifier;
-    Form form;
-};
-
-// The symbols whose identifiers name a whole way of writing a value.
-constexpr FormEntry kForms[] = {
-    {"Inch_FootPrimeInchDoublePrime", Form::kFeetInches},
-    {"Inch_FootPrimeDashInchDoublePrime", Form::kFeetDashInches},
-    {"Inch_FootPrimeInchDoublePrime_Fraction", Form::kFeetInchesFraction},
-    {"Inch_FootPrimeDashInchDoublePrime_Fraction", Form::kFeetDashInchesFraction},
-    {"Inch_DoublePrime_Fraction", Form::kInchesFraction},
-    {"Inch_DoublePrimeDash_Fraction", Form::kInchesDashFraction},
-    {"Degree_DegreeDegreeMinutePrimeSecondDoublePrime", Form::kDegreesMinutesSeconds},
-    {"Degree_DegreedMinutePrimeSecondDoublePrime", Form::kDegreesDMinutesSeconds},
-    {"Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor", Form::kBearing},
-    {"Second_MinutePrimeSecondDoublePrime", Form::kMinutesSeconds},
-};
 
 const char kPrime[] = "\xE2\x80\xB2";        // ′
 const char kDoublePrime[] = "\xE2\x80\xB3";  // ″
@@ -294,22 +275,7 @@ bool NeedsSpace(const char* text) {
 
 }  // namespace
 
-Form FormOf(const SymbolTextRow& row) {
-    // Every row's form, looked up by identifier once rather than on each call.
-    static const std::vector<Form> forms = [] {
-        std::vector<Form> all(kSymbolTextCount, Form::kPlain);
-        for (size_t i = 0; i < kSymbolTextCount; ++i) {
-            for (const FormEntry& entry : kForms) {
-                if (strcmp(entry.identifier, kSymbolTexts[i].identifier) == 0)
-                    all[i] = entry.form;
-            }
-        }
-        return all;
-    }();
-    return forms[RowIndex(row)];
-}
-
-bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int precision,
+bool FormatValue(double value, const SymbolRef& row, int numberFormat, int precision,
                  std::string& out) {
     out.clear();
     if (!isfinite(value) || numberFormat < eExponential || numberFormat > eNumber)
@@ -356,9 +322,9 @@ bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int p
         return false;
     if (row.code == kUnitlessSymbol)
         return true;
-    if (NeedsSpace(row.text))
+    if (NeedsSpace(row.record->text))
         out += ' ';
-    out += row.text;
+    out += row.record->text;
     return true;
 }
 

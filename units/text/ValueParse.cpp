@@ -3,10 +3,11 @@
 // never taken from a prefix.
 #include <math.h>
 #include <string.h>
+#include <wchar.h>
 
 #include <charconv>
 
-#include "text/CharConv.h"
+#include "core/CharConv.h"
 #include "text/ValueText.h"
 
 namespace tivolen {
@@ -50,6 +51,20 @@ public:
         const size_t n = strlen(literal);
         if (n == 0 || length_ - position_ < n || memcmp(text_ + position_, literal, n) != 0)
             return false;
+        position_ += n;
+        return true;
+    }
+
+    /// Like Match, for an identifier, which is ASCII held as wide text.
+    bool Match(const wchar_t* identifier) {
+        const size_t n = wcslen(identifier);
+        if (n == 0 || length_ - position_ < n)
+            return false;
+        for (size_t i = 0; i < n; ++i) {
+            if (static_cast<wchar_t>(static_cast<unsigned char>(text_[position_ + i])) !=
+                identifier[i])
+                return false;
+        }
         position_ += n;
         return true;
     }
@@ -374,31 +389,30 @@ bool ParseMinutesSeconds(Scanner& in, double& magnitude, size_t& errorOffset) {
 // Whether the rest of the text is the unit written as one of its symbols
 // (the display text, the ASCII form or the identifier of any plain symbol of
 // the same unit type: "5 ft" reads for Foot_Prime too).
-bool UnitFollows(Scanner& in, const SymbolTextRow& row) {
-    const int type = row.code & 0xFFFFF;
-    size_t first = RowIndex(row);
-    while (first > 0 && (kSymbolTexts[first - 1].code & 0xFFFFF) == type)
-        --first;
+bool UnitFollows(Scanner& in, const SymbolRef& row) {
+    const catalogue::UnitRow& unit = *row.row;
     const size_t unitAt = in.Position();
-    for (size_t i = first; i < kSymbolTextCount && (kSymbolTexts[i].code & 0xFFFFF) == type; ++i) {
-        const SymbolTextRow& same = kSymbolTexts[i];
-        if (FormOf(same) != Form::kPlain)
+    // The spelling, then nothing but blanks.
+    const auto endsWith = [&in, unitAt](const auto* spelling) {
+        in.Reset(unitAt);
+        if (!in.Match(spelling))
+            return false;
+        in.SkipSpaces();
+        return in.AtEnd();
+    };
+    for (size_t k = 1; k <= unit.SymbolCount(); ++k) {
+        const catalogue::SymbolRecord& same = *unit.Record(k);
+        if (same.form != Form::kPlain)
             continue;
-        for (const char* spelling : {same.text, AsciiText(same), same.identifier}) {
-            in.Reset(unitAt);
-            if (in.Match(spelling)) {
-                in.SkipSpaces();
-                if (in.AtEnd())
-                    return true;
-            }
-        }
+        if (endsWith(same.text) || endsWith(same.Ascii()) || endsWith(unit.Symbol(k)))
+            return true;
     }
     in.Reset(unitAt);
     return false;
 }
 
 // A number, then optionally its unit.
-bool ParsePlain(Scanner& in, const SymbolTextRow& row, double& magnitude, size_t& errorOffset) {
+bool ParsePlain(Scanner& in, const SymbolRef& row, double& magnitude, size_t& errorOffset) {
     bool integral;
     if (!in.Number(magnitude, integral))
         return Fail(in, errorOffset);
@@ -410,7 +424,7 @@ bool ParsePlain(Scanner& in, const SymbolTextRow& row, double& magnitude, size_t
 
 }  // namespace
 
-bool ParseValue(const char* text, size_t length, const SymbolTextRow& row, double& value,
+bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& value,
                 size_t& errorOffset) {
     if (text == nullptr)
         return errorOffset = 0, false;

@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "text/SymbolTexts.h"
+#include "catalogue/Rows.h"
 
 namespace tivolen {
 namespace platform {
@@ -17,23 +17,16 @@ namespace core {
 namespace units {
 namespace text {
 
-/// How a symbol writes a value. Every symbol not listed in the forms table
-/// is kPlain: the number, then its display text.
-enum class Form {
-    kPlain,
-    kFeetInches,              // 5′ 3.5″
-    kFeetDashInches,          // 5′-3.5″
-    kFeetInchesFraction,      // 5′ 3 1/2″
-    kFeetDashInchesFraction,  // 5′-3 1/2″
-    kInchesFraction,          // 63 1/2″
-    kInchesDashFraction,      // 63-1/2″
-    kDegreesMinutesSeconds,   // 12°34′56″
-    kDegreesDMinutesSeconds,  // 12d34′56″
-    kBearing,                 // N 45°30′15″ E, from an azimuth in degrees
-    kMinutesSeconds,          // 1′30″, from seconds
-};
+using catalogue::SymbolRef;
+/// How a symbol writes a value: its row says.
+using Form = catalogue::SymbolForm;
 
-Form FormOf(const SymbolTextRow& row);
+inline Form FormOf(const SymbolRef& row) {
+    return row.record->form;
+}
+
+/// Unitless's only symbol: a value without a unit to write.
+constexpr int kUnitlessSymbol = 0x101001;
 
 /// The widest precision the printf-style formats accept; a wider one would
 /// only print the digits of the binary expansion at great length.
@@ -49,13 +42,13 @@ constexpr double kLargestComposite = 9007199254740992.0;
 /// refuses (outside 0–kMaxPrecision, except for eNumber, which uses none;
 /// for the fraction forms anything but a power of two from 2 to 256), or a composite value of
 /// kLargestComposite or more (a bearing wraps any finite azimuth).
-bool FormatValue(double value, const SymbolTextRow& row, int numberFormat, int precision,
+bool FormatValue(double value, const SymbolRef& row, int numberFormat, int precision,
                  std::string& out);
 
 /// Reads a value written for `row`: what FormatValue writes, the ASCII forms
 /// and common typed variants. False with `errorOffset`, the byte offset of
 /// the first character that cannot be read, and `value` untouched.
-bool ParseValue(const char* text, size_t length, const SymbolTextRow& row, double& value,
+bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& value,
                 size_t& errorOffset);
 
 }  // namespace text

@@ -1,12 +1,13 @@
-// The display texts still live in the text layer's table (text/SymbolTexts.cpp)
-// with the composite forms beside the formatter; this file is the word
-// service's only reader of them, and reads nothing else of that layer, so
-// the day the rows carry their texts only this file changes.
+// The display texts as the word service reads them, from each symbol's
+// record in its catalogue row.
 #include "words/DisplayTexts.h"
 
+#include <algorithm>
+
+#include <tivolen/units/UnitTypes.h>
+
+#include "catalogue/Rows.h"
 #include "core/Utf8.h"
-#include "text/SymbolTexts.h"
-#include "text/ValueText.h"
 
 namespace tivolen {
 namespace platform {
@@ -16,28 +17,12 @@ namespace words {
 
 namespace {
 
-// The library's own UTF-8, as wide code units (a pair of surrogates where
-// wchar_t has 16 bits).
-std::wstring Widen(const char* text) {
-    std::wstring out;
-    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(text);
-    size_t size = 0;
-    while (bytes[size] != 0)
-        ++size;
-    for (size_t at = 0; at < size;) {
-        unsigned long cp = 0;
-        const size_t length = DecodeUtf8Character(bytes + at, size - at, cp);
-        if (length == 0)
-            return std::wstring();
-        if (sizeof(wchar_t) == 2 && cp >= 0x10000) {
-            out += static_cast<wchar_t>(0xD800 + ((cp - 0x10000) >> 10));
-            out += static_cast<wchar_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
-        } else {
-            out += static_cast<wchar_t>(cp);
-        }
-        at += length;
-    }
-    return out;
+// Unitless's only symbol, "1": a number, not a word.
+constexpr int kUnitlessSymbol = 0x101001;
+
+// Catalogue order: by type code, then by symbol number.
+bool Before(int a, int b) {
+    return (a & kTypeMask) != (b & kTypeMask) ? (a & kTypeMask) < (b & kTypeMask) : a < b;
 }
 
 }  // namespace
@@ -45,13 +30,20 @@ std::wstring Widen(const char* text) {
 const std::vector<DisplayText>& DisplayTexts() {
     static const std::vector<DisplayText> texts = [] {
         std::vector<DisplayText> all;
-        all.reserve(text::kSymbolTextCount);
-        for (size_t i = 0; i < text::kSymbolTextCount; ++i) {
-            const text::SymbolTextRow& row = text::kSymbolTexts[i];
-            const bool plain =
-                text::FormOf(row) == text::Form::kPlain && row.code != text::kUnitlessSymbol;
-            all.push_back(DisplayText{row.code, Widen(row.text), Widen(text::AsciiText(row)),
-                                      row.text, plain});
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i) {
+                const catalogue::UnitRow& row = rows.rows[i];
+                for (size_t k = 1; k <= row.SymbolCount(); ++k) {
+                    const catalogue::SymbolRecord& record = *row.Record(k);
+                    const int code = MakeSymbolCode(row.code, static_cast<int>(k));
+                    const bool plain =
+                        record.form == catalogue::SymbolForm::kPlain && code != kUnitlessSymbol;
+                    all.push_back(DisplayText{code, utf::Utf8ToWide(record.text),
+                                              utf::Utf8ToWide(record.Ascii()), record.text,
+                                              plain});
+                }
+            }
         }
         return all;
     }();
@@ -59,8 +51,12 @@ const std::vector<DisplayText>& DisplayTexts() {
 }
 
 const DisplayText* FindDisplayText(int symbol) {
-    const text::SymbolTextRow* row = text::FindSymbolText(symbol);
-    return row != nullptr ? &DisplayTexts()[text::RowIndex(*row)] : nullptr;
+    const std::vector<DisplayText>& texts = DisplayTexts();
+    const auto at = std::lower_bound(texts.begin(), texts.end(), symbol,
+                                     [](const DisplayText& text, int code) {
+                                         return Before(text.code, code);
+                                     });
+    return at != texts.end() && at->code == symbol ? &*at : nullptr;
 }
 
 }  // namespace words

@@ -19,7 +19,6 @@
 #include <tivolen/units/UnitTypes.h>
 
 #include "catalogue/Rows.h"
-#include "core/Utf8.h"
 #include "names/NameTables.h"
 #include "words/DisplayTexts.h"
 #include "words/Vocabulary.h"
@@ -516,15 +515,13 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
     if (text == nullptr || length == 0 || row == nullptr)
         return 0;
     const Text needle(text, length);
-    const size_t kMost = 2 + 3 * (catalogue::kMaxFurtherSymbols + 1);
-    const wchar_t* found[kMost];
-    size_t count = 0;
+    std::vector<const wchar_t*> found;
     const auto once = [&](const wchar_t* word) {
-        for (size_t i = 0; i < count; ++i) {
-            if (wcscmp(found[i], word) == 0)
+        for (const wchar_t* earlier : found) {
+            if (wcscmp(earlier, word) == 0)
                 return;
         }
-        found[count++] = word;
+        found.push_back(word);
     };
     if (Contains(row->name, needle))
         once(row->name);
@@ -540,9 +537,9 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
         else if (shown != nullptr && Contains(shown->wideAscii, needle))
             once(shown->wideAscii.c_str());
     }
-    for (size_t i = 0; i < count && i < capacity && out != nullptr; ++i)
+    for (size_t i = 0; i < found.size() && i < capacity && out != nullptr; ++i)
         out[i] = found[i];
-    return count;
+    return found.size();
 }
 
 size_t Search(const wchar_t* text, size_t length, int* codes, size_t capacity) {

@@ -1,6 +1,7 @@
 // The converter page: a value and a unit in, the value in every unit of the
 // unit's group out. The state lives in the address, so a link reproduces it.
-import { load, UnitsError } from '../package/src/index.js';
+// The package by its name, as the page's import map says where it is.
+import { load, UnitsError, AmbiguousUnitError, UnknownUnitError, UnitParseError } from 'tivolen-units';
 
 const loadStart = performance.now();
 const units = await load();
@@ -43,21 +44,35 @@ function parseValue(text, symbol) {
 }
 
 // What the unit field names: a catalogue unit (by name, symbol or code) or
-// an expression such as kN/m^2, with the group its dimension belongs to.
+// an expression such as kN/m^2, with the group its dimension belongs to and
+// the notes of the words it was read from; or why it names none.
 function sourceOf(text) {
   const ref = unitRef(text);
+  let refusal;
   try {
     const symbol = units.symbolCode(ref);
-    return { ref, symbol, code: units.unit(symbol).code, group: units.unit(symbol).group.name };
+    const unit = units.unit(ref);
+    return { ref, symbol, code: unit.code, group: unit.group.name, notes: unit.notes };
   } catch (e) {
     if (!(e instanceof UnitsError)) throw e;
+    refusal = e;
+  }
+  if (refusal instanceof AmbiguousUnitError) {
+    return { ref, refusal };
   }
   try {
     const expression = units.parseUnit(String(ref));
-    return { ref, group: expression.group?.name, problem: expression.group ? undefined : 'group' };
+    return {
+      ref,
+      group: expression.group?.name,
+      problem: expression.group ? undefined : 'group',
+      notes: expression.notes,
+    };
   } catch (e) {
     if (!(e instanceof UnitsError)) throw e;
-    return undefined;
+    // A word the catalogue lacks says so, with its suggestions; a text
+    // that is no expression says where reading stopped.
+    return { ref, refusal: e instanceof UnitParseError && /^[\p{L}_]+$/u.test(String(ref)) ? refusal : e };
   }
 }
 
@@ -82,9 +97,54 @@ function fillUnitNames(group) {
   $('unit-names').replaceChildren(...[...new Set(names)].map((n) => new Option(n)));
 }
 
-function say(text) {
+function say(text, choices = []) {
   $('message').hidden = !text;
   $('message').textContent = text ?? '';
+  // Units to pick instead: the candidates of an ambiguous word, or the
+  // suggestions for an unknown one.
+  $('choices').hidden = choices.length === 0;
+  $('choices').replaceChildren(
+    ...choices.map((u) => {
+      const button = document.createElement('button');
+      button.type = 'button';
+      button.textContent = `${u.name} (${u.symbol}) — ${u.group}`;
+      button.addEventListener('click', () => {
+        form.unit.value = u.name;
+        render();
+        form.unit.focus();
+      });
+      const item = document.createElement('li');
+      item.append(button);
+      return item;
+    }),
+  );
+}
+
+// The notes of the words a unit was read from, beside the results.
+function showNotes(notes = []) {
+  $('notes').hidden = notes.length === 0;
+  $('notes').replaceChildren(
+    ...notes.map((n) => {
+      const item = document.createElement('li');
+      const atom = document.createElement('strong');
+      atom.textContent = n.atom;
+      item.append(atom, `: ${n.note}`);
+      return item;
+    }),
+  );
+}
+
+function refusalText(text, refusal) {
+  if (refusal instanceof AmbiguousUnitError) {
+    return [`“${text}” names several units; pick one:`, refusal.candidates];
+  }
+  if (refusal instanceof UnknownUnitError && refusal.suggestions.length > 0) {
+    return [`“${text}” is not a unit. Did you mean:`, refusal.suggestions];
+  }
+  if (refusal instanceof UnitParseError) {
+    return [`“${text}” is not a unit: cannot read it from “${text.slice(refusal.offset)}”`, []];
+  }
+  return [`“${text}” is not a unit`, []];
 }
 
 function saveState() {
@@ -101,7 +161,7 @@ let shownGroup;
 function render() {
   const body = $('results').tBodies[0];
   const source = sourceOf(form.unit.value);
-  if (source?.group && source.group !== form.group.value) {
+  if (source.group && source.group !== form.group.value) {
     form.group.value = source.group; // the unit decides the group
   }
   if (shownGroup !== form.group.value) {
@@ -111,13 +171,17 @@ function render() {
     setTimeout(() => group === shownGroup && fillUnitNames(group), 0);
   }
   saveState();
-  if (!source || source.problem) {
+  showNotes(source?.notes);
+  if (!form.unit.value.trim()) {
+    say('Type a unit');
+    body.replaceChildren();
+    return;
+  }
+  if (source.refusal || source.problem) {
     say(
-      !form.unit.value.trim()
-        ? 'Type a unit'
-        : source
-          ? `“${form.unit.value}” is a unit no quantity of the catalogue has`
-          : `“${form.unit.value}” is not a unit`,
+      ...(source.refusal
+        ? refusalText(form.unit.value.trim(), source.refusal)
+        : [`“${form.unit.value}” is a unit no quantity of the catalogue has`]),
     );
     body.replaceChildren();
     return;

@@ -36,6 +36,31 @@ export interface UnitInfo extends Named {
   offset: number;
   /** Where the unit's value departs from common references (Markdown), or "". */
   note: string;
+  /** For a unit read from a text, the notes of the atoms it was read from. */
+  notes: AtomNote[];
+}
+
+/** A unit in brief, as errors and suggestions list them. */
+export interface UnitBrief {
+  code: number;
+  name: string;
+  /** Its display text: "ft", "°C". */
+  symbol: string;
+  /** Its group's name. */
+  group: string;
+}
+
+/** The note of one atom of a unit text. */
+export interface AtomNote {
+  atom: string;
+  note: string;
+}
+
+export interface ResolveOptions {
+  /** The quantity (a group) the text is expected to be: decides a word of several ("t" as a mass is the tonne). */
+  expected?: GroupRef;
+  /** Throw UnitNoteError when an atom of the text carries a note. */
+  throwOnNote?: boolean;
 }
 
 export type NumberFormat = 'Exponential' | 'exponential' | 'FixedPoint' | 'General' | 'general' | 'Number';
@@ -56,6 +81,8 @@ export interface UnitExpressionInfo {
   unit: UnitInfo | null;
   /** The group registered for its dimension, or null. */
   group: Named | null;
+  /** The notes of its atoms. */
+  notes: AtomNote[];
 }
 
 export interface LoadOptions {
@@ -78,17 +105,22 @@ export class Units {
   siUnit(group: GroupRef): UnitInfo | null;
   convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
   convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
-  parseUnit(text: string): UnitExpressionInfo;
+  parseUnit(text: string, options?: ResolveOptions): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
-  code(unit: UnitRef): number;
+  code(unit: UnitRef, options?: ResolveOptions): number;
   groupCode(group: GroupRef): number;
   name(code: number): string;
-  unit(unit: UnitRef): UnitInfo;
+  unit(unit: UnitRef, options?: ResolveOptions): UnitInfo;
+  brief(code: number): UnitBrief;
   dimension(unit: UnitRef): Dimension;
   groupOfDimension(exponents: ArrayLike<number>): Named | null;
   groups(): Named[];
   units(group: GroupRef): UnitInfo[];
   search(text: string): UnitInfo[];
+  /** Units whose names are near the text, best first: "did you mean". */
+  suggest(text: string): UnitBrief[];
+  /** The notes of every atom of a unit text. */
+  notes(text: string): AtomNote[];
   symbolCode(symbol: UnitRef): number;
   symbolText(symbol: UnitRef, options?: { ascii?: boolean }): string;
   format(value: number, symbol: UnitRef, options?: FormatOptions): string;
@@ -97,6 +129,8 @@ export class Units {
 
 export type UnitsErrorCode =
   | 'UNKNOWN_UNIT'
+  | 'AMBIGUOUS_UNIT'
+  | 'UNIT_NOTE'
   | 'INCOMPATIBLE_UNITS'
   | 'INVALID_ARGUMENT'
   | 'PARSE_ERROR'
@@ -107,10 +141,23 @@ export class UnitsError extends Error {
   readonly code: UnitsErrorCode;
 }
 export class UnknownUnitError extends UnitsError {
-  readonly code: 'UNKNOWN_UNIT';
+  readonly code: 'UNKNOWN_UNIT' | 'AMBIGUOUS_UNIT';
   readonly unit: unknown;
-  /** For a text that names several units, their codes. */
-  readonly candidates: number[];
+  /** Units whose names are near the text. */
+  readonly suggestions: UnitBrief[];
+  /** For a text that names several units, those units (empty otherwise). */
+  readonly candidates: UnitBrief[];
+}
+/** A text that names several units: read none of them. */
+export class AmbiguousUnitError extends UnknownUnitError {
+  readonly code: 'AMBIGUOUS_UNIT';
+  /** Why the word is not read as one of them. */
+  readonly note: string;
+}
+export class UnitNoteError extends UnitsError {
+  readonly code: 'UNIT_NOTE';
+  readonly unit: unknown;
+  readonly notes: AtomNote[];
 }
 export class IncompatibleUnitsError extends UnitsError {
   readonly code: 'INCOMPATIBLE_UNITS';

@@ -68,9 +68,9 @@ test('failures throw errors of their kind with a code', () => {
   const cases = [
     [() => units.convert(1, 'ft', 'kg'), IncompatibleUnitsError, 'INCOMPATIBLE_UNITS'],
     [() => units.convert(1, 'nonsense', 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
-    [() => units.convert(1, 'ft', 'm\0'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, 'ft', 'm\0'), UnitParseError, 'PARSE_ERROR'],
     [() => units.convert(1, 'ft', 'x'.repeat(1 << 20)), UnknownUnitError, 'UNKNOWN_UNIT'],
-    [() => units.convert(1, '\ud800', 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
+    [() => units.convert(1, '\ud800', 'm'), UnitParseError, 'PARSE_ERROR'],
     [() => units.convert(1, 0x7fffffff, 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
     [() => units.convert(1, 0x2000, 'm'), UnknownUnitError, 'UNKNOWN_UNIT'], // a group
     [() => units.convert(1, 1.5, 'm'), UnknownUnitError, 'UNKNOWN_UNIT'],
@@ -189,7 +189,9 @@ test('expressions: convert, differences, look-up and parse errors', () => {
   assert.equal(error.offset, 3);
   assert.throws(() => units.parseUnit('m·ñx'), { offset: 2 }); // offsets count characters, not bytes
   assert.throws(() => units.convert(1, 'kN/m^2', 'm'), IncompatibleUnitsError);
-  assert.throws(() => units.convert(1, 'kN/', 'psi'), UnknownUnitError);
+  // An unreadable expression says where, as parseUnit does.
+  assert.throws(() => units.convert(1, 'kN/', 'psi'), { name: 'UnitParseError', offset: 2 });
+  assert.throws(() => units.factor('psi', 'kN/x'), { name: 'UnitParseError', offset: 3 });
   assert.throws(() => units.convert(1, 'm'.repeat(5000), 'psi'), UnknownUnitError);
 });
 

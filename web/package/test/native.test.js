@@ -12,6 +12,7 @@ import {
   UnitParseError,
   UnitsError,
 } from 'tivolen-units';
+import { coreOf } from '../src/core.js';
 
 const nativeDir =
   process.env.TIVOLEN_UNITS_NATIVE_DIR ??
@@ -86,6 +87,42 @@ test('every native case converts to the same bits', { skip: !existsSync(casesFil
     for (const [kind, n] of Object.entries(special)) {
       assert.ok(n > 0, `no ${kind} value among the cases`);
     }
+  });
+
+  // The package converts a pair with the library's numbers but its own
+  // arithmetic: with the module's conversion calls taken away once the
+  // pair is known, every case still comes out with the native bits.
+  await t.test('scalar convert in JavaScript, without the module', () => {
+    const { c } = coreOf(units);
+    const calls = ['tvu_convert', 'tvu_convert_expression', 'tvu_convert_array', 'tvu_convert_expression_array'];
+    const saved = calls.map((name) => c[name]);
+    const pairs = new Map();
+    for (const k of cases) {
+      const key = `${k.from}:${k.to}`;
+      if (!pairs.has(key)) pairs.set(key, []);
+      pairs.get(key).push(k);
+    }
+    let converted = 0;
+    for (const group of pairs.values()) {
+      const { from, to, rc } = group[0];
+      if (rc !== TVU_OK) continue;
+      units.convert(1, from, to); // the pair's numbers, fetched once
+      calls.forEach((name) => {
+        c[name] = () => assert.fail(`${name} called for 0x${from.toString(16)} -> 0x${to.toString(16)}`);
+      });
+      try {
+        for (const k of group) {
+          const got = bitsOf(units.convert(k.value, from, to));
+          if (got !== k.result) assert.fail(`${label(k)}: ${hex(got)}, native ${hex(k.result)}`);
+          converted++;
+        }
+      } finally {
+        calls.forEach((name, i) => {
+          c[name] = saved[i];
+        });
+      }
+    }
+    assert.ok(converted > 20000, `${converted} cases`);
   });
 
   await t.test('array convert, one array per unit pair', () => {

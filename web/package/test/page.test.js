@@ -6,6 +6,7 @@ import { mkdirSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
+import { FUNCTIONS } from '../src/core.js';
 
 const screenshot =
   process.env.TIVOLEN_UNITS_SCREENSHOT ??
@@ -85,6 +86,36 @@ test('bad input shows a message, not a crash', async () => {
   await replace(page, '#value', '1,5');
   assert.match(await page.$eval('#message', (m) => m.textContent), /is not a value in m/);
   assert.equal(await page.$('img'), null);
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('notes beside the result, and the candidates of an ambiguous word to pick from', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m');
+  assert.equal(await page.$eval('#notes', (n) => n.hidden), true);
+  await replace(page, '#unit', 'lb');
+  const notes = await page.$eval('#notes', (n) => (n.hidden ? '' : n.textContent));
+  assert.match(notes, /^lb: .*500 g/);
+  assert.ok((await rows(page)).length > 0);
+  await replace(page, '#unit', 'N*m');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /names several units/);
+  const choices = await page.$$eval('#choices button', (bs) => bs.map((b) => b.textContent));
+  assert.ok(choices.some((c) => c.startsWith('NewtonMeter_Torque (N·m) — Torque')), choices.join(' | '));
+  await page.click('#choices li:last-child button');
+  assert.equal(await page.$eval('#unit', (u) => u.value), 'NewtonMeter_Torque');
+  assert.equal(await page.$eval('#group', (s) => s.value), 'Torque');
+  assert.deepEqual(errors, []);
+  await page.close();
+});
+
+test('an unknown word: did you mean', { skip: !('tvu_suggest' in FUNCTIONS) && 'the library has no tvu_suggest' }, async () => {
+  const { page, errors } = await openPage('#value=1&unit=m');
+  await replace(page, '#unit', 'furlongs');
+  assert.match(await page.$eval('#message', (m) => m.textContent), /“furlongs” is not a unit\. Did you mean/);
+  const choices = await page.$$eval('#choices button', (bs) => bs.map((b) => b.textContent));
+  assert.ok(choices.some((c) => c.startsWith('Furlong ')), choices.join(' | '));
+  await page.click('#choices li:first-child button');
+  assert.ok((await rows(page)).some((r) => r[1] === 'Meter'));
   assert.deepEqual(errors, []);
   await page.close();
 });

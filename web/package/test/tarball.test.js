@@ -18,15 +18,20 @@ test('npm pack, npm install, import', (t) => {
   const files = packed.files.map((f) => f.path).sort();
   assert.deepEqual(files, [
     'dist/LICENSE',
+    'dist/capi.js',
     'dist/tivolen-units-core.mjs',
     'dist/tivolen-units-core.wasm',
     'package.json',
+    'src/core.js',
+    'src/errors.js',
     'src/index.d.ts',
     'src/index.js',
     'src/node.js',
+    'src/units.js',
+    'src/words.js',
   ]);
   const size = packed.files
-    .filter((f) => f.path.startsWith('dist/tivolen-units-core') || f.path.startsWith('src/index.js'))
+    .filter((f) => f.path.startsWith('dist/') && f.path !== 'dist/LICENSE' || /^src\/.*\.js$/.test(f.path))
     .reduce((sum, f) => sum + f.size, 0);
   console.log(`wasm + JavaScript: ${(size / 1024).toFixed(1)} KiB uncompressed`);
 

@@ -5,6 +5,7 @@
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/LinearConverter.h>
 #include <tivolen/units/MathUtilities.h>
+#include <tivolen/units/UnitCodes.h>
 #include <tivolen/units/UnitConverter.h>
 #include <tivolen/units/UnitExpression.h>
 #include <tivolen/units/UnitTypes.h>

@@ -19,9 +19,9 @@
 /* The library version these declarations belong to; tvu_version() answers
    the version of the library actually loaded. */
 #define TVU_VERSION_MAJOR 1
-#define TVU_VERSION_MINOR 1
+#define TVU_VERSION_MINOR 2
 #define TVU_VERSION_PATCH 0
-#define TVU_VERSION_STRING "1.1.0"
+#define TVU_VERSION_STRING "1.2.0"
 
 #ifdef __cplusplus
 extern "C" {
@@ -356,6 +356,47 @@ TVU_API int tvu_word_note(const char* word, char* buffer, size_t size, size_t* n
 /* ---- Exact conversions (since 1.2) ---- */
 
 /* ---- Dialects and other systems' unit codes (since 1.2) ---- */
+
+/* Other systems' codes for the catalogue's units, from the library's own
+   table (generated from QUDT.org's data, CC BY 4.0, and the buildingSMART
+   IFC 4.3 tables). They answer from constant data, even before the library
+   has finished loading. A unit argument is a type or symbol code; codes are
+   UTF-8 and matched exactly, case and all. */
+enum {
+    TVU_CODES_UCUM = 1,   /* UCUM case-sensitive codes: "m", "[ft_i]", "Cel" */
+    TVU_CODES_REC20 = 2,  /* UN/ECE Recommendation 20 common codes: "MTR", "KGM" */
+    TVU_CODES_QUDT = 3,   /* QUDT unit identifiers: "M", "FT", "DEG_C" */
+    TVU_CODES_IFC = 4,    /* IFC: "METRE", "MILLI METRE" (prefix, space, name), "foot" */
+    TVU_CODES_UDUNITS = 5 /* UDUNITS-2 strings: "m", "ft", "lbf" */
+};
+
+/* How exactly a code names its unit. */
+enum {
+    TVU_CODE_EXACT = 1,       /* the system's factor and offset are the catalogue's (within 1e-12) */
+    TVU_CODE_APPROXIMATE = 2, /* the same unit with a factor that departs (IFC's acre, 4046.86 m2) */
+    TVU_CODE_LABEL_ONLY = 3   /* the same name; the system's value is not to be converted with */
+};
+
+/* Copies the unit's code in `system` (its first where the system has
+   several) with its NUL into `buffer`; size rules as for tvu_name.
+   TVU_FAILED, *needed 0, for a unit without a code there, an unknown system
+   or a code without a unit. */
+TVU_API int tvu_unit_code_in(int unit, int system, char* buffer, size_t size, size_t* needed);
+
+/* The unit a code names in `system`, with its TVU_CODE_ exactness; each
+   code names one unit, so tvu_unit_code_in of the answer names it again.
+   `exactness` may be null. TVU_FAILED, outputs untouched, for a null or
+   unknown text or system, or a null `unit`; a text longer than any code is
+   refused without being read to its end. */
+TVU_API int tvu_unit_from_code(const char* text, int system, int* unit, int* exactness);
+
+/* What the system itself states for the unit's code: SI = value * factor +
+   offset, its exactness, and the relative difference of its factor from the
+   catalogue's, (factor - catalogue factor) / catalogue factor (about 8.8e-7
+   for IFC's acre). Any output may be null. TVU_FAILED, outputs untouched,
+   where tvu_unit_code_in fails. */
+TVU_API int tvu_unit_code_reference(int unit, int system, int* exactness, double* factor,
+                                    double* offset, double* relative_difference);
 
 /* ---- Units a host defines, and levels (since 1.2) ---- */
 

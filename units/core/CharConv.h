@@ -1,10 +1,12 @@
-// Decimal text of doubles: std::to_chars and std::from_chars where the
-// standard library has them for floating point, and otherwise (the libc++ of
-// the WebAssembly build) snprintf and strtod, which give the same correctly
-// rounded text and values in the "C" locale. The printf forms are always
-// compiled so that a test can hold them against std::to_chars.
-#ifndef TIVOLEN_UNITS_TEXT_CHARCONV_H
-#define TIVOLEN_UNITS_TEXT_CHARCONV_H
+// The library's one decimal reader and writer, for the expression parser and
+// the text layer: std::to_chars and std::from_chars where the standard
+// library has them for floating point (never the locale), and otherwise (the
+// libc++ of the WebAssembly build, whose locale is always "C") snprintf and
+// strtod, which give the same correctly rounded text and values there. The
+// printf forms are always compiled so that a test can hold them against
+// std::to_chars.
+#ifndef TIVOLEN_UNITS_CORE_CHARCONV_H
+#define TIVOLEN_UNITS_CORE_CHARCONV_H
 
 #include <errno.h>
 #include <math.h>
@@ -20,7 +22,6 @@ namespace tivolen {
 namespace platform {
 namespace core {
 namespace units {
-namespace text {
 
 namespace printf_form {
 
@@ -152,7 +153,57 @@ using printf_form::FromChars;
 using printf_form::ToChars;
 #endif
 
-}  // namespace text
+/// The decimal exponent of the first significant digit of a decimal that
+/// from_chars found beyond the doubles, plus its exponent part: at least 0
+/// when the value is too large for a double, below 0 when too small for any.
+inline bool OverflowsRatherThanUnderflows(const char* first, const char* last) {
+    const char* p = first;
+    long long magnitude = 0;
+    bool significant = false;
+    for (; p < last && *p >= '0' && *p <= '9'; ++p) {
+        significant = significant || *p != '0';
+        if (significant)
+            ++magnitude;
+    }
+    if (!significant && p < last && *p == '.') {
+        for (++p; p < last && *p == '0'; ++p)
+            --magnitude;
+    }
+    --magnitude;
+    while (p < last && *p != 'e' && *p != 'E')
+        ++p;
+    long long exponent = 0;
+    bool negative = false;
+    if (p < last) {
+        ++p;
+        if (p < last && (*p == '+' || *p == '-'))
+            negative = *p++ == '-';
+        for (; p < last && exponent < 1000000; ++p)
+            exponent = exponent * 10 + (*p - '0');
+    }
+    return magnitude + (negative ? -exponent : exponent) >= 0;
+}
+
+/// Reads an unsigned decimal (digits, a fraction, an exponent) that fills
+/// [first, last), correctly rounded: a value beyond the largest double reads
+/// as infinity and one nearer zero than the smallest as zero, as strtod
+/// rounds them. False, `value` untouched, when the text is no such number
+/// to its end. The host's errno is left as it was.
+inline bool ReadDecimal(const char* first, const char* last, double& value) {
+    const int saved = errno;
+    double parsed = 0.0;
+    const std::from_chars_result read = FromChars(first, last, parsed);
+    errno = saved;
+    if (read.ptr != last)
+        return false;
+    if (read.ec == std::errc::result_out_of_range)
+        parsed = OverflowsRatherThanUnderflows(first, last) ? HUGE_VAL : 0.0;
+    else if (read.ec != std::errc())
+        return false;
+    value = parsed;
+    return true;
+}
+
 }  // namespace units
 }  // namespace core
 }  // namespace platform

@@ -1,0 +1,154 @@
+// The code table of units/interchange/CodeTable.inc, looked up both ways:
+// by unit (the table's order) and by text (the order the generator wrote
+// beside it).
+#include <tivolen/units/UnitCodes.h>
+
+#include <string.h>
+
+#include <string>
+
+#include <tivolen/units/UnitsHost.h>
+
+#include "core/Utf8.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+
+namespace {
+
+struct CodeEntry {
+    int unit;
+    int system;
+    int exactness;
+    bool primary;
+    const char* text;
+    double factor;  ///< SI = value * factor + offset, as the system states it
+    double offset;
+};
+
+constexpr CodeEntry kCodes[] = {
+#define UNIT_CODE(unit, system, exactness, primary, text, factor, offset) \
+    {unit, UnitCodes::k##system, UnitCodes::k##exactness, primary != 0, text, factor, offset},
+#include "interchange/CodeTable.inc"
+};
+constexpr size_t kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
+
+constexpr unsigned short kByText[] = {
+#define UNIT_CODE_BY_TEXT(index) index,
+#include "interchange/CodeTable.inc"
+};
+static_assert(sizeof(kByText) / sizeof(kByText[0]) == kCodeCount, "one text index per code");
+static_assert(kCodeCount < 65536, "text indexes are 16 bits");
+
+constexpr size_t Length(const char* text) {
+    size_t n = 0;
+    while (text[n] != '\0')
+        ++n;
+    return n;
+}
+
+constexpr size_t LongestCode() {
+    size_t longest = 0;
+    for (const CodeEntry& e : kCodes)
+        longest = Length(e.text) > longest ? Length(e.text) : longest;
+    return longest;
+}
+constexpr size_t kLongestCode = LongestCode();
+
+constexpr bool KnownSystem(int system) {
+    return system >= UnitCodes::kUcum && system <= UnitCodes::kUdunits;
+}
+
+// The unit's first code in the system: the table holds each unit's codes
+// together, in ascending unit and system, the first of a system first.
+const CodeEntry* Primary(int unit, int system) {
+    if (!KnownSystem(system))
+        return nullptr;
+    const int type = TypeCodeOf(unit);
+    size_t low = 0;
+    size_t high = kCodeCount;
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        const CodeEntry& e = kCodes[mid];
+        if (e.unit < type || (e.unit == type && e.system < system))
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    if (low < kCodeCount && kCodes[low].unit == type && kCodes[low].system == system)
+        return &kCodes[low];
+    return nullptr;
+}
+
+// strcmp, reading the text no further than its first difference.
+int Compare(int system, const char* text, const CodeEntry& e) {
+    if (system != e.system)
+        return system < e.system ? -1 : 1;
+    return strcmp(text, e.text);
+}
+
+}  // namespace
+
+const char* UnitCodes::GetCode(int unit, int system) {
+    const CodeEntry* e = Primary(unit, system);
+    return e != nullptr ? e->text : nullptr;
+}
+
+ErrorCode UnitCodes::FromCode(const char* text, int system, int& unit, int& exactness) {
+    if (text == nullptr || !KnownSystem(system))
+        return eFailed;
+    size_t low = 0;
+    size_t high = kCodeCount;
+    while (low < high) {
+        const size_t mid = low + (high - low) / 2;
+        const int order = Compare(system, text, kCodes[kByText[mid]]);
+        if (order == 0) {
+            unit = kCodes[kByText[mid]].unit;
+            exactness = kCodes[kByText[mid]].exactness;
+            return eOk;
+        }
+        if (order > 0)
+            low = mid + 1;
+        else
+            high = mid;
+    }
+    return eFailed;
+}
+
+ErrorCode UnitCodes::FromCode(const wchar_t* text, int system, int& unit, int& exactness) {
+    if (text == nullptr)
+        return eFailed;
+    // A UTF-8 code is at least as long as its wide form: a longer text names
+    // no code, and is refused before it is read further.
+    size_t length = 0;
+    while (text[length] != 0) {
+        if (++length > kLongestCode)
+            return eFailed;
+    }
+    std::string utf8;
+    size_t bad = 0;
+    if (!utf::WideToUtf8(text, length, utf8, nullptr, bad))
+        return eFailed;
+    return FromCode(utf8.c_str(), system, unit, exactness);
+}
+
+ErrorCode UnitCodes::GetReference(int unit, int system, int& exactness, double& factor,
+                                  double& offset, double& relativeDifference) {
+    const CodeEntry* e = Primary(unit, system);
+    double catalogueFactor = 0.0;
+    double catalogueOffset = 0.0;
+    if (e == nullptr || UnitsHost::GetUnitFactor(e->unit, catalogueFactor, catalogueOffset) != eOk)
+        return eFailed;
+    exactness = e->exactness;
+    factor = e->factor;
+    offset = e->offset;
+    relativeDifference = (e->factor - catalogueFactor) / catalogueFactor;
+    return eOk;
+}
+
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen

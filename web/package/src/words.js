@@ -1,0 +1,106 @@
+// The library's word service in JavaScript: suggestions for a text that
+// names no unit, search over the catalogue's words, and the notes of the
+// atoms a unit text is read from. Every answer comes from the C calls;
+// nothing here keeps an index of its own.
+import { Units } from './units.js';
+import { NOTES_OF, coreOf } from './core.js';
+import { InvalidArgumentError } from './errors.js';
+
+// Suggestions are few by nature; this many are asked for.
+const SUGGESTIONS = 8;
+
+function checkText(text, what) {
+  if (typeof text !== 'string') {
+    throw new InvalidArgumentError(`${what} must be a string`);
+  }
+}
+
+// The codes a tvu_suggest-like call answers for `text`: it returns the count
+// found and writes them when `capacity` holds them.
+function codesFor(core, fn, text, capacity) {
+  return core.withText(
+    text,
+    (name) => {
+      let n = fn(name, 0, 0);
+      if (n === 0) return [];
+      const wanted = capacity === undefined ? n : Math.min(n, capacity);
+      const at = core.allocate(Math.max(n, 1) * 4);
+      try {
+        n = fn(name, at, n);
+        return Array.from(core.i32.subarray(at >>> 2, (at >>> 2) + Math.min(n, wanted)));
+      } finally {
+        core.free(at);
+      }
+    },
+    () => [],
+  );
+}
+
+// Until the library answers searches: names and symbols containing the text.
+function searchNames(units, text) {
+  const needle = text.trim().toLowerCase();
+  const all = units.groups().flatMap((g) => units.units(g.code));
+  const keys = (u) => [u.name, ...u.symbols.map((s) => s.name)].map((k) => k.toLowerCase());
+  const exact = all.filter((u) => keys(u).includes(needle));
+  return exact.concat(all.filter((u) => !exact.includes(u) && keys(u).some((k) => k.includes(needle))));
+}
+
+Object.assign(Units.prototype, {
+  /**
+   * Units whose names are near `text` (a misspelling, a plural, another
+   * case), best first, as { code, name, symbol, group }: what "did you mean"
+   * offers.
+   */
+  suggest(text) {
+    checkText(text, 'the text to suggest for');
+    const core = coreOf(this);
+    if (core.c.tvu_suggest === undefined || text.trim() === '') return [];
+    return codesFor(core, core.c.tvu_suggest, text, SUGGESTIONS).map((code) => this.brief(code));
+  },
+
+  /**
+   * Units whose names, symbols or display texts contain `text`, ignoring
+   * case, the exact matches first, as `unit()` describes them.
+   */
+  search(text) {
+    checkText(text, 'search text');
+    const core = coreOf(this);
+    if (text.trim() === '') return [];
+    if (core.c.tvu_search === undefined) return searchNames(this, text);
+    return codesFor(core, core.c.tvu_search, text).map((code) => this.unit(code));
+  },
+
+  /**
+   * The notes of every atom of a unit text ({ atom, note }): where a word's
+   * value departs from the usual one, or a reader could take it for another
+   * unit. [] when none has a note.
+   */
+  notes(text) {
+    checkText(text, 'a unit text');
+    return this[NOTES_OF](text);
+  },
+
+  // The notes of a text read as unit `code` (a unit with a note, read from
+  // a text that names it, has its note here too).
+  [NOTES_OF](text, code = 0) {
+    const core = coreOf(this);
+    const { c } = core;
+    if (c.tvu_unit_notes !== undefined) {
+      const lines = core.withText(
+        text,
+        (at) => core.textOut((buffer, size, needed) => c.tvu_unit_notes(at, buffer, size, needed)),
+        () => undefined,
+      );
+      return (lines ?? '')
+        .split('\n')
+        .filter((line) => line.trim() !== '')
+        .map((line) => {
+          const m = line.match(/^(\S+?):?[ \t]+(.*)$/s);
+          return m ? { atom: m[1], note: m[2] } : { atom: text, note: line };
+        });
+    }
+    if (code === 0) return [];
+    const note = core.textOut((buffer, size, needed) => c.tvu_unit_note(code, buffer, size, needed)) ?? '';
+    return note === '' ? [] : [{ atom: text, note }];
+  },
+});
