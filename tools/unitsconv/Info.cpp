@@ -80,9 +80,14 @@ int Tool::ExpressionInfo(const UnitOperand& operand) {
 
 int Tool::Info(const Operands& operands) {
     const std::string& name = operands[0];
+    // An expression, or a word that stands for one ("kJ", "MMBtu"), is
+    // described as an expression; a word of one unit, a group or a code as
+    // what it names.
+    UnitOperand operand;
+    if (ReadsAsExpression(name) && FindOperand(name, operand, kAcceptAll))
+        return ExpressionInfo(operand);
     const Resolution named = m_catalogue.Resolve(name, kAcceptAll);
     if (!named.found && named.problem.empty() && named.ambiguous.empty()) {
-        UnitOperand operand;
         if (!FindOperand(name, operand, kAcceptAll))
             return kFailed;
         return ExpressionInfo(operand);

@@ -133,6 +133,16 @@ std::string CaretLines(const std::string& text, size_t offset, size_t length) {
            std::string(width == 0 ? 1 : width, '^') + "\n";
 }
 
+bool Tool::ReadsAsExpression(const std::string& text) const {
+    std::wstring wide;
+    std::vector<size_t> offsets;
+    size_t bad = 0;
+    if (LooksLikeCode(text) || !Widen(text, wide, offsets, bad))
+        return false;
+    const UnitExpression parsed = UnitExpression::Parse(wide.c_str(), wide.size());
+    return parsed.IsValid() && parsed.GetUnit() == 0;
+}
+
 bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept) {
     operand = UnitOperand();
     operand.text = text;

@@ -36,6 +36,16 @@ bool FoldedEqual(const wchar_t* a, const wchar_t* b) {
     return *a == *b;
 }
 
+// A word decided as ambiguous is refused with its candidates, however few.
+ErrorCode Refused(const WordMatch& word, int* candidates, size_t capacity, size_t& count) {
+    count = word.candidateCount;
+    if (candidates != nullptr && capacity >= count) {
+        for (size_t i = 0; i < count; ++i)
+            candidates[i] = word.candidates[i];
+    }
+    return eAmbiguous;
+}
+
 // The candidates' answer: `one` when it is set (or the only code), else all
 // of them.
 ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candidates,
@@ -91,8 +101,7 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
         // answers its own code (a symbol its symbol code).
         const WordMatch word = words::ResolveWord(text, length);
         if (word.kind == WordMatch::kAmbiguous)
-            return Answer(std::vector<int>(word.candidates, word.candidates + word.candidateCount),
-                          0, code, candidates, capacity, count);
+            return Refused(word, candidates, capacity, count);
         if (word.kind == WordMatch::kUnit)
             return Answer(std::vector<int>(), word.code, code, candidates, capacity, count);
         if ((options & kResolveGroups) != 0) {
@@ -124,9 +133,7 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
             if (folded.kind == WordMatch::kUnit)
                 return Answer(std::vector<int>(), folded.code, code, candidates, capacity, count);
             if (folded.kind == WordMatch::kAmbiguous)
-                return Answer(
-                    std::vector<int>(folded.candidates, folded.candidates + folded.candidateCount),
-                    0, code, candidates, capacity, count);
+                return Refused(folded, candidates, capacity, count);
             if ((options & kResolveGroups) != 0) {
                 for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr;
                      ++r) {

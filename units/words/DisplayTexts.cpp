@@ -40,8 +40,7 @@ const std::vector<DisplayText>& DisplayTexts() {
                     const bool plain =
                         record.form == catalogue::SymbolForm::kPlain && code != kUnitlessSymbol;
                     all.push_back(DisplayText{code, utf::Utf8ToWide(record.text),
-                                              utf::Utf8ToWide(record.Ascii()), record.text,
-                                              plain});
+                                              utf::Utf8ToWide(record.Ascii()), record.text, plain});
                 }
             }
         }
@@ -52,10 +51,9 @@ const std::vector<DisplayText>& DisplayTexts() {
 
 const DisplayText* FindDisplayText(int symbol) {
     const std::vector<DisplayText>& texts = DisplayTexts();
-    const auto at = std::lower_bound(texts.begin(), texts.end(), symbol,
-                                     [](const DisplayText& text, int code) {
-                                         return Before(text.code, code);
-                                     });
+    const auto at =
+        std::lower_bound(texts.begin(), texts.end(), symbol,
+                         [](const DisplayText& text, int code) { return Before(text.code, code); });
     return at != texts.end() && at->code == symbol ? &*at : nullptr;
 }
 

@@ -86,6 +86,10 @@ const VocabularyWord kVocabulary[] = {
     {L"microlitres", L"Microliter", "spellings of the microlitre"},
     {L"microliter", L"Microliter", "spellings of the microlitre"},
     {L"microliters", L"Microliter", "spellings of the microlitre"},
+    {L"nanolitre", L"L/1e9", "spellings of the nanolitre"},
+    {L"nanolitres", L"L/1e9", "spellings of the nanolitre"},
+    {L"nanoliter", L"L/1e9", "spellings of the nanolitre"},
+    {L"nanoliters", L"L/1e9", "spellings of the nanolitre"},
     {L"kl", L"Kiloliter", "the kilolitre with the lower-case l"},
     {L"USgal", L"Gallon_US_fluid", "the US liquid gallon, qualified as data files write it"},
     {L"usgal", L"Gallon_US_fluid", "the US liquid gallon, qualified as data files write it"},
@@ -411,6 +415,9 @@ const Decision kDecisions[] = {
      "the US therm (105,480,400 J) and the EC therm (105,505,585.262 J) differ: write thm or Therm_EC."},
     {L"therms", {L"Therm_EC", L"Therm_US"},
      "the US therm (105,480,400 J) and the EC therm (105,505,585.262 J) differ: write thm or Therm_EC."},
+    {L"nL", {L"LeagueNautical"},
+     "the catalogue's `nL` is the nautical league, while SI data means the nanolitre (1e-9 L): "
+     "write LeagueNautical, or nanolitre."},
     {L"\u33C4", {L"CubicMeter", L"CubicCentimeter"},
      "\u33C4 (SQUARE CC) is the display text of CubicMeter's cc_OneChar, but every reader takes it "
      "for the cubic centimetre: write m3 or cm3."},
