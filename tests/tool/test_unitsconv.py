@@ -51,7 +51,6 @@ class Convert(unittest.TestCase):
             (["12", "ft", "m"], "3.6576000000000004"),
             (["12", "Foot", "Meter"], "3.6576000000000004"),
             (["12", "0x2017", "0x2001"], "3.6576000000000004"),
-            (["12", "0x2017", "0x2001"], "3.6576000000000004"),
             # A text of decimal digits is a number, as in every expression.
             (["1", "1000", "1"], "1000"),
             (["1", "0x202017", "m"], "0.3048"),            # a symbol code
