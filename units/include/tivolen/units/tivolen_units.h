@@ -256,26 +256,33 @@ TVU_API int tvu_unit_text(int unit, char* buffer, size_t size, size_t* needed);
 
 /* Options of tvu_resolve, combined with |. */
 enum {
-    TVU_RESOLVE_EXACT = 0,       /* global names, aliases and symbols, exactly */
-    TVU_RESOLVE_IGNORE_CASE = 1, /* then a match ignoring ASCII case, when unique */
+    TVU_RESOLVE_EXACT = 0,       /* the exact words (see "The word service" below) */
+    TVU_RESOLVE_IGNORE_CASE = 1, /* then the case rule: names, never short symbols */
     TVU_RESOLVE_GROUPS = 2,      /* group names count too, after units and symbols */
-    TVU_RESOLVE_EXPRESSIONS = 4  /* last, a unit expression equal to catalogue units */
+    TVU_RESOLVE_EXPRESSIONS = 4  /* a unit expression equal to catalogue units, before the case rule */
 };
 
-/* The code a typed text names: an exact unit name or alias gives the type
-   code, a symbol its symbol code, a group name (with TVU_RESOLVE_GROUPS) the
-   group code. With TVU_RESOLVE_IGNORE_CASE, names equal to the text when
-   ASCII case is ignored then count: all of one unit give its code (its name
-   preferred over its symbols); several units give TVU_AMBIGUOUS. With
-   TVU_RESOLVE_EXPRESSIONS, the text is then read as a unit expression
-   ("kN/m^2", "°F"): the catalogue unit equal to it exactly (of several in
-   one group the first), or TVU_AMBIGUOUS when units of several groups are
-   ("N*m": Joule, NewtonMeter_Torque). *count
-   (when `count` is not null) receives the number of candidates (1 on
-   TVU_OK, 0 on TVU_FAILED); `candidates` receives their codes in catalogue
-   order when it is not null and `capacity` holds them all. TVU_FAILED,
-   *code untouched, for a null, empty, unknown, over-long or malformed text,
-   or a null `code`. */
+/* The code a typed text names, in the one resolution order the word
+   service's section below writes down. Exact words first: a word decided as
+   ambiguous ("ton", "lb", "MM", "㏄") gives TVU_AMBIGUOUS with its
+   candidates (type codes, however few); a unit name or alias the type code,
+   a symbol its symbol code, a display text or vocabulary word ("°F",
+   "metre", "lbm") its unit's type code, a prefixed word ("kJ") the
+   catalogue unit it equals; a group name (with TVU_RESOLVE_GROUPS) the group
+   code. With TVU_RESOLVE_EXPRESSIONS, the text is then read as a unit
+   expression ("kN/m^2"): the catalogue unit equal to it exactly (of several
+   in one group the first), or TVU_AMBIGUOUS when units of several groups
+   are ("N*m": Joule, NewtonMeter_Torque); a text of digits is a number
+   there, never a code. With TVU_RESOLVE_IGNORE_CASE, last, the case rule
+   for a text of one word: names (and symbols of four or more characters)
+   equal to it when ASCII case is ignored, all of one unit giving its code,
+   several units TVU_AMBIGUOUS; a symbol of one to three characters is never
+   read in another case ("FT" is not "ft", "t" never "T"). *count (when
+   `count` is not null) receives the number of candidates (1 on TVU_OK, 0 on
+   TVU_FAILED); `candidates` receives their codes in catalogue order when it
+   is not null and `capacity` holds them all. TVU_FAILED, *code untouched,
+   for a null, empty, unknown or malformed text, one longer than 4 MiB (an
+   expression may be longer than any name), or a null `code`. */
 TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidates,
                         size_t capacity, size_t* count);
 
