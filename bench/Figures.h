@@ -51,6 +51,8 @@ void AddProcesses();
 void AddText();
 void AddExpression();
 void AddHost();
+void AddCodes();
+void AddExact();
 
 }  // namespace bench
 

@@ -214,6 +214,8 @@ int main(int argc, char** argv) {
     bench::AddText();
     bench::AddExpression();
     bench::AddHost();
+    bench::AddCodes();
+    bench::AddExact();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -14,6 +14,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 
 namespace {
@@ -69,7 +70,7 @@ TEST(Expression, ArithmeticFollowsTheGroupingWritten) {
     const Spelling table[] = {
         {L"kN/m^2", kN / (m * m)},
         {L"kN/(m*m)", kN / (m * m)},
-        {L"kN/m*m", (kN / m) * m},
+        {L"(kN/m)*m", (kN / m) * m},
         {L"W/m2/K", (W / m2) / K},
         {L"W/(m2\u00B7K)", W / (m2 * K)},
         {L"W/(m2\u22C5K)", W / (m2 * K)},
@@ -322,7 +323,7 @@ TEST(Expression, NotedAtomsAreTheWordsWhoseUnitsCarryANote) {
 
 TEST(Expression, SingleWordsConvertBitForBitAsTheirCodes) {
     const double values[] = {1.0, -40.0, 0.1, 123456.789, 1e-300};
-    int groups[68];
+    int groups[TVU_FACTS_GROUPS];
     UnitsUtilities::GetUnitGroups(groups);
     for (int group : groups) {
         std::vector<int> units(UnitsUtilities::GetUnitTypes(group, nullptr));
@@ -485,7 +486,7 @@ TEST(Expression, HostileInputIsRefusedOrParsedInProportion) {
     // A long product parses; its tag is the sum of its atoms.
     std::wstring product = L"m";
     for (int i = 1; i < 100000; ++i)
-        product += L"*m/m";
+        product += L"*(m/m)";
     const E longOne = E::Parse(product.c_str());
     ASSERT_TRUE(longOne.IsValid());
     EXPECT_EQ(1, longOne.GetDimTag()[0]);

@@ -14,7 +14,10 @@ from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
 class Codes(unittest.TestCase):
     def test_info_lists_the_codes_with_their_marks(self):
         out = run("info", "Acre")[1].splitlines()
-        self.assertIn("  codes:      UCUM [acr_br], Rec 20 ACR, QUDT AC, "
+        # UCUM's [acr_br] is the British acre, which UCUM defines 1.6e-6
+        # smaller than the international one; IFC's table rounds.
+        self.assertIn("  codes:      UCUM [acr_br] (approximate: factor 4046.850049400269, "
+                      "-1.57e-06), Rec 20 ACR, QUDT AC, "
                       "IFC acre (approximate: factor 4046.86, +8.84e-07)", out)
         out = run("info", "Pound")[1]
         # The 500 g pound is the Pfund, never [lb_av] or IFC's pound.
@@ -49,10 +52,15 @@ class Codes(unittest.TestCase):
     def test_refusals(self):
         status, out, err = run("code", "ucum", "[lb_tr]x")
         self.assertEqual((status, out), (FAILED, ""))
-        self.assertIn("no unit has the ucum code [lb_tr]x", err)
+        self.assertIn("no unit has the ucum code '[lb_tr]x'", err)
         status, out, err = run("code", "UCUM", "m")
         self.assertEqual((status, out), (USAGE, ""))
-        self.assertIn("give ucum, rec20, qudt, ifc or udunits", err)
+        self.assertIn("no code system 'UCUM': give ucum, rec20, qudt, ifc or udunits", err)
+        # User text is quoted, escaped and cut short, never echoed raw.
+        status, out, err = run("code", "qudt", "\x1b[31m" + "M" * 100000)
+        self.assertEqual((status, out), (FAILED, ""))
+        self.assertNotIn("\x1b", err)
+        self.assertLess(len(err), 400)
         status, _, _ = run("code", "ucum")
         self.assertEqual(status, USAGE)
 

@@ -260,7 +260,7 @@ TEST(ResolveFor, TheExpectedGroupChoosesOrRefuses) {
 
 TEST(UnitNotes, EveryNotedWordOnItsOwnLine) {
     int answer = 0;
-    const std::string two = Notes("Pound/PoundPerGallon*kN", &answer);
+    const std::string two = Notes("Pound*kN/PoundPerGallon", &answer);
     ASSERT_EQ(TVU_OK, answer);
     ASSERT_NE(std::string::npos, two.find('\n'));
     EXPECT_EQ(0u, two.find("Pound: "));

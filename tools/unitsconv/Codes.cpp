@@ -8,6 +8,7 @@
 #include "CodesText.h"
 #include "Messages.h"
 #include "Numbers.h"
+#include "Quote.h"
 #include "Tool.h"
 
 namespace unitsconv {
@@ -67,11 +68,12 @@ int Tool::Code(const Operands& operands) {
             system = &s;
     }
     if (system == nullptr)
-        return Usage("no code system " + operands[0] + ": give ucum, rec20, qudt, ifc or udunits");
+        return Usage("no code system " + Quote(operands[0]) +
+                     ": give ucum, rec20, qudt, ifc or udunits");
     int unit = 0;
     int exactness = 0;
     if (UnitCodes::FromCode(operands[1].c_str(), system->system, unit, exactness) != eOk) {
-        Error("no unit has the " + operands[0] + " code " + operands[1]);
+        Error(std::string("no unit has the ") + system->word + " code " + Quote(operands[1]));
         return kFailed;
     }
     const std::string name = Catalogue::NameOf(unit);

@@ -157,13 +157,18 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
     // The library reads the text in its one order (exact words, expressions,
     // the case rule). Codes, and a text that is one word, are the look-up's:
     // it names the unit, and tells why a word is unknown or ambiguous.
+    // Another dialect's text is that dialect's alone.
+    const bool dialect = m_options.dialect != UnitExpression::eDialectDefault;
     UnitExpression parsed;
-    if (!LooksLikeCode(text))
+    if (dialect)
+        parsed = UnitExpression::Parse(wide.c_str(), wide.size(),
+                                       static_cast<UnitExpression::Dialect>(m_options.dialect));
+    else if (!LooksLikeCode(text))
         parsed = UnitExpression::Parse(wide.c_str(), wide.size());
     const bool oneWord = (parsed.GetProblem() == UnitExpression::eUnknownWord ||
                           parsed.GetProblem() == UnitExpression::eAmbiguousWord) &&
                          parsed.GetErrorOffset() == 0 && parsed.GetErrorLength() == wide.size();
-    if (LooksLikeCode(text) || parsed.GetUnit() != 0 || oneWord) {
+    if (!dialect && (LooksLikeCode(text) || parsed.GetUnit() != 0 || oneWord)) {
         if (!Find(text, accept, operand.named))
             return false;
         operand.expression = UnitExpression::FromUnit(operand.named.type);
@@ -188,6 +193,21 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
             message = "cannot read the unit " + Quote(text) + ": " +
                       UnitExpression::DescribeProblem(parsed.GetProblem()) +
                       (token.empty() ? std::string() : " at " + Quote(token));
+            // Which two readings a multiplication after a solidus leaves open.
+            size_t first = 0, divisor = 0, last = 0;
+            if (parsed.GetReadings(first, divisor, last)) {
+                const size_t a = offsets[first], d = offsets[divisor], z = offsets[last];
+                // A space that multiplies stays outside the parenthesis.
+                size_t left = begin;
+                while (left > a && text[left - 1] == ' ')
+                    --left;
+                const std::string grouped =
+                    "(" + text.substr(a, left - a) + ")" + text.substr(left, z - left);
+                const std::string divided =
+                    text.substr(a, d - a) + "(" + text.substr(d, z - d) + ")";
+                message = "cannot read the unit " + Quote(text) + ": it may be " + Quote(grouped) +
+                          " or " + Quote(divided) + "; write the parentheses";
+            }
             // A word several units share (the horsepowers' ㏋) names them all.
             std::vector<int> candidates(parsed.GetCandidates(nullptr));
             parsed.GetCandidates(candidates.data());

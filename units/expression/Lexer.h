@@ -113,7 +113,21 @@ inline long AddDigit(long value, int digit) {
 // ---------------------------------------------------------------------------
 // Tokens.
 
-enum Kind { kEnd, kBad, kWord, kNumber, kTimes, kDivide, kPower, kOpen, kClose };
+enum Kind { kEnd, kBad, kWord, kNumber, kTimes, kDivide, kPower, kOpen, kClose, kAnnotation };
+
+// ASCII letters and the characters UCUM codes are written in: the printable
+// ASCII characters.
+inline bool IsPrintableAscii(char32_t c) {
+    return c > 0x20 && c < 0x7F;
+}
+
+// What may continue a UCUM word: printable ASCII but the operators, the
+// parentheses and the braces of annotations ("[" starts a bracketed part
+// that runs to its "]").
+inline bool IsUcumWordCharacter(char32_t c) {
+    return IsPrintableAscii(c) && c != U'.' && c != U'/' && c != U'(' && c != U')' && c != U'{' &&
+           c != U'}';
+}
 
 struct Token {
     Kind kind;
@@ -131,9 +145,11 @@ struct Token {
 template <class Text>
 class Lexer {
 public:
-    explicit Lexer(const Text& text) : m_text(text), m_at(0) {}
+    Lexer(const Text& text, E::Dialect dialect) : m_text(text), m_at(0), m_dialect(dialect) {}
 
     Token Next() {
+        if (m_dialect == E::eDialectUcum)
+            return NextUcum();
         Token token = {kEnd, 0, 0, false, 0, 0, 0, E::eNoProblem};
         char32_t c = 0;
         size_t next = 0;
@@ -158,14 +174,24 @@ public:
             return Power(token, next);
         if (IsSuperscript(c))
             return Superscript(token);
-        if (IsTimes(c) || c == U'/' || c == U'(' || c == U')') {
-            token.kind = IsTimes(c) ? kTimes : c == U'/' ? kDivide : c == U'(' ? kOpen : kClose;
+        // UDUNITS multiplies with a point too, where it starts no number.
+        const bool point = m_dialect == E::eDialectUdunits && c == U'.' && !IsDigit(Peek(next));
+        if (IsTimes(c) || point || c == U'/' || c == U'(' || c == U')') {
+            token.kind = IsTimes(c) || point ? kTimes
+                         : c == U'/'         ? kDivide
+                         : c == U'('         ? kOpen
+                                             : kClose;
             token.end = m_at = next;
             return token;
         }
+        if (m_dialect == E::eDialectUdunits && c == U'@')
+            return Bad(E::eSpecialUnit, m_at, m_text.size);
         if (IsDigit(c) || c == U'.')
             return Number(token);
-        return Word(token);
+        token = Word(token);
+        if (m_dialect == E::eDialectUdunits)
+            return UdunitsWord(token);
+        return token;
     }
 
     /// The code point at `at` and where the next begins.
@@ -296,12 +322,117 @@ private:
 
     Token Word(Token token) {
         token.kind = kWord;
-        token.end = m_at = Run(token.begin, [](char32_t c) { return IsWordCharacter(c); });
+        // A point ends a UDUNITS word: it multiplies there ("m.s-1").
+        const bool udunits = m_dialect == E::eDialectUdunits;
+        token.end = m_at = Run(token.begin, [udunits](char32_t c) {
+            return IsWordCharacter(c) && !(udunits && c == U'.');
+        });
+        return token;
+    }
+
+    // True when the token's text is `ascii`.
+    bool Spells(const Token& token, const char* ascii) const {
+        size_t at = token.begin;
+        for (; *ascii != 0; ++ascii) {
+            char32_t c = 0;
+            size_t next = 0;
+            if (at >= token.end || !Decode(at, c, next) || c != static_cast<char32_t>(*ascii))
+                return false;
+            at = next;
+        }
+        return at == token.end;
+    }
+
+    // UDUNITS words that are operators: "per" divides; a reference time
+    // ("since 1970-01-01") or a logarithmic reference ("lg(re 1 mW)") makes
+    // a unit no multiple of its dimension, which no factor converts.
+    Token UdunitsWord(Token token) {
+        if (Spells(token, "per") || Spells(token, "PER")) {
+            token.kind = kDivide;
+            return token;
+        }
+        const char* const references[] = {"since", "after", "from", "ref", "re",
+                                          "SINCE", "AFTER", "FROM", "REF"};
+        for (const char* word : references) {
+            if (Spells(token, word))
+                return Bad(E::eSpecialUnit, token.begin, m_text.size);
+        }
+        // A logarithm of a reference: "lg(re 1 mW)", "ln(re 1 m)".
+        const char* const logarithms[] = {"lg", "ln", "lb", "log"};
+        for (const char* word : logarithms) {
+            if (Spells(token, word) && Peek(SkipSpaces(token.end)) == U'(')
+                return Bad(E::eSpecialUnit, token.begin, m_text.size);
+        }
+        return token;
+    }
+
+    // A UCUM code: printable ASCII without spaces; "." multiplies, "/"
+    // divides, digits before "*" or "^" are the atom of powers of ten
+    // ("10*3"), other digits a whole number, "[...]" part of an atom and
+    // "{...}" an annotation.
+    Token NextUcum() {
+        Token token = {kEnd, m_at, m_at, false, 0, 0, 0, E::eNoProblem};
+        if (m_at >= m_text.size) {
+            token.begin = token.end = m_text.size;
+            return token;
+        }
+        char32_t c = 0;
+        size_t next = 0;
+        if (!Decode(m_at, c, next))
+            return Bad(E::eMalformedText, m_at, m_at + 1);
+        if (IsControl(c))
+            return Bad(E::eMalformedText, m_at, next);
+        if (!IsPrintableAscii(c))
+            return Bad(E::eNotInDialect, m_at, next);
+        if (c == U'.' || c == U'/' || c == U'(' || c == U')') {
+            token.kind = c == U'.' ? kTimes : c == U'/' ? kDivide : c == U'(' ? kOpen : kClose;
+            token.end = m_at = next;
+            return token;
+        }
+        if (c == U'{') {
+            const size_t end = Run(next, [](char32_t a) {
+                return (IsPrintableAscii(a) || a == U' ') && a != U'{' && a != U'}';
+            });
+            if (Peek(end) != U'}')
+                return Bad(E::eUnbalancedParenthesis, m_at, next);
+            token.kind = kAnnotation;
+            token.end = m_at = end + 1;
+            return token;
+        }
+        if (IsDigit(c)) {
+            const size_t digits = Run(m_at, IsDigit);
+            const char32_t after = Peek(digits);
+            if (after != U'*' && after != U'^') {
+                token.kind = kNumber;
+                token.end = m_at = digits;
+                return token;
+            }
+        }
+        // A word, with its bracketed parts.
+        size_t at = m_at;
+        while (at < m_text.size) {
+            if (!Decode(at, c, next))
+                break;
+            if (c == U'[') {
+                const size_t close =
+                    Run(next, [](char32_t a) { return IsPrintableAscii(a) && a != U']'; });
+                if (Peek(close) != U']')
+                    return Bad(E::eUnbalancedParenthesis, at, next);
+                at = close + 1;
+                continue;
+            }
+            if (!IsUcumWordCharacter(c))
+                break;
+            at = next;
+        }
+        token.kind = kWord;
+        token.end = m_at = at;
         return token;
     }
 
     Text m_text;
     size_t m_at;
+    E::Dialect m_dialect;
 };
 
 }  // namespace lexer

@@ -4,13 +4,15 @@
 //
 // This entry point loads the module and gathers the feature modules: each
 // adds its methods to Units (units.js holds the conversions and the
-// catalogue, words.js the word service); a new feature is a new module
-// imported here.
+// catalogue, words.js the word service, codes.js other systems' unit
+// codes); a new feature is a new module imported here.
 import createCore from '../dist/tivolen-units-core.mjs';
 import { Units } from './units.js';
 import './words.js';
+import { CODE_SYSTEMS } from './codes.js';
+import { DIALECTS } from './dialects.js';
 
-export { Units };
+export { Units, CODE_SYSTEMS, DIALECTS };
 export {
   UnitsError,
   UnknownUnitError,

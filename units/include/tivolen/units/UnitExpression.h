@@ -17,7 +17,16 @@
 //     space between two operands. Division: "/", left to right ("W/m2/K" is
 //     "(W/m2)/K"). Powers: "^" or "**" with an optional sign and an integer
 //     exponent ("m^-1", "s**2", "m^(-2)"), or superscripts ("m²", "s⁻¹").
-//     |exponent| <= kMaxExponent. Parentheses group.
+//     A signed integer written against a word is its exponent too
+//     ("kg m-2 s-1"). |exponent| <= kMaxExponent, for every exponent written
+//     and for every exponent of the dimension at every step ("(m^8)^9" is
+//     refused). Parentheses group.
+//   - Traps are refused, not guessed: a solidus followed by a multiplication
+//     without parentheses ("W/m·K", "W/m K": (W/m)·K or W/(m·K)?) and 10
+//     times a whole number ("10*3": 10³ or 30?) are ambiguous.
+//     "deg C", "deg F", "deg K", "deg R" (the ASCII forms of the symbols)
+//     are the temperature units degC, DegF, degK and DegR, never degree ×
+//     coulomb.
 //   - The value is computed with GenericConverter's * and /, in the grouping
 //     written, left to right; x^n is x * x * ... (n - 1 products) and x^-n is
 //     1 / x^n. A definition written in the catalogue's own grouping therefore
@@ -74,7 +83,32 @@ public:
         eFactorOutOfRange = 14,      ///< the product overflows or underflows a double
         eUnexpectedToken = 15,       ///< a token that cannot stand here (a power of a power)
         eTooLong = 16,               ///< longer than 4 MiB of code units (refused at that offset)
-        eNotLoaded = 17              ///< called before the library has finished loading
+        eNotLoaded = 17,             ///< called before the library has finished loading
+        // Since 1.2:
+        eAmbiguousProduct = 18,  ///< "a/b·c": (a/b)·c or a/(b·c)? Parentheses decide
+        eAmbiguousNumbers = 19,  ///< 10 times a whole number ("10*3": 10³ or 30?); in UCUM
+                                 ///< any two numbers multiplied ("2.3": 2.3 or 6?)
+        eSpecialUnit = 20,       ///< a unit no factor converts: logarithmic ("[pH]", "dB"),
+                                 ///< an offset or reference time ("K @ 273.15", "days since")
+        eArbitraryUnit = 21,     ///< a unit of arbitrary value ("[IU]"): nothing converts it
+        eUnknownDialect = 22,    ///< a dialect this library does not know
+        eNotInDialect = 23       ///< a character the dialect has not (a space in a UCUM code)
+    };
+    /// The languages a text may be written in (since 1.2).
+    enum Dialect : int {
+        /// This library's language, described above.
+        eDialectDefault = 0,
+        /// UCUM's case-sensitive codes: "." multiplies, "/" divides (also
+        /// leading: "/min"), "10*3" and "10^3" are powers of ten, a signed
+        /// integer after an atom is its exponent ("m2", "s-1"), "[..]" is part
+        /// of an atom ("[ft_i]", "mm[Hg]"), "{..}" annotates and counts as 1,
+        /// any UCUM prefix joins any metric atom; no spaces. Atoms are UCUM's
+        /// own, evaluated from its definitions.
+        eDialectUcum = 1,
+        /// UDUNITS-2 and CF strings: a space, ".", "*" or "·" multiplies, "/" or
+        /// "per" divides, "m2", "m-2", "m^2" are powers, numbers ("1e-3")
+        /// scale; the UDUNITS names (with plurals), symbols and SI prefixes.
+        eDialectUdunits = 2
     };
     static const int kMaxExponent = 64;
     static const int kMaxDepth = 100;
@@ -87,6 +121,9 @@ public:
     static UnitExpression Parse(const wchar_t* text);
     /// Parses `length` code units; a NUL among them is malformed text.
     static UnitExpression Parse(const wchar_t* text, size_t length);
+    /// Parses `length` code units written in `dialect` (since 1.2); a dialect
+    /// this library does not know is refused (eUnknownDialect at offset 0).
+    static UnitExpression Parse(const wchar_t* text, size_t length, Dialect dialect);
     /// The expression of one catalogue unit (type or symbol code), exactly as
     /// the text of its global name parses; refused (eUnknownWord) for a code
     /// without a unit.
@@ -103,6 +140,12 @@ public:
     /// For eUnknownWord: suggestion i (0 to 2), best first, or null past the
     /// last. The text points into the library's static tables.
     const wchar_t* GetSuggestion(size_t i) const;
+    /// For eAmbiguousProduct (since 1.2): where the two readings part, in
+    /// code units of the text: the product starts at `begin`, its divisor
+    /// at `divisor`, and the factor after the multiplication (which starts
+    /// at GetErrorOffset()) ends at `end`; so "W/m*K" reads as
+    /// "(W/m)*K" or "W/(m*K)". False, outputs untouched, for other problems.
+    bool GetReadings(size_t& begin, size_t& divisor, size_t& end) const;
     /// For eAmbiguousWord: the count of units the word may name; fills
     /// `units` with their type codes, ascending, when not null.
     size_t GetCandidates(int* const units) const;
@@ -172,8 +215,10 @@ private:
     const wchar_t* m_suggestions[kMaxSuggestions];
     const int* m_candidates;
     size_t m_candidateCount;
+    // eAmbiguousProduct: begin, divisor, end (see GetReadings).
+    size_t m_readings[3];
     // Room to grow without changing the size hosts allocate.
-    void* m_reserved[4];
+    void* m_reserved[1];
 };
 
 }  // namespace units

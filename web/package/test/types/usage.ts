@@ -16,6 +16,11 @@ import {
   type AtomNote,
   type Dimension,
   type UnitExpressionInfo,
+  type CodeReference,
+  type CodeSystem,
+  type Dialect,
+  CODE_SYSTEMS,
+  DIALECTS,
 } from 'tivolen-units';
 
 const units: Units = await load({ wasmUrl: new URL('https://example.invalid/tivolen-units-core.wasm') });
@@ -76,6 +81,22 @@ try {
     console.log(e.code, e.message);
   }
 }
+
+const ucum: string | null = units.unitCode('ft', 'ucum');
+const named: UnitInfo = units.unitFromCode('MTR', 'rec20');
+const reference: CodeReference | null = units.codeReference('Acre', 'ifc');
+const mark: 'exact' | 'approximate' | 'label-only' | undefined = reference?.exactness;
+const systems: CodeSystem[] = Object.keys(CODE_SYSTEMS) as CodeSystem[];
+console.log(ucum, named, mark, systems, CODE_SYSTEMS.ucum satisfies number);
+// @ts-expect-error the code systems are named
+units.unitCode('ft', 'iso');
+
+const lab: UnitExpressionInfo = units.parseUnit('10*3/uL', { dialect: 'ucum' });
+const cf: number = units.parseUnit('kg m-2 s-1', { dialect: 'udunits', throwOnNote: true }).factor;
+const dialects: Dialect[] = Object.keys(DIALECTS) as Dialect[];
+console.log(lab, cf, dialects, DIALECTS.ucum satisfies number);
+// @ts-expect-error the dialects are named
+units.parseUnit('m', { dialect: 'si' });
 
 // @ts-expect-error a value is a number
 units.convert('12', 'ft', 'm');
