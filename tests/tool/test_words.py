@@ -128,7 +128,7 @@ class WordFaults(unittest.TestCase):
         self.assertIn("it may be Pound, Pound_Avoirdupois", err)
         self.assertIn("avoirdupois", err)
         status, out, err = run("1", "lbm/ft3", "kg/m^3")
-        self.assertEqual((status, out), (SUCCEEDED, "16.01846337396014\n"))
+        self.assertEqual((status, out), (SUCCEEDED, "16.018463373960138\n"))  # the exact path
         # A short symbol is never read in another case.
         status, out, err = run("1", "FT", "m")
         self.assertEqual((status, out), (FAILED, ""))

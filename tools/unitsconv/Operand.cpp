@@ -168,7 +168,10 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
     const bool oneWord = (parsed.GetProblem() == UnitExpression::eUnknownWord ||
                           parsed.GetProblem() == UnitExpression::eAmbiguousWord) &&
                          parsed.GetErrorOffset() == 0 && parsed.GetErrorLength() == wide.size();
-    if (!dialect && (LooksLikeCode(text) || parsed.GetUnit() != 0 || oneWord)) {
+    // A text the parser reads as one unit that no word names ("deg C") is
+    // the expression it is.
+    const bool named = parsed.GetUnit() != 0 && m_catalogue.Resolve(text, accept).found;
+    if (!dialect && (LooksLikeCode(text) || named || oneWord)) {
         if (!Find(text, accept, operand.named))
             return false;
         operand.expression = UnitExpression::FromUnit(operand.named.type);

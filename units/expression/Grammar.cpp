@@ -149,6 +149,8 @@ struct Found {
     size_t candidateCount;
     E::Problem problem;
     long tens;
+    /// The word service's answer, for a prefixed or vocabulary word.
+    WordMatch word = words::NoWord();
 };
 
 // What the word service's answer is to the grammar: a prefixed or
@@ -164,6 +166,7 @@ Found FoundOf(const WordMatch& match) {
         found.candidateCount = match.candidateCount;
     } else if (match.kind == WordMatch::kComposed && ComposedValue(match, found.value)) {
         found.kind = Found::kValue;
+        found.word = match;
     }
     return found;
 }
@@ -561,9 +564,28 @@ private:
         value.unit = found.value;
         value.tens = found.tens;
         value.atom = 0;
-        if (m_trace != nullptr)
+        if (m_trace != nullptr && found.word.kind == WordMatch::kComposed)
+            TraceComposed(found.word);
+        else if (m_trace != nullptr)
             m_trace->DialectValue();
         return true;
+    }
+
+    // A prefixed or vocabulary word, as exactly as it is written: its unit or
+    // its expression (of catalogue words), times its power of ten.
+    void TraceComposed(const WordMatch& word) {
+        if (word.expression != nullptr) {
+            UnitExpression base;
+            ParseWide(word.expression, wcslen(word.expression), base, nullptr, E::eDialectDefault,
+                      m_trace);
+        } else {
+            m_trace->Unit(word.unit);
+        }
+        if (word.power10 != 0) {
+            const std::string ten = "1e" + std::to_string(word.power10);
+            m_trace->Number(ten.c_str(), ten.size());
+            m_trace->Multiply(false);
+        }
     }
 
     // "deg C", "deg F", "deg K", "deg R": the ASCII forms of the temperature
