@@ -134,6 +134,14 @@ class WordFaults(unittest.TestCase):
         self.assertEqual((status, out), (FAILED, ""))
         self.assertIn("did you mean: ft", err)
 
+    def test_a_display_text_read_as_another_unit_is_noted_where_shown(self):
+        status, out, err = run("info", "CubicMeter")
+        self.assertEqual(status, SUCCEEDED)
+        self.assertIn("note on \u33c4: ", out)
+        self.assertIn("cubic centimetre", out)
+        status, out, err = run("info", "Foot")
+        self.assertNotIn("note on", out)
+
     def test_search_finds_how_a_symbol_is_written(self):
         status, out, err = run("search", "\u00b0F")
         self.assertEqual(status, SUCCEEDED)
