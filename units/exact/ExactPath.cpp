@@ -148,8 +148,6 @@ unsigned long FallbackConversions() {
     return g_fallbacks.load();
 }
 
-namespace {
-
 ExactSide ReadSide(int code) {
     ExactSide side;
     side.numerator = Big::FromHex(ExactTextOf(code, kFactorNumerator));
@@ -159,8 +157,6 @@ ExactSide ReadSide(int code) {
     side.offsetDenominator = Big::FromHex(ExactTextOf(code, kOffsetDenominator));
     return side;
 }
-
-}  // namespace
 
 const ExactSide& SideOf(int code) {
     // Every unit's side, read once on the first fallback.
