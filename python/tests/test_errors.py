@@ -17,10 +17,10 @@ def test_unknown_unit_is_a_lookup_error_with_suggestions():
     assert "did you mean: Foot" in str(error)
 
 
-def test_a_name_ambiguous_when_case_is_ignored_lists_the_candidates():
-    with pytest.raises(tu.UnknownUnitError) as caught:
-        tu.Unit("MM")  # mm and Mm
-    assert set(caught.value.suggestions) >= {"mm", "Mm"}
+def test_a_word_decided_ambiguous_lists_the_candidates():
+    with pytest.raises(tu.AmbiguousUnitError) as caught:
+        tu.Unit("MM")  # Mm or mm in capitals, or the trade's thousand thousand
+    assert set(caught.value.candidates) >= {"MegaMeter", "MilliMeter"}
     assert "ambiguous" in str(caught.value)
 
 

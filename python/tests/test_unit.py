@@ -8,7 +8,7 @@ from conftest import FACTS
 
 
 @pytest.mark.parametrize("named", ["Foot", "ft", "Foot_Prime", 0x2017, 0x202017, "0x2017",
-                                   "8215", "FT", tu.Unit("ft")])
+                                   "8215", "FOOT", tu.Unit("ft")])
 def test_every_way_of_naming_a_unit_gives_the_same_unit(named):
     unit = tu.Unit(named)
     assert unit == tu.Unit("Foot") and hash(unit) == hash(tu.Unit("Foot"))
