@@ -62,6 +62,8 @@ Options:
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info, search and code
   -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
+      --contract     the contract path's bits (what the library's APIs answer by default)
+                     instead of the exact result, the double nearest the true value
   -S, --strict       convert only within one group: no torque into energy, no
                      angle into bit rate, no Unitless passed through
       --dialect D    units written in dialect D: default, ucum or udunits
@@ -71,14 +73,15 @@ Options:
   --                 end of options (a negative value such as -40 needs none)
 
 Examples:
-  unitsconv 12 ft m                       3.6576000000000004
-  unitsconv --show 100 degC degF          100 degC = 211.99999999999997 degF
+  unitsconv 12 ft m                       3.6576 (the exact result)
+  unitsconv --contract 12 ft m            3.6576000000000004 (the contract's bits)
+  unitsconv --show 100 degC degF          100 degC = 212 degF
   unitsconv --as Inch_FootPrimeDashInchDoublePrime_Fraction -p 16 1.6 m in
                                           5′-3″
   unitsconv --format FixedPoint -p 2 1 mi km   1.61
   unitsconv --as Degree_DegreeDegreeMinutePrimeSecondDoublePrime -p 1 1 rad deg
                                           57°17′44.8″
-  unitsconv "5'-3 1/2\"" Inch_FootPrimeDashInchDoublePrime m   1.6129000000000002
+  unitsconv "5'-3 1/2\"" Inch_FootPrimeDashInchDoublePrime m   1.6129
   printf '1\n2.5\n' | unitsconv mi km     one result per line
   unitsconv factor in ft                  0.08333333333333334
   unitsconv 1 kN/m^2 psi                  0.14503773773020923
@@ -164,6 +167,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (text == "-v" || text == "--verbose") {
             options.verbose = true;
+        } else if (text == "--contract") {
+            options.contract = true;
         } else if (text == "-d" || text == "--difference") {
             options.difference = true;
         } else if (text == "-S" || text == "--strict") {

@@ -15,6 +15,8 @@ struct Options {
     bool json = false;
     bool verbose = false;
     bool difference = false;
+    /// --contract: the contract path's bits instead of the exact result.
+    bool contract = false;
     bool strict = false;
     int precision = 0;
     bool precisionGiven = false;

@@ -190,12 +190,14 @@ Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length) {
 template <class Text>
 class Parser {
 public:
-    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect)
+    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect,
+           EvaluationTrace* trace)
         : m_text(text),
           m_lexer(text, dialect),
           m_out(out),
           m_noted(noted),
           m_dialect(dialect),
+          m_trace(trace),
           m_failed(false),
           m_open(nullptr) {}
 
@@ -352,6 +354,8 @@ private:
             value.tens = op.kind == kDivide ? value.tens - right.tens : value.tens + right.tens;
             value.atom = 0;
             value.number = false;
+            if (m_trace != nullptr)
+                m_trace->Multiply(op.kind == kDivide);
             if (!WithinExponentBound(value.unit))
                 return Fail(E::eExponentOutOfRange, op);
             if (!InRange(Scaled(value.unit, value.tens)))
@@ -386,6 +390,8 @@ private:
                 value.unit = GenericConverter(1.0);
                 value.atom = 0;
                 value.tens = 0;
+                if (m_trace != nullptr)
+                    m_trace->Number("1", 1);
                 Advance();
                 return SkipAnnotation();
             case kOpen: {
@@ -458,6 +464,8 @@ private:
         value.tens *= exponent;
         value.atom = 0;
         value.number = false;
+        if (m_trace != nullptr)
+            m_trace->Power(exponent);
         if (!InRange(Scaled(value.unit, value.tens)))
             return Fail(E::eFactorOutOfRange, at);
         return true;
@@ -486,6 +494,8 @@ private:
         value.whole = text.find_first_not_of("0123456789") == std::string::npos;
         value.numberBegin = token.begin;
         value.numberEnd = token.end;
+        if (m_trace != nullptr)
+            m_trace->Number(text.data(), text.size());
         return true;
     }
 
@@ -497,6 +507,8 @@ private:
         value.unit = GenericConverter(numbers.factor, numbers.tag);
         value.atom = unit;
         value.tens = 0;
+        if (m_trace != nullptr)
+            m_trace->Unit(unit);
         if (m_noted != nullptr) {
             if (const char* note = NoteOf(unit)) {
                 if (m_noted->count < m_noted->capacity && m_noted->atoms != nullptr) {
@@ -516,6 +528,8 @@ private:
         value.unit = found.value;
         value.tens = found.tens;
         value.atom = 0;
+        if (m_trace != nullptr)
+            m_trace->DialectValue();
         return true;
     }
 
@@ -669,6 +683,7 @@ private:
     UnitExpression& m_out;
     NotedAtoms* m_noted;
     E::Dialect m_dialect;
+    EvaluationTrace* m_trace;
     Token m_token;
     bool m_failed;
     const Token* m_open;       // the innermost parenthesis still open
@@ -676,7 +691,8 @@ private:
 };
 
 template <class Text>
-void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect) {
+void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect,
+           EvaluationTrace* trace) {
     out = UnitExpression();
     if (dialect != E::eDialectDefault && dialect != E::eDialectUcum &&
         dialect != E::eDialectUdunits) {
@@ -698,7 +714,7 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect 
             noted->count = 0;
         return;
     }
-    Parser<Text> parser(text, out, noted, dialect);
+    Parser<Text> parser(text, out, noted, dialect, trace);
     parser.Run();
     // A refused text has no atoms to speak of.
     if (noted != nullptr && !out.IsValid())
@@ -708,17 +724,18 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect 
 }  // namespace
 
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted,
-               UnitExpression::Dialect dialect) {
+               UnitExpression::Dialect dialect, EvaluationTrace* trace) {
     if (text == nullptr)
         length = 0;
-    Parse(WideText{text, length}, out, noted, dialect);
+    Parse(WideText{text, length}, out, noted, dialect, trace);
 }
 
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted,
-               UnitExpression::Dialect dialect) {
+               UnitExpression::Dialect dialect, EvaluationTrace* trace) {
     if (text == nullptr)
         length = 0;
-    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, dialect);
+    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, dialect,
+          trace);
 }
 
 }  // namespace expression
