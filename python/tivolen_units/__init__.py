@@ -27,6 +27,7 @@ from ._host import group_code as _group_code
 from ._codes import CODE_SYSTEMS, CodeReference, code_reference, unit_code, unit_from_code
 from ._field import (FieldValue, Profile, ProfileError, ReadError, format_value, read_value,
                      round_to_step, usual_units)
+from ._dialects import DIALECTS, parse_unit
 from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, UnitError,
                       UnitParseError, UnknownUnitError)
 from ._quantity import NUMBER_FORMATS, Quantity
@@ -40,6 +41,7 @@ __all__ = [
     "CODE_SYSTEMS", "CodeReference", "code_reference", "unit_code", "unit_from_code",
     "FieldValue", "Profile", "ProfileError", "ReadError", "format_value", "read_value",
     "round_to_step", "usual_units",
+    "DIALECTS", "parse_unit",
 ]
 
 #: The path of the shared library this package loaded (the one bundled with it).

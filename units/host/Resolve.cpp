@@ -80,7 +80,8 @@ const std::vector<FoldedName>& FoldedUnitNames() {
                 if (row.alias != nullptr)
                     names.push_back({row.alias, row.code, row.code});
                 // Symbol 1 spelt as the name adds nothing to the name.
-                for (size_t k = row.first.identifier != nullptr ? 1 : 2; k <= row.SymbolCount(); ++k)
+                for (size_t k = row.first.identifier != nullptr ? 1 : 2; k <= row.SymbolCount();
+                     ++k)
                     names.push_back(
                         {row.Symbol(k), MakeSymbolCode(row.code, static_cast<int>(k)), row.code});
             }

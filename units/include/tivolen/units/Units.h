@@ -12,6 +12,7 @@
 #include <tivolen/units/UnitTypes.h>
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsConverter.h>
+#include <tivolen/units/ExactConverter.h>
 #include <tivolen/units/UnitsGlobalNames.h>
 #include <tivolen/units/UnitsHost.h>
 #include <tivolen/units/UnitsText.h>

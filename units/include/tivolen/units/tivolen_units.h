@@ -483,6 +483,43 @@ TVU_API void tvu_profile_free(tvu_profile* profile);
 
 /* ---- Exact conversions (since 1.2) ---- */
 
+/* The exact path, beside the contract path of tvu_convert: the result is the
+   double nearest (ties to even) the exact value of converting `value` under
+   the units' exact values (each unit's definition evaluated without
+   rounding, or the exact value its row states; tvu_unit_exact shows them),
+   offsets included, rounded once: 1 L is 1000 mL, 100 degC is 212 degF,
+   5.5 mm is 0.55 cm. Failure answers, pass-throughs and *result on failure
+   are tvu_convert's. */
+TVU_API int tvu_convert_exact(double value, int from, int to, double* result);
+
+/* The array form, with tvu_convert_array's rules (in place and overlapping
+   blocks, every result 0.0 on failure, TVU_FAILED for null arrays with a
+   nonzero count); each result is what tvu_convert_exact gives. */
+TVU_API int tvu_convert_exact_array(const double* values, int from, double* results, int to,
+                                    size_t count);
+
+/* The exact forms of tvu_convert_expression and tvu_convert_difference (and
+   their array forms), with their answers. Each word counts with its exact
+   value and each number as the decimal it spells ("0.1*m" is exactly a
+   tenth of a metre). A text whose exact value needs more than 65,536 bits
+   ("ft^64/in^63*…") answers TVU_FAILED. */
+TVU_API int tvu_convert_expression_exact(double value, const char* from, const char* to,
+                                         double* result);
+TVU_API int tvu_convert_difference_exact(double value, const char* from, const char* to,
+                                         double* result);
+TVU_API int tvu_convert_expression_exact_array(const double* values, const char* from,
+                                               double* results, const char* to, size_t count);
+TVU_API int tvu_convert_difference_exact_array(const double* values, const char* from,
+                                               double* results, const char* to, size_t count);
+
+/* A unit's exact value as text, UTF-8 with its NUL: three lines,
+   "factor F\noffset O\nsource S\n", F and O written as "0.3048", "5/9",
+   "pi/180" or "625000/(58064*pi)", S "definition" where the value is the
+   row's definition evaluated exactly, else the standard the row names
+   ("NIST SP 811 (2008), B.9"). Buffer, size and *needed as for tvu_name;
+   TVU_FAILED with *needed 0 for a code without a unit. */
+TVU_API int tvu_unit_exact(int unit, char* buffer, size_t size, size_t* needed);
+
 /* ---- Dialects and other systems' unit codes (since 1.2) ---- */
 
 /* The languages of tvu_parse_unit_dialect. */
@@ -499,7 +536,8 @@ enum {
    set to the byte offset of the offending token. TVU_AMBIGUOUS for a text
    a reader may take for two units: a word of several units, a solidus
    followed by a multiplication without parentheses ("W/m*K": (W/m)*K or
-   W/(m*K)?), two bare numbers multiplied ("10*3": 10^3 or 30?); TVU_FAILED
+   W/(m*K)?), 10 times a whole number ("10*3": 10^3 or 30?; in UCUM any two
+   numbers multiplied, "2.3"); TVU_FAILED
    for any other refusal: an unknown word, a unit no factor converts (UCUM's
    special units such as "[pH]", logarithmic ones, offsets and reference
    times such as "days since 1970-01-01"), a unit of arbitrary value
