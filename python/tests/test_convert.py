@@ -8,7 +8,7 @@ import pandas as pd
 import pytest
 
 import tivolen_units as tu
-from conftest import bits
+from conftest import FACTS, bits
 
 FOOT, METER, INCH = 0x2017, 0x2001, 0x2016
 
@@ -87,7 +87,7 @@ def test_arrays_of_every_layout_are_bit_for_bit_the_scalar_answers(c_interface):
             assert status == 0
             assert bits(float(got)) == bits(expected), (name, hex(source), hex(target), value)
         checked += 1
-    assert checked > 66 * 66
+    assert checked > FACTS["length_units"] ** 2
 
 
 def test_a_float64_array_goes_to_the_library_without_a_copy(monkeypatch):
@@ -192,7 +192,7 @@ def test_a_collection_holding_such_an_int_is_refused_by_kind(call, value):
 @pytest.mark.parametrize("value, expected", [(2 ** 53 + 1, 2.0 ** 53), (-(2 ** 1023), -2.0 ** 1023)])
 def test_an_int_within_a_double_is_rounded_as_float_rounds_it(value, expected):
     assert bits(tu.convert(value, "m", "m")) == bits(expected)
-    assert bits(tu.convert(value, "m", "m/s*s")) == bits(expected)
+    assert bits(tu.convert(value, "m", "(m/s)*s")) == bits(expected)
 
 
 @pytest.mark.parametrize("value", [1.0, np.ones(4), pd.Series([1.0, 2.0])])

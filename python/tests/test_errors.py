@@ -5,6 +5,7 @@ import pickle
 import pytest
 
 import tivolen_units as tu
+from conftest import FACTS
 
 
 def test_unknown_unit_is_a_lookup_error_with_suggestions():
@@ -52,7 +53,7 @@ def test_a_word_where_no_unit_can_stand_is_a_parse_error(text, offset):
 
 
 @pytest.mark.parametrize("text, word, offset", [
-    ("m x", "x", 2), ("foo/m", "foo", 0), ("kN/m^2*Fooot", "Fooot", 7), ("(foo", "foo", 1),
+    ("m x", "x", 2), ("foo/m", "foo", 0), ("(kN/m^2)*Fooot", "Fooot", 9), ("(foo", "foo", 1),
 ])
 def test_an_unknown_word_in_an_expression_is_named_with_its_offset(text, word, offset):
     with pytest.raises(tu.UnknownUnitError, match="unknown unit %r at offset %d" % (word, offset)):
@@ -87,7 +88,7 @@ def test_a_text_past_the_parsers_limit_is_refused_where_the_c_interface_stops(te
 
 @pytest.mark.parametrize("named, kind, words", [
     ("Length", tu.UnknownUnitError, "group"), (0x2000, tu.UnknownUnitError, "group"),
-    (0x45001, tu.UnknownUnitError, "no unit"), (-1, tu.UnknownUnitError, "no unit"),
+    (FACTS["past_last_group"] + 1, tu.UnknownUnitError, "no unit"), (-1, tu.UnknownUnitError, "no unit"),
     ("0x7FFFFFFF", tu.UnknownUnitError, "no unit"), (2 ** 70, tu.UnknownUnitError, "no unit"),
     ("x" * 1_000_000, tu.UnknownUnitError, "unknown"), ("", tu.UnknownUnitError, "unknown"),
     ("ft\0", tu.UnitParseError, "offset 2"), ("ft\ud800", tu.UnitParseError, "offset 2"),

@@ -6,15 +6,16 @@
 //   check.c      static assertions compiled into the module: each function's
 //                type as read here is its type in the header, and each struct
 //                field sits at the offset written into capi.js
-// and gives the npm package the library's version (TVU_VERSION_STRING): its
-// package.json and lock file are rewritten when they say another.
-// Usage: node generate.mjs HEADER CAPI_JS EXPORTS_JSON CHECK_C PACKAGE_DIR
+// and gives the npm package the project's version, from the one file that
+// holds it (VERSION): its package.json and lock file are rewritten when they
+// say another.
+// Usage: node generate.mjs HEADER VERSION CAPI_JS EXPORTS_JSON CHECK_C PACKAGE_DIR
 import { readFileSync, writeFileSync } from 'node:fs';
 import { join } from 'node:path';
 
-const [header, capiOut, exportsOut, checkOut, packageDir] = process.argv.slice(2);
+const [header, versionFile, capiOut, exportsOut, checkOut, packageDir] = process.argv.slice(2);
 if (!packageDir) {
-  console.error('usage: generate.mjs HEADER CAPI_JS EXPORTS_JSON CHECK_C PACKAGE_DIR');
+  console.error('usage: generate.mjs HEADER VERSION CAPI_JS EXPORTS_JSON CHECK_C PACKAGE_DIR');
   process.exit(2);
 }
 
@@ -158,7 +159,8 @@ for (const [name, value] of Object.entries(constants)) {
 writeFileSync(checkOut, `${check.join('\n')}\n`);
 
 // Written only when it changes, in npm's own layout.
-const version = constants.VERSION_STRING;
+const version = readFileSync(versionFile, 'utf8').trim();
+if (!/^\d+\.\d+\.\d+$/.test(version)) fail(`${versionFile} holds "${version}", not major.minor.patch`);
 for (const file of ['package.json', 'package-lock.json']) {
   const path = join(packageDir, file);
   const text = readFileSync(path, 'utf8');

@@ -76,9 +76,11 @@ function sourceOf(text) {
   }
 }
 
+// A code typed in hexadecimal (0x2017) is a code; any other text is read as
+// the library reads unit texts (where digits are a number, never a code).
 function unitRef(text) {
   const t = text.trim();
-  return /^(0x[0-9a-f]+|\d+)$/i.test(t) ? Number(t) : t;
+  return /^0x[0-9a-f]+$/i.test(t) ? Number(t) : t;
 }
 
 const groupUnits = new Map();

@@ -208,8 +208,9 @@ export class Core {
   }
 }
 
-/** The method by which feature modules add a text's notes to what units.js answers. */
+/** The methods by which words.js adds notes to what units.js answers. */
 export const NOTES_OF = Symbol('notesOf');
+export const WORD_NOTE = Symbol('wordNote');
 
 // Which Core a Units object uses, for the feature modules.
 const cores = new WeakMap();

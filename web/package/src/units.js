@@ -4,7 +4,7 @@
 // order and with the roundings of the library's own conversion step, so the
 // answers stay the library's bits (each plan is checked against the module
 // when it is made, and the tests compare every native case).
-import { Core, CHUNK_VALUES, NOTES_OF, TVU, attachCore, characterOffset, encoder } from './core.js';
+import { Core, CHUNK_VALUES, NOTES_OF, TVU, WORD_NOTE, attachCore, characterOffset, encoder } from './core.js';
 import {
   AmbiguousUnitError,
   IncompatibleUnitsError,
@@ -57,8 +57,14 @@ function isCode(ref) {
   return Number.isInteger(ref) && ref >= -0x80000000 && ref <= 0x7fffffff;
 }
 
+// Texts longer than this are read each time they come, never remembered,
+// so that the caches hold at most MAX_REMEMBERED short keys.
+const LONGEST_REMEMBERED = 1024;
+const rememberable = (ref) => typeof ref !== 'string' || ref.length <= LONGEST_REMEMBERED;
+
 // A Map that forgets everything at MAX_REMEMBERED entries.
 function remember(map, key, value) {
+  if (!rememberable(key)) return value;
   if (map.size >= MAX_REMEMBERED) map.clear();
   map.set(key, value);
   return value;
@@ -125,7 +131,8 @@ export class Units {
   #c;
   // The last pair convert() saw, and the plans of every pair it has seen.
   #last = NO_PLAN;
-  #plans = new Map();
+  #plans = new Map(); // from -> to -> plan
+  #planCount = 0;
   // What a unit argument is: for arithmetic (#operands) and as a catalogue
   // unit (#codes); the two differ for an expression equal to a unit.
   #operands = new Map();
@@ -193,14 +200,19 @@ export class Units {
 
   // The plan of a pair, from the cache or made now.
   #planOf(from, to) {
-    let byTarget = this.#plans.get(from);
-    let plan = byTarget?.get(to);
+    let plan = this.#plans.get(from)?.get(to);
     if (plan === undefined) {
       plan = this.#makePlan(from, to);
-      if (byTarget === undefined || this.#plans.size >= MAX_REMEMBERED) {
-        byTarget = remember(this.#plans, from, new Map());
+      if (rememberable(from) && rememberable(to)) {
+        if (this.#planCount >= MAX_REMEMBERED) {
+          this.#plans.clear();
+          this.#planCount = 0;
+        }
+        let byTarget = this.#plans.get(from);
+        if (byTarget === undefined) this.#plans.set(from, (byTarget = new Map()));
+        byTarget.set(to, plan);
+        this.#planCount++;
       }
-      remember(byTarget, to, plan);
     }
     return plan;
   }
@@ -507,15 +519,18 @@ export class Units {
     return remember(this.#codes, key, code);
   }
 
-  // The library's reading of a text as one catalogue unit.
+  // The library's reading of a text as one catalogue unit, of the expected
+  // group when one is given.
   #resolveUnit(text, expected) {
-    if (expected !== 0 && this.#c.tvu_resolve_for) {
-      const code = this.#resolve(text, TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE, expected);
-      if (code !== undefined) return code;
-    } else {
-      const code =
-        this.#resolve(text, TVU.RESOLVE_EXPRESSIONS) ?? this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
-      if (code !== undefined) return code;
+    const c = this.#c;
+    const code =
+      expected !== 0 && c.tvu_resolve_for !== undefined
+        ? this.#resolve(text, TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE, expected)
+        : (this.#resolve(text, TVU.RESOLVE_EXPRESSIONS) ?? this.#resolve(text, TVU.RESOLVE_IGNORE_CASE));
+    if (code !== undefined) {
+      const group = this.#groupOfOperand({ code });
+      if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);
+      return code;
     }
     const parsed = this.#parse(text);
     if (parsed.expression !== undefined) {
@@ -524,6 +539,14 @@ export class Units {
       });
     }
     throw this.#notAUnit(text, parsed.offset);
+  }
+
+  #otherGroup(text, group, expected) {
+    throw new IncompatibleUnitsError(
+      `${describe(text)} names a unit of ${this.name(group)}, not of ${this.name(expected)}`,
+      text,
+      this.name(expected),
+    );
   }
 
   // tvu_resolve (or tvu_resolve_for with an expected group): the code, or
@@ -542,6 +565,7 @@ export class Units {
       (name) => {
         const rc = call(name, 0, 0);
         if (rc === TVU.OK) return core.int(at.result);
+        if (rc === TVU.OTHER_GROUP) return { otherGroup: core.int(at.result) };
         if (rc !== TVU.AMBIGUOUS) return undefined;
         const n = core.size(at.count);
         const list = core.allocate(Math.max(n, 1) * 4);
@@ -554,15 +578,18 @@ export class Units {
       },
       () => undefined,
     );
+    if (found?.otherGroup !== undefined) {
+      this.#otherGroup(text, found.otherGroup, expected);
+    }
     if (typeof found === 'object') {
       throw new AmbiguousUnitError('unit', text, found.candidates.map((code) => this.brief(code)), this.#ambiguityNote(text));
     }
     return found;
   }
 
-  // Why a word is refused as ambiguous: its note, where the word service has one.
+  // Why a word is refused as ambiguous, as the word service says.
   #ambiguityNote(text) {
-    return this[NOTES_OF]?.(text).map((n) => n.note).join(' ') ?? '';
+    return this[WORD_NOTE]?.(text) ?? '';
   }
 
   /** A unit in brief: { code, name, symbol (its display text), group (its name) }. */

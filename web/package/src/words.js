@@ -3,7 +3,7 @@
 // atoms a unit text is read from. Every answer comes from the C calls;
 // nothing here keeps an index of its own.
 import { Units } from './units.js';
-import { NOTES_OF, coreOf } from './core.js';
+import { NOTES_OF, WORD_NOTE, coreOf } from './core.js';
 import { InvalidArgumentError } from './errors.js';
 
 // Suggestions are few by nature; this many are asked for.
@@ -55,7 +55,11 @@ Object.assign(Units.prototype, {
     checkText(text, 'the text to suggest for');
     const core = coreOf(this);
     if (core.c.tvu_suggest === undefined || text.trim() === '') return [];
-    return codesFor(core, core.c.tvu_suggest, text, SUGGESTIONS).map((code) => this.brief(code));
+    // A unit suggested by its name and by a symbol is listed once.
+    const seen = new Set();
+    return codesFor(core, core.c.tvu_suggest, text, SUGGESTIONS)
+      .map((code) => this.brief(code))
+      .filter((u) => !seen.has(u.code) && seen.add(u.code));
   },
 
   /**
@@ -80,12 +84,13 @@ Object.assign(Units.prototype, {
     return this[NOTES_OF](text);
   },
 
-  // The notes of a text read as unit `code` (a unit with a note, read from
-  // a text that names it, has its note here too).
+  // The notes of a text read as unit `code` (until the library answers
+  // tvu_unit_notes: the note of that one unit).
   [NOTES_OF](text, code = 0) {
     const core = coreOf(this);
     const { c } = core;
     if (c.tvu_unit_notes !== undefined) {
+      // One line per word: "<word as written>: <note>".
       const lines = core.withText(
         text,
         (at) => core.textOut((buffer, size, needed) => c.tvu_unit_notes(at, buffer, size, needed)),
@@ -93,14 +98,28 @@ Object.assign(Units.prototype, {
       );
       return (lines ?? '')
         .split('\n')
-        .filter((line) => line.trim() !== '')
+        .filter((line) => line !== '')
         .map((line) => {
-          const m = line.match(/^(\S+?):?[ \t]+(.*)$/s);
-          return m ? { atom: m[1], note: m[2] } : { atom: text, note: line };
+          const colon = line.indexOf(': ');
+          return colon < 0 ? { atom: text, note: line } : { atom: line.slice(0, colon), note: line.slice(colon + 2) };
         });
     }
     if (code === 0) return [];
     const note = core.textOut((buffer, size, needed) => c.tvu_unit_note(code, buffer, size, needed)) ?? '';
     return note === '' ? [] : [{ atom: text, note }];
+  },
+
+  // Why the word service reads a word as it does (an ambiguous word's reason).
+  [WORD_NOTE](word) {
+    const core = coreOf(this);
+    const { c } = core;
+    if (c.tvu_word_note === undefined) return '';
+    return (
+      core.withText(
+        word,
+        (at) => core.textOut((buffer, size, needed) => c.tvu_word_note(at, buffer, size, needed)),
+        () => undefined,
+      ) ?? ''
+    );
   },
 });

@@ -12,6 +12,8 @@ import {
 } from 'tivolen-units';
 
 const units = await load();
+// The catalogue's counts, from the one file the tests of every language read.
+const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'));
 
 test('a unit is a global name, an alias, a symbol or a code', () => {
   const foot = 0x2017;
@@ -30,13 +32,14 @@ test('a unit is a global name, an alias, a symbol or a code', () => {
   assert.match(units.version, /^\d+\.\d+\.\d+$/);
 });
 
-test('the catalogue: 68 groups, 773 unit types, 1846 symbols, every name round trip', () => {
+test('the catalogue: its groups, unit types and symbols, every name round trip', () => {
   const groups = units.groups();
-  assert.equal(groups.length, 68);
+  assert.equal(groups.length, facts.groups);
   let unitCount = 0;
   let symbolCount = 0;
   for (const g of groups) {
     assert.equal(units.groupCode(g.name), g.code);
+    assert.equal(units.units(g.code).length, facts.group_units[g.name], g.name);
     for (const u of units.units(g.code)) {
       unitCount++;
       assert.equal(u.group.code, g.code);
@@ -50,8 +53,10 @@ test('the catalogue: 68 groups, 773 unit types, 1846 symbols, every name round t
       }
     }
   }
-  assert.equal(unitCount, 773);
-  assert.equal(symbolCount, 1846);
+  assert.equal(unitCount, facts.units);
+  assert.equal(symbolCount, facts.symbols);
+  assert.equal(groups[0].code, facts.first_group);
+  assert.equal(groups.at(-1).code, facts.last_group);
   assert.deepEqual(units.groupOfDimension([1, 0, 0, 0, 0, 0, 0]), { code: 0x2000, name: 'Length' });
   assert.equal(units.groupOfDimension([9, 9, 9, 0, 0, 0, 0]), null);
 });

@@ -1,6 +1,6 @@
 // The bindings against the C header they are generated from: every declared
 // function reaches JavaScript, the constants carry the header's values, the
-// package carries the header's version, and the TypeScript declarations name
+// package carries the project's one version, and the TypeScript declarations name
 // every method the API has.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
@@ -40,7 +40,9 @@ test('the TVU_ constants are the header\'s', () => {
   assert.equal(TVU.VERSION_STRING, header.match(/#define TVU_VERSION_STRING "([^"]+)"/)[1]);
 });
 
-test('the package, the header and the loaded library have one version', () => {
+test('the package, the header and the loaded library have the one version', () => {
+  const version = readFileSync(new URL('../../../VERSION', import.meta.url), 'utf8').trim();
+  assert.equal(TVU.VERSION_STRING, version);
   const pkg = JSON.parse(readFileSync(new URL('../package.json', import.meta.url), 'utf8'));
   const lock = JSON.parse(readFileSync(new URL('../package-lock.json', import.meta.url), 'utf8'));
   assert.equal(pkg.version, TVU.VERSION_STRING);

@@ -2,11 +2,14 @@
 // driven through puppeteer-core, against a static server on 127.0.0.1.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { mkdirSync } from 'node:fs';
+import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
 import { FUNCTIONS } from '../src/core.js';
+
+// The catalogue's counts, from the one file the tests of every language read.
+const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'));
 
 const screenshot =
   process.env.TIVOLEN_UNITS_SCREENSHOT ??
@@ -51,7 +54,7 @@ test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () 
   const shown = await rows(page);
   const metre = shown.find((r) => r[1] === 'Meter');
   assert.deepEqual(metre?.[0], '3.6576000000000004 m');
-  assert.equal(shown.length, 66);
+  assert.equal(shown.length, facts.group_units.Length);
   assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
   assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
 
@@ -70,7 +73,7 @@ test('the address restores the state; a unit of another group switches the group
   const { page } = await openPage('#value=100&unit=degC');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Temperature');
   const shown = await rows(page);
-  assert.equal(shown.length, 4);
+  assert.equal(shown.length, facts.group_units.Temperature);
   assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997 °F');
   await replace(page, '#unit', 'psi');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
@@ -149,7 +152,7 @@ test('an expression: kN/m^2 shows every unit of Pressure', async () => {
   await replace(page, '#unit', 'kN/m^2');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
   const shown = await rows(page);
-  assert.equal(shown.length, 39);
+  assert.equal(shown.length, facts.group_units.Pressure);
   assert.equal(shown.find((r) => r[1] === 'Pascal')?.[0], '1000 Pa');
   await replace(page, '#unit', 'm^7');
   assert.match(await page.$eval('#message', (m) => m.textContent), /no quantity/);

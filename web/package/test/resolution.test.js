@@ -61,7 +61,7 @@ test('factor, toSI, fromSI, dimension, convertStrict and unit take expressions',
 
 test('expressions of any length the library reads', () => {
   // Longer than the longest catalogue name, and than the package's scratch text.
-  const long = 'Kilogram*Meter^2/(Second^3*Ampere)/Volt*Pascal/(Newton/Meter^2)*Meter';
+  const long = '((Kilogram*Meter^2/(Second^3*Ampere)/Volt)*Pascal/(Newton/Meter^2))*Meter';
   assert.ok(long.length > 56);
   assert.equal(units.factor(long, 'm'), 1);
   assert.equal(units.toSI(3, long), 3);
@@ -171,7 +171,13 @@ test('the caches stay bounded over many distinct texts', () => {
     fresh.code(`m*${i}/${i}`); // each names Meter: the code cache
     fresh.convert(1, `ft*${i}`, 'm'); // expressions and pairs
   }
+  // Long texts are read each time, never kept: 24 of 256 KiB would be 6 MiB.
+  for (let i = 1; i <= 24; ++i) {
+    const long = `${i}*${'1*'.repeat(128 * 1024)}m`;
+    assert.equal(fresh.convert(1, long, 'm'), i);
+  }
   const grown = heap() - before;
+  console.log(`the heap grew by ${(grown / 1048576).toFixed(2)} MiB`);
   assert.ok(grown < 4 * 1024 * 1024, `the heap grew by ${(grown / 1048576).toFixed(1)} MiB`);
 });
 
