@@ -23,7 +23,13 @@ using tivolen::platform::core::units::UnitsText;
 
 ConversionPath PathOf(const Options& options, const UnitOperand& from, const UnitOperand& to) {
     ConversionPath path;
-    path.contract = options.contract;
+    // The exact path reads the library's own language: an expression of
+    // another dialect converts by the contract path (a catalogue unit named
+    // in any dialect still converts exactly, by its code).
+    const bool dialectExpression =
+        options.dialect != UnitExpression::eDialectDefault &&
+        (from.expression.GetUnit() == 0 || to.expression.GetUnit() == 0);
+    path.contract = options.contract || dialectExpression;
     path.difference = options.difference;
     path.from = from.expression;
     path.to = to.expression;
