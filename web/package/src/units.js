@@ -460,8 +460,17 @@ export class Units {
   }
 
   #readOperand(text) {
-    const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
-    if (exact !== undefined) return { code: exact, text };
+    // A word several units stand for is refused as ambiguous, unless the
+    // text reads as an expression (an SI prefix on a unit of several groups,
+    // "kJ", converts as the expression it is).
+    let ambiguous;
+    try {
+      const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
+      if (exact !== undefined) return { code: exact, text };
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      ambiguous = error;
+    }
     const parsed = this.#parse(text);
     if (parsed.expression !== undefined) {
       const e = parsed.expression;
@@ -469,6 +478,7 @@ export class Units {
       // unit (a display text), or an expression equal to it.
       return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
     }
+    if (ambiguous !== undefined) throw ambiguous;
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
     throw this.#notAUnit(text, parsed.offset);
