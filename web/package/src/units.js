@@ -533,10 +533,12 @@ export class Units {
   // group when one is given.
   #resolveUnit(text, expected) {
     const c = this.#c;
+    // The library's one order: words, expressions, the case rule.
+    const all = TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE;
     const code =
       expected !== 0 && c.tvu_resolve_for !== undefined
-        ? this.#resolve(text, TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE, expected)
-        : (this.#resolve(text, TVU.RESOLVE_EXPRESSIONS) ?? this.#resolve(text, TVU.RESOLVE_IGNORE_CASE));
+        ? this.#resolve(text, all, expected)
+        : this.#resolve(text, all);
     if (code !== undefined) {
       const group = this.#groupOfOperand({ code });
       if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);
