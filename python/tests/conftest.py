@@ -1,6 +1,7 @@
 """Shared helpers: the tests run against the installed package, and compare
 with the C interface called directly on the library the package loaded."""
 import ctypes
+import json
 import os
 import struct
 
@@ -10,6 +11,13 @@ import tivolen_units
 
 SOURCE_PACKAGE = os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))),
                               "tivolen_units")
+SOURCE_TREE = os.path.dirname(os.path.dirname(SOURCE_PACKAGE))
+
+# The catalogue's counts and edge codes, as every surface's tests read them
+# (written by tests/facts from the library).
+with open(os.path.join(SOURCE_TREE, "tests", "support", "catalogue-facts.json"),
+          encoding="utf-8") as _facts:
+    FACTS = json.load(_facts)
 
 
 def pytest_report_header(config):

@@ -8,7 +8,7 @@ import pandas as pd
 import pytest
 
 import tivolen_units as tu
-from conftest import bits
+from conftest import FACTS, bits
 
 FOOT, METER, INCH = 0x2017, 0x2001, 0x2016
 
@@ -87,7 +87,7 @@ def test_arrays_of_every_layout_are_bit_for_bit_the_scalar_answers(c_interface):
             assert status == 0
             assert bits(float(got)) == bits(expected), (name, hex(source), hex(target), value)
         checked += 1
-    assert checked > 66 * 66
+    assert checked > FACTS["length_units"] ** 2
 
 
 def test_a_float64_array_goes_to_the_library_without_a_copy(monkeypatch):

@@ -4,6 +4,7 @@ import pickle
 import pytest
 
 import tivolen_units as tu
+from conftest import FACTS
 
 
 @pytest.mark.parametrize("named", ["Foot", "ft", "Foot_Prime", 0x2017, 0x202017, "0x2017",
@@ -40,14 +41,15 @@ def test_units_are_immutable_and_pickle():
 
 def test_groups_and_their_units():
     groups = tu.groups()
-    assert len(groups) == 68 and groups[:2] == ["Dimensionless", "Length"]
-    assert sum(len(tu.units(group)) for group in groups) == 773
+    assert len(groups) == FACTS["groups"] and groups[:2] == ["Dimensionless", "Length"]
+    assert sum(len(tu.units(group)) for group in groups) == FACTS["units"]
+    assert {group: len(tu.units(group)) for group in groups} == FACTS["group_units"]
     length = tu.units("Length")
     assert length[0] == tu.Unit("Meter") and length == tu.units(0x2000)
     assert all(unit.group == "Length" for unit in length)
 
 
-@pytest.mark.parametrize("group", ["Lenght", "", 0x2001, 0x45000, -1, 2 ** 40, "0x2001"])
+@pytest.mark.parametrize("group", ["Lenght", "", 0x2001, FACTS["past_last_group"], -1, 2 ** 40, "0x2001"])
 def test_unknown_groups(group):
     with pytest.raises(tu.UnknownUnitError):
         tu.units(group)
@@ -62,7 +64,7 @@ def test_search_ignores_case_and_looks_at_symbols():
     # Stere is only an alias, of CubicMeter.
     assert not any("stere" in s.lower() for s in tu.Unit("CubicMeter").symbols)
     assert tu.Unit("CubicMeter") in tu.search("STERE")
-    assert len(tu.search("")) == 773
+    assert len(tu.search("")) == FACTS["units"]
 
 
 def test_notes_aliases_and_the_shown_symbol_come_from_the_library():

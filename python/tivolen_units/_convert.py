@@ -81,8 +81,12 @@ def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
     np = sys.modules["numpy"]
     if values.dtype.kind not in "iuf":
         raise TypeError("convert takes real numbers, not an array of dtype %s" % values.dtype)
-    # float64 in C order goes to the library as it is; anything else is
-    # converted once into such an array.
+    # float64 in C or Fortran order goes to the library as it is (a Fortran
+    # array as its C-ordered transpose, which is the same block of memory);
+    # anything else is converted once into such an array.
+    if (values.dtype == np.float64 and values.flags.f_contiguous
+            and not values.flags.c_contiguous and out is None):
+        return _convert_ndarray(values.T, pair, None).T
     values = np.asarray(values, dtype=np.float64, order="C")
     if out is None:
         result = np.empty_like(values)
@@ -96,6 +100,57 @@ def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
     pair.block(values.ctypes.data_as(_c.c_double_p), result.ctypes.data_as(_c.c_double_p),
                values.size)
     return result
+
+
+def _is_real(item: object, np: "Any") -> bool:
+    kind = type(item)
+    return kind is float or kind is int or (
+        isinstance(item, (int, float, np.integer, np.floating)) and not isinstance(item, bool))
+
+
+def _real_objects(items: "Any", np: "Any", what: str) -> "Any":
+    """A float64 array of the numbers in a list, or in an object array or
+    column; TypeError when any item is no real number (None, a bool, a text,
+    a date, a complex number), OverflowError for an int beyond a double."""
+    array = np.asarray(items, dtype=object)
+    for item in array.flat:
+        if not _is_real(item, np):
+            raise TypeError("convert takes real numbers, not %s holding %s %r"
+                            % (what, type(item).__name__, item))
+    return array.astype(np.float64)
+
+
+def _column_values(column: "Any", np: "Any", pd: "Any", what: str) -> "Any":
+    """The values of a Series as a float64 array, without a copy where its
+    dtype is float64 already; pandas' missing values become NaN."""
+    dtype = column.dtype
+    if isinstance(dtype, np.dtype):
+        if dtype == np.float64:
+            return column.to_numpy(copy=False)
+        if dtype.kind in "iuf":
+            return column.to_numpy(dtype=np.float64)
+        if dtype.kind == "O":
+            return _real_objects(column.to_numpy(), np, what)
+    elif (pd.api.types.is_numeric_dtype(dtype) and not pd.api.types.is_bool_dtype(dtype)
+          and not pd.api.types.is_complex_dtype(dtype)
+          and not isinstance(dtype, pd.CategoricalDtype)):
+        return column.to_numpy(dtype=np.float64, na_value=np.nan)  # Int64, Float64, ...
+    raise TypeError("convert takes real numbers, not %s of dtype %s" % (what, dtype))
+
+
+def _convert_pandas(value: "Any", pair: _Pair, np: "Any", pd: "Any") -> "Any":
+    if isinstance(value, pd.Series):
+        converted = _convert_ndarray(_column_values(value, np, pd, "a Series"), pair, None)
+        return pd.Series(converted, index=value.index, name=value.name, copy=False)
+    dtypes = list(value.dtypes)
+    if dtypes and all(isinstance(d, np.dtype) and d == np.float64 for d in dtypes):
+        values = value.to_numpy()  # one float64 block: a view of it
+    else:
+        values = np.empty(value.shape, dtype=np.float64, order="F")
+        for i, name in enumerate(value.columns):
+            values[:, i] = _column_values(value.iloc[:, i], np, pd, "a column %r" % (name,))
+    converted = _convert_ndarray(values, pair, None)
+    return pd.DataFrame(converted, index=value.index, columns=value.columns, copy=False)
 
 
 def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -> "Any":
@@ -112,12 +167,7 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
             return pair.scalar(float(value))
     pd = sys.modules.get("pandas")
     if pd is not None and isinstance(value, (pd.Series, pd.DataFrame)):
-        np = sys.modules["numpy"]  # pandas has imported it
-        converted = _convert_ndarray(value.to_numpy(dtype=np.float64, na_value=np.nan), pair,
-                                     None)
-        if isinstance(value, pd.Series):
-            return pd.Series(converted, index=value.index, name=value.name, copy=False)
-        return pd.DataFrame(converted, index=value.index, columns=value.columns, copy=False)
+        return _convert_pandas(value, pair, sys.modules["numpy"], pd)  # pandas imports numpy
     if type(value).__module__.startswith("dask."):
         # The pair is checked now, so that a bad unit fails here rather than
         # inside a worker later.
@@ -132,7 +182,7 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
         return pair.scalar(float(value))
     if isinstance(value, (list, tuple)):
         import numpy
-        return _convert_ndarray(numpy.asarray(value, dtype=numpy.float64), pair, out)
+        return _convert_ndarray(_real_objects(value, numpy, "a list"), pair, out)
     raise TypeError("convert takes a number, a numpy array, a pandas or Dask collection or a "
                     "list, not %s" % kind.__name__)
 

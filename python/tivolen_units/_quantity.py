@@ -54,12 +54,10 @@ class Quantity:
     __array_ufunc__ = None
 
     def __init__(self, magnitude: "Any", unit: "UnitLike") -> None:
-        if isinstance(magnitude, Quantity):
-            raise TypeError("the magnitude of a Quantity is a number or an array, not a Quantity")
-        if isinstance(magnitude, bool):
-            raise TypeError("the magnitude of a Quantity is a number or an array, not bool")
-        if isinstance(magnitude, int):  # OverflowError beyond a double
-            magnitude = float(magnitude)
+        if isinstance(magnitude, int) and not isinstance(magnitude, bool):
+            magnitude = float(magnitude)  # OverflowError beyond a double
+        else:
+            _check_magnitude(magnitude)
         self._magnitude = magnitude
         self._unit = Unit(unit)
 
@@ -191,21 +189,23 @@ class Quantity:
         written form; by default the unit's own. A value that cannot be
         written (NaN, an infinity, an array) raises ``ValueError``."""
         code = _format_code(number_format)
-        # The library reads a C int; a larger number must not wrap into a valid one.
-        if isinstance(precision, bool) or not isinstance(precision, int) \
-                or not 0 <= precision < 2 ** 31:
+        digits = _whole(precision)
+        # The library reads a C int; a larger number must not wrap into a valid
+        # one. Number takes any precision there, as the C call does.
+        lowest = -2 ** 31 if code == NUMBER_FORMATS.index("Number") else 0
+        if digits is None or not lowest <= digits < 2 ** 31:
             raise ValueError("the precision is a whole number of digits (or a denominator), "
                              "not %r" % (precision,))
         unit = self._unit if symbol is None else Unit(symbol)
         value = self._magnitude if symbol is None else convert(self._magnitude, self._unit,
                                                                 unit)
-        if not isinstance(value, (int, float)) or isinstance(value, bool):
+        if not _is_scalar(value):
             raise ValueError("format writes one number; format the elements of an array one "
                              "by one")
         if unit.display_symbol == 0:
             raise ValueError("the expression %r has no catalogue symbol to format with"
                              % unit.expression)
-        text = _cat.format_value(float(value), unit.display_symbol, code, precision)
+        text = _cat.format_value(float(value), unit.display_symbol, code, digits)
         if text is None:
             raise ValueError("%r in %s cannot be written with %s and precision %d"
                              % (value, unit, number_format, precision))
@@ -260,12 +260,60 @@ def _is_number(value: object) -> bool:
     return np is not None and isinstance(value, (np.number, np.ndarray))
 
 
+def _whole(number: object) -> "Optional[int]":
+    """A whole number (an int or a numpy integer, never a bool), or None."""
+    if isinstance(number, bool):
+        return None
+    np = sys.modules.get("numpy")
+    if np is not None and isinstance(number, np.bool_):
+        return None
+    try:
+        return operator.index(number)  # type: ignore[arg-type]
+    except TypeError:
+        return None
+
+
+def _is_scalar(value: object) -> bool:
+    """A real number: an int or float, or a numpy one (never a bool)."""
+    if isinstance(value, bool):
+        return False
+    if isinstance(value, (int, float)):
+        return True
+    np = sys.modules.get("numpy")
+    return np is not None and isinstance(value, (np.integer, np.floating))
+
+
+def _check_magnitude(magnitude: object) -> None:
+    """TypeError for a magnitude that convert could not take (None, a text,
+    a bool, a Decimal, a complex number, a Quantity), at once rather than at
+    the first conversion."""
+    if _is_scalar(magnitude):
+        return
+    module = type(magnitude).__module__
+    np = sys.modules.get("numpy")
+    if np is not None and isinstance(magnitude, np.ndarray):
+        if magnitude.dtype.kind in "iuf":
+            return
+    elif isinstance(magnitude, (list, tuple)):
+        import numpy
+        from ._convert import _real_objects
+        _real_objects(magnitude, numpy, "a list")
+        return
+    elif module.startswith(("pandas.", "dask.")):
+        return  # their values are checked as they are converted
+    what = ("an array of dtype %s" % magnitude.dtype if np is not None
+            and isinstance(magnitude, np.ndarray) else type(magnitude).__name__)
+    raise TypeError("the magnitude of a Quantity is a real number or an array of them, not %s"
+                    % what)
+
+
 def _format_code(number_format: "Union[str, int]") -> int:
     if isinstance(number_format, str):
         if number_format not in NUMBER_FORMATS:
             raise ValueError("unknown number format %r (one of %s)"
                              % (number_format, ", ".join(NUMBER_FORMATS)))
         return NUMBER_FORMATS.index(number_format)
-    if isinstance(number_format, int) and 0 <= number_format < len(NUMBER_FORMATS):
-        return number_format
+    code = _whole(number_format)
+    if code is not None and 0 <= code < len(NUMBER_FORMATS):
+        return code
     raise ValueError("unknown number format %r" % (number_format,))

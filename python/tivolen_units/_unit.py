@@ -88,8 +88,12 @@ class Unit:
     def __setattr__(self, name: str, value: object) -> None:
         raise AttributeError("Unit is immutable")
 
-    def __reduce__(self):  # pickled as what named it (Dask sends units to workers)
-        return (Unit, (self._shown,))
+    def __reduce__(self):  # Dask sends units to workers, and back
+        if self._expression:
+            return (Unit, (self._expression[0],))
+        # A catalogue unit by its codes, not by its text: a symbol's name may
+        # also be another unit's word ("Nit" is a symbol and an alias).
+        return (_restore, (self._code, self._symbol, self._shown, self._word))
 
     @property
     def code(self) -> int:
@@ -364,12 +368,39 @@ def _did_you_mean(suggestions: "List[str]") -> str:
     return "; did you mean: %s?" % ", ".join(suggestions) if suggestions else ""
 
 
+def _restore(code: int, symbol: "Optional[int]", shown: str, word: "Optional[str]") -> Unit:
+    """A pickled catalogue unit, as it was: the same unit, symbol and text."""
+    found = Unit(symbol or code)
+    if found._code != code:
+        raise UnknownUnitError(code, (), "no unit has the code %s" % (hex(code),))
+    self = object.__new__(Unit)
+    for name, value in (("_code", code), ("_symbol", found._symbol), ("_shown", shown),
+                        ("_word", word), ("_expression", None), ("_parsed", None)):
+        object.__setattr__(self, name, value)
+    return self
+
+
+def _reads_as(word: str, code: int) -> bool:
+    """True when the expression language reads the word as this unit, also
+    within a product (a name with spaces is read whole only when alone)."""
+    if not _WORD.fullmatch(word):
+        return False
+    parsed, _offset = _parse(word)
+    return parsed is not None and parsed.unit == code
+
+
 def word_of(unit: "Unit") -> str:
     """A text the expression language reads as this unit: the word it was
-    named by, its global name, or its expression in parentheses."""
+    named by, its global name or one of its symbols' names (not every
+    catalogue name is a word: "KipFootPerDegreePerFoot,   "), or its
+    expression in parentheses."""
     if unit._expression:
         return "(%s)" % unit._expression[0]
-    return unit._word or unit.name
+    for word in (unit._word, unit.name) + unit.symbols:
+        if word and _reads_as(word, unit._code):
+            return word
+    raise UnknownUnitError(unit.name, (), "no word of the expression language reads as %s"
+                           % (unit.name,))
 
 
 def code_of(unit: "UnitLike") -> int:

@@ -6,6 +6,8 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -41,9 +43,9 @@ TEST(Convert, StaticConversions) {
         {5.0, 0x202017, 0x302017, eOk, 5.0},
         {1.0, kMeter, kSecond, eIncompatibleUnits, 0.0},
         {5.0, 0x2000, kMeter, eIncompatibleUnits, 0.0},  // a group code is no unit
-        {5.0, kMeter, 0x2043, eIncompatibleUnits, 0.0},
+        {5.0, kMeter, TVU_FACTS_LENGTH_PAST_LAST_UNIT, eIncompatibleUnits, 0.0},
         {5.0, -1, kMeter, eIncompatibleUnits, 0.0},
-        {5.0, 0x45001, kMeter, eIncompatibleUnits, 0.0},
+        {5.0, (TVU_FACTS_PAST_LAST_GROUP + 1), kMeter, eIncompatibleUnits, 0.0},
     };
     for (const ConvertCase& c : cases) {
         SCOPED_TRACE(testing::Message()
@@ -92,7 +94,7 @@ TEST(Factor, StaticFactors) {
         {0x123, 0x123, 1.0},
         {kUnitless, kMeter, 0.0},  // no unitless pass-through for factors
         {kMeter, kSecond, 0.0},
-        {kMeter, 0x2043, 0.0},
+        {kMeter, TVU_FACTS_LENGTH_PAST_LAST_UNIT, 0.0},
     };
     for (const FactorCase& c : cases) {
         SCOPED_TRACE(testing::Message() << std::hex << c.from << " " << c.to);

@@ -5,6 +5,8 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -27,9 +29,10 @@ TEST(GlobalNames, Groups) {
     EXPECT_EQ(0, Names().group(nullptr));
     EXPECT_EQ(L"Length", Text(Names().GroupName(eLength)));
     EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(0x2001)));
-    EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(0x45000)));
+    EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(TVU_FACTS_PAST_LAST_GROUP)));
     EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(0)));
-    EXPECT_EQ(L"MagneticFieldIntensity", Text(Names().GroupName(static_cast<teGroup>(0x44000))));
+    EXPECT_EQ(L"MagneticFieldIntensity",
+              Text(Names().GroupName(static_cast<teGroup>(TVU_FACTS_LAST_GROUP))));
 }
 
 TEST(GlobalNames, UnitsAndAliases) {
@@ -61,7 +64,7 @@ TEST(GlobalNames, Counts) {
     EXPECT_EQ(0u, Names().unitCount(static_cast<teGroup>(0x2001)));
     EXPECT_EQ(3u, Names().symbolCount(eFoot));
     EXPECT_EQ(0u, Names().symbolCount(static_cast<teType>(0x102017)));
-    EXPECT_EQ(0u, Names().symbolCount(static_cast<teType>(0x2043)));
+    EXPECT_EQ(0u, Names().symbolCount(static_cast<teType>(TVU_FACTS_LENGTH_PAST_LAST_UNIT)));
 }
 
 TEST(GlobalNames, NumberFormats) {

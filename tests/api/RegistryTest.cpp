@@ -8,6 +8,8 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -30,8 +32,11 @@ TEST(Registry, FindConverter) {
     EXPECT_EQ(0.3048, r);
     EXPECT_EQ(foot, Registry().FindConverter(0x202017));  // a symbol finds its type
     EXPECT_EQ(foot, Registry().FindConverter(static_cast<int>(0xF0002017u)));  // high bits ignored
-    EXPECT_NE(nullptr, Registry().FindConverter(0x2042));  // Bolt, the last length
-    const int missing[] = {0x2043, 0x2000, 0x45001, 0x1, 0, -1, 0x44003};
+    EXPECT_NE(nullptr,
+              Registry().FindConverter(TVU_FACTS_LENGTH_LAST_UNIT));  // Bolt, the last length
+    const int missing[] = {
+        TVU_FACTS_LENGTH_PAST_LAST_UNIT,    0x2000, (TVU_FACTS_PAST_LAST_GROUP + 1), 0x1, 0, -1,
+        TVU_FACTS_LAST_GROUP_PAST_LAST_UNIT};
     for (int code : missing) {
         EXPECT_EQ(nullptr, Registry().FindConverter(code)) << std::hex << code;
     }
@@ -60,22 +65,22 @@ TEST(Registry, FindUnitGroup) {
 
 TEST(Registry, Enumeration) {
     EXPECT_EQ(68u, Registry().GetUnitGroups(nullptr));
-    std::vector<int> groups(68, 0);
+    std::vector<int> groups(TVU_FACTS_GROUPS, 0);
     EXPECT_EQ(68u, Registry().GetUnitGroups(groups.data()));
-    for (int i = 0; i < 68; ++i)
+    for (int i = 0; i < TVU_FACTS_GROUPS; ++i)
         EXPECT_EQ((i + 1) * 4096, groups[i]);
 
     std::vector<int> types(94, -1);
     EXPECT_EQ(66u, Registry().GetUnitTypes(0x2000, types.data()));
-    for (int i = 0; i < 66; ++i)
+    for (int i = 0; i < TVU_FACTS_LENGTH_UNITS; ++i)
         EXPECT_EQ(0x2001 + i, types[i]);
-    EXPECT_EQ(-1, types[66]);
+    EXPECT_EQ(-1, types[TVU_FACTS_LENGTH_UNITS]);
     EXPECT_EQ(94u, Registry().GetUnitTypes(0x4000, types.data()));
     EXPECT_EQ(0x405E, types[93]);
 
     std::vector<int> untouched(4, -1);
     EXPECT_EQ(0u, Registry().GetUnitTypes(0x2001, untouched.data()));
-    EXPECT_EQ(0u, Registry().GetUnitTypes(0x45000, untouched.data()));
+    EXPECT_EQ(0u, Registry().GetUnitTypes(TVU_FACTS_PAST_LAST_GROUP, untouched.data()));
     EXPECT_EQ(0u, Registry().GetUnitSymbols(0x202017, untouched.data()));
     EXPECT_EQ(std::vector<int>(4, -1), untouched);
 
@@ -100,8 +105,8 @@ TEST(Registry, GlobalNameOfACode) {
         {0x13C002, L"KipFootPerDegreePerFoot"},
         {0, nullptr},
         {0x5, nullptr},
-        {0x45000, nullptr},
-        {0x2043, nullptr},
+        {TVU_FACTS_PAST_LAST_GROUP, nullptr},
+        {TVU_FACTS_LENGTH_PAST_LAST_UNIT, nullptr},
         {0x402017, nullptr},
         {static_cast<int>(0x10002017u), nullptr},  // exact codes only
     };
@@ -124,7 +129,7 @@ TEST(Registry, GlobalNameLength) {
     EXPECT_EQ(eOk, Registry().GetGlobalNameLength(0x3C002, n));
     EXPECT_EQ(28u, n);
     n = 99;
-    EXPECT_EQ(eFailed, Registry().GetGlobalNameLength(0x45000, n));
+    EXPECT_EQ(eFailed, Registry().GetGlobalNameLength(TVU_FACTS_PAST_LAST_GROUP, n));
     EXPECT_EQ(99u, n);
 }
 
@@ -135,7 +140,7 @@ TEST(Registry, GlobalNameIntoABuffer) {
     EXPECT_EQ(L'#', buffer[0]);
     EXPECT_EQ(eFailed, Registry().GetGlobalName(0x2017, buffer, 0));
     EXPECT_EQ(eFailed, Registry().GetGlobalName(0x2017, nullptr, 8));
-    EXPECT_EQ(eFailed, Registry().GetGlobalName(0x45000, buffer, 8));
+    EXPECT_EQ(eFailed, Registry().GetGlobalName(TVU_FACTS_PAST_LAST_GROUP, buffer, 8));
     EXPECT_EQ(L'#', buffer[0]);
     EXPECT_EQ(eOk, Registry().GetGlobalName(0x2017, buffer, 5));
     EXPECT_EQ(std::wstring(L"Foot"), buffer);

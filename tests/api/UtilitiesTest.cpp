@@ -8,6 +8,8 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -17,16 +19,16 @@ typedef U::teType teType;
 
 TEST(Utilities, Enumeration) {
     EXPECT_EQ(68u, U::GetUnitGroups(nullptr));
-    std::vector<int> groups(68);
+    std::vector<int> groups(TVU_FACTS_GROUPS);
     U::GetUnitGroups(groups.data());
     EXPECT_EQ(0x1000, groups.front());
-    EXPECT_EQ(0x44000, groups.back());
+    EXPECT_EQ(TVU_FACTS_LAST_GROUP, groups.back());
     std::vector<int> types(4, -1);
     EXPECT_EQ(4u, U::GetUnitTypes(0x2a000, types.data()));
     EXPECT_EQ((std::vector<int>{0x2A001, 0x2A002, 0x2A003, 0x2A004}), types);
     std::vector<int> untouched(4, -1);
     EXPECT_EQ(0u, U::GetUnitTypes(0x2a001, untouched.data()));
-    EXPECT_EQ(0u, U::GetUnitTypes(0x45000, untouched.data()));
+    EXPECT_EQ(0u, U::GetUnitTypes(TVU_FACTS_PAST_LAST_GROUP, untouched.data()));
     EXPECT_EQ(0u, U::GetUnitSymbols(0x102017, untouched.data()));
     EXPECT_EQ(std::vector<int>(4, -1), untouched);
     std::vector<int> symbols(3);
@@ -42,7 +44,7 @@ TEST(Utilities, NameLengths) {
     EXPECT_EQ(3u, n);
     EXPECT_EQ(eOk, U::GetGlobalNameLength(0x2000, n));
     EXPECT_EQ(7u, n);
-    EXPECT_EQ(eFailed, U::GetGlobalNameLength(0x2000 + 67, n));
+    EXPECT_EQ(eFailed, U::GetGlobalNameLength(TVU_FACTS_LENGTH_PAST_LAST_UNIT, n));
     EXPECT_EQ(7u, n);  // unchanged
     EXPECT_EQ(eOk, U::GetGlobalNameLength(eFixedPoint, n));
     EXPECT_EQ(11u, n);
@@ -97,7 +99,7 @@ TEST(Utilities, LookupsByName) {
 
 TEST(Utilities, Classification) {
     EXPECT_TRUE(U::IsGroup(0x2000));
-    EXPECT_TRUE(U::IsGroup(0x45000));
+    EXPECT_TRUE(U::IsGroup(TVU_FACTS_PAST_LAST_GROUP));
     EXPECT_FALSE(U::IsGroup(0));
     EXPECT_FALSE(U::IsGroup(0x2001));
     EXPECT_FALSE(U::IsGroup(0x102000));

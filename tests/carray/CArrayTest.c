@@ -180,6 +180,10 @@ static void test_expression_arrays(void) {
         {"m/", "ft"},
         {"ft", "Fooot"},
         {"1000 m", "km"},
+        /* one catalogue word and one expression, with and without an offset */
+        {"degC", "K*1"},
+        {"ft*1", "in"},
+        {"m^3/s", "ft^3/min"},
     };
     double buffer[VALUES + 1];
     double expected[VALUES];

@@ -16,6 +16,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
@@ -53,7 +54,7 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);
     EXPECT_EQ(0u, catalogue::RowsOfGroup(catalogue::kGroupCount + 1).count);
     EXPECT_EQ(nullptr, catalogue::FindRow(0x2000));
-    EXPECT_EQ(nullptr, catalogue::FindRow(0x2043));
+    EXPECT_EQ(nullptr, catalogue::FindRow(TVU_FACTS_LENGTH_PAST_LAST_UNIT));
     EXPECT_EQ(nullptr, catalogue::FindRow(0x202017));  // a symbol code is no row
 }
 
@@ -141,7 +142,7 @@ void ExpectOrderGivesTheRegistry(const std::vector<int>& order) {
             ++compared;
         }
     }
-    EXPECT_EQ(773u, compared);
+    EXPECT_EQ(size_t{TVU_FACTS_UNITS}, compared);
 }
 
 // Units a definition names are built on demand, so any order gives the same

@@ -8,6 +8,8 @@
 
 #include <stddef.h>
 
+#include "CatalogueFacts.h"
+
 namespace reference {
 
 /// The most symbols a unit type has.
@@ -29,8 +31,8 @@ struct Group {
     bool shared;  ///< another group registers the same tag
 };
 
-constexpr size_t kUnitCount = 773;
-constexpr size_t kGroupCount = 68;
+constexpr size_t kUnitCount = TVU_FACTS_UNITS;
+constexpr size_t kGroupCount = TVU_FACTS_GROUPS;
 
 /// Grouped as the catalogue is documented (geometry first), ascending code
 /// within each group.

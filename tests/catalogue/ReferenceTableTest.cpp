@@ -12,6 +12,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "ReferenceTable.h"
 #include "TestSupport.h"
 
@@ -58,7 +59,7 @@ TEST(ReferenceTable, IsComplete) {
 }
 
 TEST(ReferenceTable, Groups) {
-    int groups[68] = {};
+    int groups[TVU_FACTS_GROUPS] = {};
     ASSERT_EQ(68u, UnitsUtilities::GetUnitGroups(groups));
     for (size_t i = 0; i < reference::kGroupCount; ++i) {
         const reference::Group& group = reference::kGroups[i];
@@ -78,7 +79,7 @@ TEST(ReferenceTable, EveryLibraryTypeIsInTheReference) {
     for (const reference::Unit& unit : reference::kUnits)
         expected.insert(unit.code);
     std::set<int> actual;
-    int groups[68] = {};
+    int groups[TVU_FACTS_GROUPS] = {};
     UnitsUtilities::GetUnitGroups(groups);
     for (int group : groups) {
         int types[128] = {};

@@ -12,6 +12,7 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
 #include "PlainCheck.h"
 
 using namespace tivolen::platform::core::units;
@@ -25,12 +26,12 @@ int main() {
 #else
     const UnitsConfig* config = UnitsConfig::GetInstance();
     const UnitsGlobalNames& names = config->GetGlobalNames();
-    EXPECT(names.GroupCount() == 68);
+    EXPECT(names.GroupCount() == TVU_FACTS_GROUPS);
     EXPECT(names.unit(L"Foot") == ksv::IDesignPropertyUnits::eFoot);
     EXPECT(names.group(L"Length") == ksv::IDesignPropertyUnits::eLength);
     EXPECT(names.symbol(L"ft") == 0x202017);
     EXPECT(wcscmp(names.unitName(ksv::IDesignPropertyUnits::eFoot), L"Foot") == 0);
-    EXPECT(names.unitCount(ksv::IDesignPropertyUnits::eLength) == 66);
+    EXPECT(names.unitCount(ksv::IDesignPropertyUnits::eLength) == TVU_FACTS_LENGTH_UNITS);
 
     const UnitConverter* foot = config->FindConverter(ksv::IDesignPropertyUnits::eFoot);
     EXPECT(foot != nullptr && foot->GetDimTag()[0] == 1);
@@ -39,10 +40,10 @@ int main() {
 
     std::vector<int> groups(config->GetUnitGroups(nullptr));
     config->GetUnitGroups(groups.data());
-    EXPECT(groups.size() == 68 && groups.back() == 0x44000);
+    EXPECT(groups.size() == TVU_FACTS_GROUPS && groups.back() == TVU_FACTS_LAST_GROUP);
     std::vector<int> lengths(UnitsUtilities::GetUnitTypes(0x2000, nullptr));
     UnitsUtilities::GetUnitTypes(0x2000, lengths.data());
-    EXPECT(lengths.size() == 66 && lengths[22] == 0x2017);
+    EXPECT(lengths.size() == TVU_FACTS_LENGTH_UNITS && lengths[22] == 0x2017);
 
     size_t length = 0;
     EXPECT(UnitsUtilities::GetGlobalNameLength(0x3C002, length) == eOk && length == 28);

@@ -14,6 +14,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 
 namespace {
@@ -319,7 +320,7 @@ TEST(Expression, NotedAtomsAreTheWordsWhoseUnitsCarryANote) {
 
 TEST(Expression, SingleWordsConvertBitForBitAsTheirCodes) {
     const double values[] = {1.0, -40.0, 0.1, 123456.789, 1e-300};
-    int groups[68];
+    int groups[TVU_FACTS_GROUPS];
     UnitsUtilities::GetUnitGroups(groups);
     for (int group : groups) {
         std::vector<int> units(UnitsUtilities::GetUnitTypes(group, nullptr));

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 #include <tivolen/units/UnitsFacade.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 namespace tu = tivolen::units;
@@ -43,13 +45,13 @@ TEST(Facade, NamesAndTexts) {
     EXPECT_EQ(*tu::GroupCode("Length"), 0x2000);
     EXPECT_EQ(*tu::SymbolCode("ft"), 0x202017);
     EXPECT_EQ(*tu::Name(0x3C002), "KipFootPerDegreePerFoot,   ");
-    EXPECT_FALSE(tu::Name(0x45000));
+    EXPECT_FALSE(tu::Name(TVU_FACTS_PAST_LAST_GROUP));
     EXPECT_EQ(*tu::DisplayText(0x2A003), "°F");
     EXPECT_EQ(*tu::SymbolText(0x202017), "ft");
     EXPECT_EQ(*tu::PreferredSymbol(0x2017), 0x202017);
     EXPECT_EQ(*tu::Note(0x2001), "");
     EXPECT_NE(tu::Note(0x5016)->find("500 g"), std::string::npos);
-    EXPECT_FALSE(tu::Note(0x45001));
+    EXPECT_FALSE(tu::Note((TVU_FACTS_PAST_LAST_GROUP + 1)));
     EXPECT_EQ(*tu::Alias(0x400C), "Quart");
     EXPECT_FALSE(tu::Alias(0x2001));
 }

@@ -11,6 +11,7 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 
 namespace {
@@ -75,7 +76,7 @@ TEST(HostSi, EveryUnitAgreesWithItsConverterAndTheConversions) {
 
 // FromSi(ToSi(v, a), b) is the conversion itself, bit for bit.
 TEST(HostSi, ToSiThenFromSiIsConvert) {
-    const int pairs[][2] = {{0x2017, 0x2001}, {0x2A003, 0x2A002}, {0x2A002, 0x2A003},
+    const int pairs[][2] = {{0x2017, 0x2001},   {0x2A003, 0x2A002}, {0x2A002, 0x2A003},
                             {0x21012, 0x21008}, {0x13004, 0x13010}, {0x4016, 0x400E},
                             {0x2A004, 0x2A003}, {0x8002, 0x8001}};
     for (const auto& pair : pairs) {
@@ -96,12 +97,12 @@ TEST(HostSi, KnownValues) {
         double si;
     };
     const Row rows[] = {
-        {0x2017, 12.0, 3.6576000000000004},      // Foot
-        {0x202017, 12.0, 3.6576000000000004},    // ft, a symbol code
-        {0x2A002, 0.0, 273.15},                  // DegreeCelsius
-        {0x2A001, 300.0, 300.0},                 // DegreeKelvin
-        {0x21012, 1.0, 6894.7572931683608},      // PoundPerSquareInch
-        {0x1001, 7.0, 7.0},                      // Unitless
+        {0x2017, 12.0, 3.6576000000000004},    // Foot
+        {0x202017, 12.0, 3.6576000000000004},  // ft, a symbol code
+        {0x2A002, 0.0, 273.15},                // DegreeCelsius
+        {0x2A001, 300.0, 300.0},               // DegreeKelvin
+        {0x21012, 1.0, 6894.7572931683608},    // PoundPerSquareInch
+        {0x1001, 7.0, 7.0},                    // Unitless
     };
     for (const Row& row : rows) {
         double si = -1.0;
@@ -111,7 +112,8 @@ TEST(HostSi, KnownValues) {
 }
 
 TEST(HostSi, Failures) {
-    for (int code : {0, -1, 0x2000, 0x2043, 0x45001, 0x7FFFFFFF}) {
+    for (int code : {0, -1, 0x2000, TVU_FACTS_LENGTH_PAST_LAST_UNIT,
+                     (TVU_FACTS_PAST_LAST_GROUP + 1), 0x7FFFFFFF}) {
         double si = -1.0, value = -1.0, factor = -1.0, offset = -1.0;
         EXPECT_EQ(UnitsHost::ToSi(1.0, code, si), eIncompatibleUnits) << Hex(code);
         EXPECT_EQ(si, 0.0);
@@ -135,16 +137,16 @@ TEST(HostSi, SiUnitOfEveryGroup) {
         int unit;  // 0: the group has none
     };
     const Row known[] = {
-        {0x1000, 0x1001},   // Unitless
-        {0x2000, 0x2001},   // Meter
-        {0x5000, 0x5001},   // Kilogram
-        {0x13000, 0x13001}, // Joule, not NewtonMeter
-        {0x21000, 0x2100E}, // Pascal, not NewtonPerSquareMeter
-        {0x2A000, 0x2A001}, // DegreeKelvin
-        {0x2D000, 0x2D001}, // NewtonMeter_Torque
-        {0xA000, 0},        // AreaDensity (grams)
-        {0xB000, 0},        // Concentration
-        {0x2F000, 0},       // KinematicViscosity (stokes)
+        {0x1000, 0x1001},    // Unitless
+        {0x2000, 0x2001},    // Meter
+        {0x5000, 0x5001},    // Kilogram
+        {0x13000, 0x13001},  // Joule, not NewtonMeter
+        {0x21000, 0x2100E},  // Pascal, not NewtonPerSquareMeter
+        {0x2A000, 0x2A001},  // DegreeKelvin
+        {0x2D000, 0x2D001},  // NewtonMeter_Torque
+        {0xA000, 0},         // AreaDensity (grams)
+        {0xB000, 0},         // Concentration
+        {0x2F000, 0},        // KinematicViscosity (stokes)
     };
     for (const Row& row : known) {
         int unit = -1;
@@ -177,7 +179,7 @@ TEST(HostSi, SiUnitOfEveryGroup) {
             EXPECT_EQ(unit, first) << Name(group);
         }
     }
-    for (int notGroup : {0, 0x2001, 0x45000, 0x10002000, -1}) {
+    for (int notGroup : {0, 0x2001, TVU_FACTS_PAST_LAST_GROUP, 0x10002000, -1}) {
         int unit = -1;
         EXPECT_EQ(UnitsHost::GetSiUnit(notGroup, unit), eFailed) << Hex(notGroup);
         EXPECT_EQ(unit, -1);
@@ -208,8 +210,9 @@ TEST(HostStrict, Answers) {
         {"Celsius to Fahrenheit", 0x2A002, 0x2A003, TVU_OK, TVU_OK},
         {"Unitless to Unitless", 0x1001, 0x1001, TVU_OK, TVU_OK},
         {"Foot to Second", 0x2017, 0x2C001, TVU_INCOMPATIBLE_UNITS, TVU_INCOMPATIBLE_UNITS},
-        {"unknown to Meter", 0x2043, 0x2001, TVU_INCOMPATIBLE_UNITS, TVU_INCOMPATIBLE_UNITS},
-        {"Meter to unknown group", 0x2001, 0x45001, TVU_INCOMPATIBLE_UNITS,
+        {"unknown to Meter", TVU_FACTS_LENGTH_PAST_LAST_UNIT, 0x2001, TVU_INCOMPATIBLE_UNITS,
+         TVU_INCOMPATIBLE_UNITS},
+        {"Meter to unknown group", 0x2001, (TVU_FACTS_PAST_LAST_GROUP + 1), TVU_INCOMPATIBLE_UNITS,
          TVU_INCOMPATIBLE_UNITS},
     };
     for (const Row& row : rows) {
@@ -286,7 +289,8 @@ TEST(HostNotes, TrapsTheCatalogueWarnsOf) {
 }
 
 TEST(HostNotes, CodesWithoutAUnit) {
-    for (int code : {0, -1, 0x2000, 0x2043, 0x45001}) {
+    for (int code :
+         {0, -1, 0x2000, TVU_FACTS_LENGTH_PAST_LAST_UNIT, (TVU_FACTS_PAST_LAST_GROUP + 1)}) {
         EXPECT_EQ(UnitsHost::GetUnitNote(code), nullptr) << Hex(code);
         char buffer[8] = "x";
         size_t needed = 99;
@@ -332,8 +336,8 @@ TEST(HostDisplay, PreferredSymbols) {
         const char* text;
     };
     const Row rows[] = {
-        {0x2001, "m"},  {0x2017, "ft"}, {0x2016, "in"}, {0x21012, "psi"}, {0x2A002, "°C"},
-        {0x2A003, "°F"}, {0x5001, "kg"},
+        {0x2001, "m"},   {0x2017, "ft"},  {0x2016, "in"}, {0x21012, "psi"},
+        {0x2A002, "°C"}, {0x2A003, "°F"}, {0x5001, "kg"},
     };
     for (const Row& row : rows) {
         char text[32] = "";
@@ -427,11 +431,19 @@ TEST(HostResolve, Table) {
         // Expressions, last: one group's equal units are one answer.
         {"kN/m^2", fold, TVU_FAILED, 0, {}},
         {"kN/m^2", expression, TVU_OK, 0x21008, {0x21008}},  // Kilopascal
-        {"\xC2\xB0" "F", expression, TVU_OK, 0x2A003, {0x2A003}},  // °F
+        {"\xC2\xB0"
+         "F",
+         expression,
+         TVU_OK,
+         0x2A003,
+         {0x2A003}},  // °F
         {"N*m", expression, TVU_AMBIGUOUS, 0, {0x13001, 0x13014, 0x2D001}},
         // A display text several units share, as the whole text: all of them.
         {"\xE3\x8F\x8B", expression, TVU_AMBIGUOUS, 0, {0x1D002, 0x1D003, 0x1D004, 0x1D005}},
-        {"\xE2\x80\xB2", expression, TVU_AMBIGUOUS, 0,  // ′: feet, arc and time minutes
+        {"\xE2\x80\xB2",
+         expression,
+         TVU_AMBIGUOUS,
+         0,  // ′: feet, arc and time minutes
          {0x2017, 0x2018, 0x2019, 0x201A, 0x201B, 0x201C, 0x8008, 0x2C016}},
         {"\xE3\x8F\x8B/s", expression, TVU_FAILED, 0, {}},
         {"furlong/fortnight", expression, TVU_FAILED, 0, {}},
@@ -498,8 +510,7 @@ TEST(HostResolve, ShortCandidateListAndNulls) {
     EXPECT_EQ(candidates[0], -1);  // all or nothing
     EXPECT_EQ(tvu_resolve("MM", TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, nullptr),
               TVU_AMBIGUOUS);
-    EXPECT_EQ(tvu_resolve(nullptr, TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &count),
-              TVU_FAILED);
+    EXPECT_EQ(tvu_resolve(nullptr, TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &count), TVU_FAILED);
     EXPECT_EQ(count, 0u);
     EXPECT_EQ(tvu_resolve("Foot", 0, nullptr, nullptr, 0, &count), TVU_FAILED);
     EXPECT_EQ(code, -1);

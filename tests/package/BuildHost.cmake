@@ -37,8 +37,9 @@ function(expect_output program)
     message(STATUS "${program}:\n${output}")
 endfunction()
 
+include(${SOURCE_DIR}/tests/support/catalogue-facts.cmake)
 set(host_lines "12 Foot = 3.6576000000000004 Meter" "1 Inch = 0.025400000000000002 Meter"
-               "68 groups, 773 unit types")
+               "${TVU_FACTS_GROUPS} groups, ${TVU_FACTS_UNITS} unit types")
 
 if(MODE STREQUAL "find_package")
     list(JOIN strict " " flags)

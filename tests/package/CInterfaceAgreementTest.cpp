@@ -8,6 +8,8 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -137,7 +139,8 @@ TEST(CInterfaceAgreement, Classification) {
         probes.push_back(probes[i] + 0x100000);
         probes.push_back(probes[i] | 0x10000000);
     }
-    const int odd[] = {0, -1, 0x7FFFFFFF, static_cast<int>(0x80000000u), 0x45000, 0xFF000};
+    const int odd[] = {
+        0, -1, 0x7FFFFFFF, static_cast<int>(0x80000000u), TVU_FACTS_PAST_LAST_GROUP, 0xFF000};
     probes.insert(probes.end(), odd, odd + sizeof odd / sizeof odd[0]);
 
     for (int code : probes) {

@@ -7,6 +7,7 @@
 #include <tivolen/units/tivolen_units.h>
 
 #include "CCheck.h"
+#include "CatalogueFacts.h"
 
 enum {
     kUnitless = 0x1001,
@@ -23,7 +24,7 @@ enum {
     kSpring = 0x3C002,
     kSpringSymbol = 0x13C002,
     kNit = 0x37001,
-    kNoGroup = 0x45000
+    kNoGroup = TVU_FACTS_PAST_LAST_GROUP
 };
 
 static void test_convert(void) {
@@ -41,7 +42,7 @@ static void test_convert(void) {
         {2.5, kUnitless, kMeter, TVU_OK, 2.5},
         {1.0, kMeter, kSecond, TVU_INCOMPATIBLE_UNITS, 0.0},
         {1.0, kLength, kMeter, TVU_INCOMPATIBLE_UNITS, 0.0},
-        {1.0, 0x45001, kMeter, TVU_INCOMPATIBLE_UNITS, 0.0},
+        {1.0, (TVU_FACTS_PAST_LAST_GROUP + 1), kMeter, TVU_INCOMPATIBLE_UNITS, 0.0},
     };
     size_t i;
     double r;
@@ -142,19 +143,20 @@ static void test_names_of_codes(void) {
 }
 
 static void test_enumeration(void) {
-    int groups[68];
+    int groups[TVU_FACTS_GROUPS];
     int sentinel[80];
     int symbols[3];
     size_t i, units = 0, symbolTotal = 0;
 
-    CHECK(tvu_groups(NULL, 0) == 68);
-    CHECK(tvu_groups(groups, COUNT(groups)) == 68);
-    CHECK(groups[0] == 0x1000 && groups[1] == kLength && groups[67] == 0x44000);
+    CHECK(tvu_groups(NULL, 0) == TVU_FACTS_GROUPS);
+    CHECK(tvu_groups(groups, COUNT(groups)) == TVU_FACTS_GROUPS);
+    CHECK(groups[0] == TVU_FACTS_FIRST_GROUP && groups[1] == kLength &&
+          groups[TVU_FACTS_GROUPS - 1] == TVU_FACTS_LAST_GROUP);
 
     /* A short array is refused whole. */
     for (i = 0; i < COUNT(sentinel); ++i)
         sentinel[i] = -7;
-    CHECK(tvu_groups(sentinel, 67) == 68 && sentinel[0] == -7);
+    CHECK(tvu_groups(sentinel, TVU_FACTS_GROUPS - 1) == TVU_FACTS_GROUPS && sentinel[0] == -7);
     CHECK(tvu_symbols(kFoot, sentinel, 2) == 3 && sentinel[0] == -7);
 
     CHECK(tvu_symbols(kFoot, symbols, COUNT(symbols)) == 3);
@@ -172,8 +174,8 @@ static void test_enumeration(void) {
         for (k = 0; k < n; ++k)
             symbolTotal += tvu_symbols(types[k], NULL, 0);
     }
-    CHECK(units == 773);
-    CHECK(symbolTotal == 1846);
+    CHECK(units == TVU_FACTS_UNITS);
+    CHECK(symbolTotal == TVU_FACTS_SYMBOLS);
 
     /* Codes of the wrong kind have no members. */
     CHECK(tvu_units(kFoot, sentinel, COUNT(sentinel)) == 0 && sentinel[0] == -7);
@@ -226,7 +228,7 @@ static void test_dimensions(void) {
     CHECK(tvu_group_of_dimension(tag) == 0); /* Force shares its tag with other groups */
 
     memcpy(tag, nothing, sizeof tag);
-    CHECK(tvu_dimension(0x45001, tag) == TVU_INCOMPATIBLE_UNITS);
+    CHECK(tvu_dimension((TVU_FACTS_PAST_LAST_GROUP + 1), tag) == TVU_INCOMPATIBLE_UNITS);
     CHECK(memcmp(tag, nothing, sizeof tag) == 0);
     CHECK(tvu_dimension(kLength, tag) == TVU_INCOMPATIBLE_UNITS);
     CHECK(tvu_dimension(kMeter, NULL) == TVU_FAILED);

@@ -2,6 +2,7 @@
 // converters; every answer must be bit for bit the virtual path's.
 #include <gtest/gtest.h>
 
+#include "CatalogueFacts.h"
 #include "Reference.h"
 
 namespace {
@@ -52,9 +53,9 @@ TEST(DirectPath, EveryPairFailsOrSucceedsAsTheVirtualPathDoes) {
     std::vector<int> codes = AllTypes();
     codes.push_back(-1);
     codes.push_back(0);
-    codes.push_back(0x2000);   // a group code
-    codes.push_back(0x2FFF);   // past the last length unit
-    codes.push_back(0x45001);  // past the last group
+    codes.push_back(0x2000);                           // a group code
+    codes.push_back(0x2FFF);                           // past the last length unit
+    codes.push_back((TVU_FACTS_PAST_LAST_GROUP + 1));  // past the last group
     codes.push_back(0xFF001);
     Mismatches m;
     for (int from : codes) {
@@ -87,7 +88,7 @@ TEST(DirectPath, FactorOfEveryPair) {
     std::vector<int> codes = AllTypes();
     codes.push_back(-1);
     codes.push_back(0x2000);
-    codes.push_back(0x45001);
+    codes.push_back((TVU_FACTS_PAST_LAST_GROUP + 1));
     codes.push_back(0x202017);
     int mismatches = 0;
     for (int from : codes) {

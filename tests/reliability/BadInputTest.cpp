@@ -14,6 +14,8 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -36,11 +38,29 @@ const int kSentinel = 0x5EED;
 
 // Codes without a converter: no group or unit number, past the catalogue,
 // and the extremes of int.
-const int kNoUnit[] = {0, -1, 0x5, 0x2000, 0x2043, 0x45000, 0x45001, INT_MAX, INT_MIN};
+const int kNoUnit[] = {0,
+                       -1,
+                       0x5,
+                       0x2000,
+                       TVU_FACTS_LENGTH_PAST_LAST_UNIT,
+                       TVU_FACTS_PAST_LAST_GROUP,
+                       (TVU_FACTS_PAST_LAST_GROUP + 1),
+                       INT_MAX,
+                       INT_MIN};
 // Codes without a global name: besides those, symbol numbers past a unit's
 // last symbol and codes with bits 28-31 set (names match the exact code).
-const int kNoName[] = {0,        -1,         0x5,        0x2043,     0x45000, 0x45001,
-                       0x402017, 0x10002017, 0x10002000, 0x70202017, INT_MIN, INT_MAX};
+const int kNoName[] = {0,
+                       -1,
+                       0x5,
+                       TVU_FACTS_LENGTH_PAST_LAST_UNIT,
+                       TVU_FACTS_PAST_LAST_GROUP,
+                       (TVU_FACTS_PAST_LAST_GROUP + 1),
+                       0x402017,
+                       0x10002017,
+                       0x10002000,
+                       0x70202017,
+                       INT_MIN,
+                       INT_MAX};
 const int kNoFormat[] = {-1, 6, 0x7FFFFFFF, INT_MIN};
 
 const int kLengthTag[7] = {1, 0, 0, 0, 0, 0, 0};
@@ -122,8 +142,8 @@ TEST(BadInput, ConvertScalar) {
         {-kInf, kCelsius, kKelvin, eOk, -kInf},
         {kNaN, kCelsius, kFahrenheit, eOk, kNaN},
         {kNaN, kMeter, kSecond, eIncompatibleUnits, 0.0},  // a failure is 0.0, never NaN
-        {kInf, 0x45001, kMeter, eIncompatibleUnits, 0.0},
-        {kNaN, 0x45001, 0x45001, eOk, kNaN},
+        {kInf, (TVU_FACTS_PAST_LAST_GROUP + 1), kMeter, eIncompatibleUnits, 0.0},
+        {kNaN, (TVU_FACTS_PAST_LAST_GROUP + 1), (TVU_FACTS_PAST_LAST_GROUP + 1), eOk, kNaN},
     };
     for (const Case& c : cases) {
         double r = 99.0;
@@ -142,7 +162,8 @@ TEST(BadInput, ConvertArray) {
     EXPECT_EQ(UnitsConverter::Convert(values, kFoot, nullptr, kMeter, 3), eFailed);
     // A count of 0 touches nothing and answers what the pair would answer.
     EXPECT_EQ(UnitsConverter::Convert(nullptr, kFoot, nullptr, kMeter, 0), eOk);
-    EXPECT_EQ(UnitsConverter::Convert(nullptr, 0x45001, nullptr, kMeter, 0), eIncompatibleUnits);
+    EXPECT_EQ(UnitsConverter::Convert(nullptr, (TVU_FACTS_PAST_LAST_GROUP + 1), nullptr, kMeter, 0),
+              eIncompatibleUnits);
     double untouched[1] = {9.0};
     EXPECT_EQ(UnitsConverter::Convert(values, kFoot, untouched, kMeter, 0), eOk);
     EXPECT_EQ(untouched[0], 9.0);
@@ -221,11 +242,11 @@ TEST(BadInput, Factor) {
         {kCelsius, kFahrenheit},  // different zero points
         {kKelvin, kCelsius},
         {kUnitless, kMeter},  // no unitless pass-through
-        {0x45001, kMeter},
+        {(TVU_FACTS_PAST_LAST_GROUP + 1), kMeter},
         {0x2000, kMeter},
         {0, kMeter},
         {INT_MIN, kMeter},
-        {kMeter, 0x2043},
+        {kMeter, TVU_FACTS_LENGTH_PAST_LAST_UNIT},
     };
     for (const auto& p : pairs)
         EXPECT_TRUE(SameDouble(UnitsConverter::Factor(p[0], p[1]), 0.0)) << p[0] << " " << p[1];
@@ -244,14 +265,16 @@ TEST(BadInput, Enumeration) {
     EXPECT_EQ(UnitsUtilities::GetUnitSymbols(kFoot, nullptr), 3u);
 
     // Codes of the wrong kind have no members, and nothing is written.
-    const int notGroups[] = {0, -1, kMeter, 0x202017, 0x45000, 0x10002000, 0x102000, INT_MIN};
+    const int notGroups[] = {0,          -1,       kMeter, 0x202017, TVU_FACTS_PAST_LAST_GROUP,
+                             0x10002000, 0x102000, INT_MIN};
     for (int code : notGroups) {
         int out = kSentinel;
         EXPECT_EQ(UnitsUtilities::GetUnitTypes(code, &out), 0u) << code;
         EXPECT_EQ(Config().GetUnitTypes(code, &out), 0u) << code;
         EXPECT_EQ(out, kSentinel);
     }
-    const int notTypes[] = {0, -1, 0x2000, 0x102017, 0x2043, 0x10002017, 0x5, INT_MAX};
+    const int notTypes[] = {0,          -1,  0x2000, 0x102017, TVU_FACTS_LENGTH_PAST_LAST_UNIT,
+                            0x10002017, 0x5, INT_MAX};
     for (int code : notTypes) {
         int out = kSentinel;
         EXPECT_EQ(UnitsUtilities::GetUnitSymbols(code, &out), 0u) << code;
@@ -398,7 +421,7 @@ TEST(BadInput, Classification) {
     const Case cases[] = {
         {0, false, false, false},         {-1, false, false, false},
         {INT_MIN, false, false, false},   {INT_MAX, false, false, false},
-        {0x2000, true, false, false},     {0x45000, true, false, false},
+        {0x2000, true, false, false},     {TVU_FACTS_PAST_LAST_GROUP, true, false, false},
         {0x10002000, true, false, false}, {0x5, false, true, false},
         {0x10002017, false, true, false}, {0x102017, false, false, true},
         {0x402017, false, false, false},  {0x10102017, false, false, false},

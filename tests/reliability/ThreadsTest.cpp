@@ -18,6 +18,8 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -213,7 +215,7 @@ uint64_t RunCall(const Call& call, Scratch& scratch) {
             scratch.codes.assign(n + 1, -7);
             answer.Add(config->GetUnitSymbols(call.a, scratch.codes.data()));
             answer.Add(scratch.codes.data(), scratch.codes.size() * sizeof(int));
-            int groups[68];
+            int groups[TVU_FACTS_GROUPS];
             answer.Add(UnitsUtilities::GetUnitGroups(groups));
             answer.Add(groups);
             break;
@@ -263,7 +265,8 @@ Pool MakePool() {
         }
     }
     const size_t real = pool.codes.size();
-    for (int odd : {0, -1, 0x5, 0x2043, 0x45000, 0x45001, 0x10002017, 0x402017, 0x1001})
+    for (int odd : {0, -1, 0x5, TVU_FACTS_LENGTH_PAST_LAST_UNIT, TVU_FACTS_PAST_LAST_GROUP,
+                    (TVU_FACTS_PAST_LAST_GROUP + 1), 0x10002017, 0x402017, 0x1001})
         pool.codes.push_back(odd);
     for (size_t i = 0; i < real; ++i) {
         const wchar_t* name = UnitsConfig::GetInstance()->GetGlobalName(pool.codes[i]);

@@ -13,6 +13,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "api/DirectTable.h"
 #include "catalogue/Evaluated.h"
 #include "core/ConverterAccess.h"
@@ -86,11 +87,11 @@ TEST(DirectTable, CodesOutsideTheCatalogueGetTheEmptyEntry) {
     const int codes[] = {
         0,
         0x2000,
-        0x2043,
+        TVU_FACTS_LENGTH_PAST_LAST_UNIT,
         0x2080,
         0x2FFF,
-        0x44003,
-        0x45001,
+        TVU_FACTS_LAST_GROUP_PAST_LAST_UNIT,
+        (TVU_FACTS_PAST_LAST_GROUP + 1),
         0xFF001,
         0x100001,
         -1,

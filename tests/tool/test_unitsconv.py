@@ -33,6 +33,10 @@ SUCCEEDED, FAILED, USAGE = 0, 1, 2
 SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 with open(os.path.join(SOURCE_DIR, "VERSION"), encoding="utf-8") as _version:
     VERSION = _version.readline().strip()
+# The catalogue's counts and edge codes (tests/facts writes them).
+with open(os.path.join(SOURCE_DIR, "tests", "support", "catalogue-facts.json"),
+          encoding="utf-8") as _facts:
+    FACTS = json.load(_facts)
 
 
 def run(*args, stdin=b"", env=None):
@@ -392,10 +396,10 @@ class LookAround(unittest.TestCase):
         status, out, err = run("groups")
         self.assertEqual((status, err), (SUCCEEDED, ""))
         lines = out.splitlines()
-        self.assertEqual(len(lines), 1 + 68)
+        self.assertEqual(len(lines), 1 + FACTS["groups"])
         self.assertEqual(lines[0].split(), ["code", "name", "units", "dimension"])
         rows = {line.split()[1]: line.split() for line in lines[1:]}
-        self.assertEqual(rows["Length"], ["0x2000", "Length", "66", "L"])
+        self.assertEqual(rows["Length"], ["0x2000", "Length", str(FACTS["length_units"]), "L"])
         self.assertEqual(rows["Force"], ["0x17000", "Force", "29", "L\u00b7M\u00b7T^-2"])
         self.assertEqual(rows["Temperature"], ["0x2A000", "Temperature", "4", "\u0398"])
         self.assertEqual(rows["Dimensionless"][3], "1")
@@ -440,7 +444,7 @@ class LookAround(unittest.TestCase):
         self.assertIn("  aliases:    Quart", out)
         out = run("info", "Length")[1].splitlines()
         self.assertEqual(out[:4], ["Length", "  kind:       group", "  code:       0x2000 (8192)",
-                                   "  units:      66"])
+                                   "  units:      %d" % FACTS["length_units"]])
         out = run("info", "0x19000")[1].splitlines()
         self.assertIn("  same dimension as: BitRate, AirflowDividedByVolume", out)
         self.assertIn("passed through unchanged, into any unit", run("info", "Unitless")[1])
@@ -478,16 +482,20 @@ class Json(unittest.TestCase):
 
     def test_the_whole_catalogue(self):
         groups = self.catalogue["groups"]
-        self.assertEqual(len(groups), 68)
+        self.assertEqual(len(groups), FACTS["groups"])
         self.assertEqual(self.catalogue["version"], VERSION)
         self.assertEqual([group["code"] for group in groups],
-                         [g * 0x1000 for g in range(1, 69)])
+                         [g * 0x1000 for g in range(1, FACTS["groups"] + 1)])
         units = self.units()
-        self.assertEqual(len(units), 773)
-        self.assertEqual(sum(len(unit["symbols"]) for unit in units), 1846)
-        # 773 names and 7 aliases: the 780 unit-name records.
-        self.assertEqual(sorted(a for unit in units for a in unit["aliases"]),
+        self.assertEqual(len(units), FACTS["units"])
+        self.assertEqual(sum(len(unit["symbols"]) for unit in units), FACTS["symbols"])
+        # A name per unit and the aliases: the unit-name records.
+        aliases = sorted(a for unit in units for a in unit["aliases"])
+        self.assertEqual(aliases,
                          ["Arcminute", "Arcsecond", "Gallon", "Nit", "Pint", "Quart", "Stere"])
+        self.assertEqual(len(units) + len(aliases), FACTS["unit_names"])
+        self.assertEqual({group["name"]: group["unit_count"] for group in groups},
+                         FACTS["group_units"])
         for group in groups:
             self.assertEqual(group["unit_count"], len(group["units"]))
             self.assertEqual(group["hex"], "0x%X" % group["code"])
@@ -657,7 +665,7 @@ class Text(unittest.TestCase):
         # Every symbol of the catalogue has a non-empty text and an ASCII form.
         catalogue = json.loads(run("--json", "groups")[1])
         symbols = [s for g in catalogue["groups"] for u in g["units"] for s in u["symbols"]]
-        self.assertEqual(len(symbols), 1846)
+        self.assertEqual(len(symbols), FACTS["symbols"])
         self.assertTrue(all(s["text"] and s["ascii"] and s["ascii"].isascii() for s in symbols))
 
 

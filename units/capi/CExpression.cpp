@@ -5,7 +5,9 @@
 #include <string.h>
 
 #include <tivolen/units/UnitExpression.h>
+#include <tivolen/units/UnitsConverter.h>
 
+#include "api/ArrayKernels.h"
 #include "expression/Parser.h"
 #include "registry/RegistryTables.h"
 
@@ -14,6 +16,7 @@ namespace {
 using tivolen::platform::core::units::ErrorCode;
 using tivolen::platform::core::units::RegistryBuilt;
 using tivolen::platform::core::units::UnitExpression;
+using tivolen::platform::core::units::UnitsConverter;
 
 // A failed allocation (the only thing parsing can throw) refuses the text.
 bool Parse(const char* text, UnitExpression& out,
@@ -55,12 +58,34 @@ int ConvertTexts(double value, const char* from, const char* to, double* result,
     return static_cast<int>(code);
 }
 
+// Converts a pair that UnitExpression::Convert accepts as the codes' arrays
+// are converted, so that an expression costs per value what a catalogue word
+// does: two catalogue words by the array Convert of their codes, any other
+// pair by the vector kernels over its numbers, each result bit for bit what
+// the scalar Convert gives. False, touching nothing, where the blocks overlap
+// (the element loop handles those).
+bool ConvertWithKernels(const double* values, const UnitExpression& source, double* results,
+                        const UnitExpression& target, size_t count) {
+    if (source.GetUnit() != 0 && target.GetUnit() != 0)
+        return UnitsConverter::Convert(values, source.GetUnit(), results, target.GetUnit(),
+                                       count) == tivolen::platform::core::units::eOk;
+    if (results != values && results < values + count && values < results + count)
+        return false;
+    namespace units = tivolen::platform::core::units;
+    const units::ConversionNumbers numbers = {source.GetFactor(), source.GetOffset(),
+                                              target.GetOffset(), target.GetFactor()};
+    units::ConvertBlocks(values, results, count,
+                         units::KindsOf(source.HasOffset(), target.HasOffset()), numbers);
+    return true;
+}
+
 // The array forms: both texts parsed once, then every value converted with
-// the scalar arithmetic. The answer depends only on the pair, so it is taken
-// once; on failure every result is 0.0, as the scalar forms set theirs.
+// the scalar arithmetic (for Convert, through the kernels above). The answer
+// depends only on the pair, so it is taken once; on failure every result is
+// 0.0, as the scalar forms set theirs.
 template <class Conversion>
 int ConvertArrayTexts(const double* values, const char* from, double* results, const char* to,
-                      size_t count, Conversion conversion) {
+                      size_t count, Conversion conversion, bool kernels) {
     if (count > 0 && (values == nullptr || results == nullptr)) {
         if (results != nullptr)
             memset(results, 0, count * sizeof(double));
@@ -81,6 +106,8 @@ int ConvertArrayTexts(const double* values, const char* from, double* results, c
         memset(results, 0, count * sizeof(double));
         return code;
     }
+    if (kernels && ConvertWithKernels(values, source, results, target, count))
+        return TVU_OK;
     // Results ahead of their values within the same block are written from
     // the end, so that no value is overwritten before it is read.
     const bool backwards = results > values && results < values + count;
@@ -158,12 +185,12 @@ int tvu_convert_difference(double value, const char* from, const char* to, doubl
 
 int tvu_convert_expression_array(const double* values, const char* from, double* results,
                                  const char* to, size_t count) {
-    return ConvertArrayTexts(values, from, results, to, count, UnitExpression::Convert);
+    return ConvertArrayTexts(values, from, results, to, count, UnitExpression::Convert, true);
 }
 
 int tvu_convert_difference_array(const double* values, const char* from, double* results,
                                  const char* to, size_t count) {
-    return ConvertArrayTexts(values, from, results, to, count, kDifference);
+    return ConvertArrayTexts(values, from, results, to, count, kDifference, false);
 }
 
 }  // extern "C"
