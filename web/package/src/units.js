@@ -263,7 +263,8 @@ export class Units {
   // SI = value × factor (+ offset for a linear unit) of an operand.
   #numbersOf(operand) {
     if (operand.code === undefined) {
-      return { factor: operand.factor, offset: 0, linear: false };
+      // Only a text of one linear unit ("°C") has an offset.
+      return { factor: operand.factor, offset: operand.offset, linear: operand.offset !== 0 };
     }
     const at = this.#core.at.result;
     if (this.#c.tvu_unit_factor(operand.code, at, at + 8) !== TVU.OK) return undefined;

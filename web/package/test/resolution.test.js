@@ -57,6 +57,12 @@ test('factor, toSI, fromSI, dimension, convertStrict and unit take expressions',
   assert.throws(() => units.convertStrict(1, 'kN/m^2', 'm'), IncompatibleUnitsError);
   assert.equal(units.unit('N/m^2').name, 'Pascal');
   assert.throws(() => units.factor('degC', 'K*1'), IncompatibleUnitsError); // different zero points
+  // A display text of a linear unit keeps its zero point.
+  assert.throws(() => units.factor('°C', 'K'), IncompatibleUnitsError);
+  assert.equal(units.factor('°C', 'degC'), 1);
+  assert.equal(units.toSI(0, '°C'), 273.15);
+  assert.equal(units.fromSI(273.15, '°C'), 0);
+  assert.equal(units.convert(100, '°C', '°F'), units.convert(100, 'degC', 'degF'));
   assert.throws(() => units.factor('ft^4', 'm^3'), IncompatibleUnitsError);
 });
 
