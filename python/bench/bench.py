@@ -50,6 +50,17 @@ def fresh_process(code, runs):
     return statistics.median(inside), statistics.median(whole)
 
 
+# The frame's columns: (name, from, to, Pint's from, Pint's to).
+COLUMNS = [
+    ("pressure", "psi", "kPa", "psi", "kPa"),
+    ("flow", "ft^3/s", "m^3/s", "ft**3/s", "m**3/s"),
+    ("heat", "BTU/h", "W", "Btu/hour", "W"),
+    ("temperature", "DegF", "degC", "degF", "degC"),
+    ("speed", "ft/s", "m/s", "ft/s", "m/s"),
+    ("diameter", "in", "mm", "inch", "mm"),
+]
+
+
 def per_call(function, number, repeat):
     return statistics.median(timeit.repeat(function, number=number, repeat=repeat)) / number
 
@@ -83,6 +94,8 @@ def main(argv):
                  "import pint; UnitRegistry()", theirs * 1e3, ours / theirs, 0.05))
     rows.append(("  the same, whole process (interpreter start included)", ours_whole * 1e3,
                  "ms", "the same for Pint", theirs_whole * 1e3, ours_whole / theirs_whole, None))
+    rows.append(("import + first conversion, fresh process", ours * 1e3, "ms",
+                 "the goal, 10 ms", 10.0, ours * 1e3 / 10.0, 1.0))
 
     tu.convert(12.0, "ft", "m")
     scalar = per_call(lambda: tu.convert(12.0, "ft", "m"), 20000 if quick else 200000, 7)
@@ -104,6 +117,44 @@ def main(argv):
                  "C++ array Convert", cxx, fresh * 1e9 / cxx, 1.2))
     rows.append(("convert of 1,000,000 values, new array", fresh * 1e9, "ns/value",
                  'Q_(values, "ft").to("m")', pint_array * 1e9, fresh / pint_array, 0.2))
+
+    # A data engineer's frame: six columns, headers in catalogue words and
+    # expressions, each converted into its SI-style unit.
+    import pandas as pd
+    rows_count = 1_000_000 if quick else 10_000_000
+    frame_repeat = 5 if quick else 11
+    rng = np.random.default_rng(23)
+    frame = pd.DataFrame({name: rng.uniform(0.0, 1e3, rows_count) for name, *_ in COLUMNS})
+
+    def ours_frame():
+        return {name: tu.convert(frame[name], a, b) for name, a, b, _pa, _pb in COLUMNS}
+
+    def pint_frame():
+        return {name: Q_(frame[name].to_numpy(), pa).to(pb).magnitude
+                for name, _a, _b, pa, pb in COLUMNS}
+
+    ours_frame()
+    pint_frame()
+    frame_ours = per_call(ours_frame, 1, frame_repeat)
+    frame_pint = per_call(pint_frame, 1, frame_repeat)
+    rows.append(("six columns of %s rows (psi, ft^3/s, BTU/h, DegF, ft/s, in)"
+                 % format(rows_count, ","), frame_ours * 1e3, "ms",
+                 "Pint on each column's array", frame_pint * 1e3, frame_ours / frame_pint, 0.5))
+
+    series = frame["flow"]
+    array = series.to_numpy()
+    series_time = per_call(lambda: tu.convert(series, "ft", "m"), 1, repeat * 2)
+    array_time = per_call(lambda: tu.convert(array, "ft", "m"), 1, repeat * 2)
+    rows.append(("convert of a Series of %s values" % format(rows_count, ","),
+                 series_time / rows_count * 1e9, "ns/value", "convert of its numpy array",
+                 array_time / rows_count * 1e9, series_time / array_time, 1.1))
+
+    expression = per_call(lambda: tu.convert(values, "ft^3/s", "m^3/s", out=results), 1, repeat)
+    plain = per_call(lambda: tu.convert(values, "CubicFootPerSecond", "CubicMeterPerSecond",
+                                        out=results), 1, repeat)
+    rows.append(('convert of 1,000,000 values, "ft^3/s" to "m^3/s"', expression / count * 1e9,
+                 "ns/value", "the same units by name", plain / count * 1e9, expression / plain,
+                 1.1))
 
     print("tivolen_units %s (library %s), Pint %s, numpy %s, Python %s"
           % (tu.__version__, tu.library_path, pint.__version__, np.__version__,

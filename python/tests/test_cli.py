@@ -66,7 +66,7 @@ OUT_OF_RANGE = [
      + UNDERFLOW),
     (["1e-310", "m", "Ym"], "the result of converting '1e-310' Meter into YottaMeter is "
      + UNDERFLOW),
-    (["1e-300", "ym", "Ym/s*s"], "the result of converting '1e-300' YoctoMeter into 'Ym/s*s' is "
+    (["1e-300", "ym", "(Ym/s)*s"], "the result of converting '1e-300' YoctoMeter into '(Ym/s)*s' is "
      + UNDERFLOW),
     (["1e-400", "ft", "m"], "out of the range of a double: '1e-400'"),
     (["-1e-400", "ft", "m"], "out of the range of a double: '-1e-400'"),

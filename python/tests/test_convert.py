@@ -192,7 +192,7 @@ def test_a_collection_holding_such_an_int_is_refused_by_kind(call, value):
 @pytest.mark.parametrize("value, expected", [(2 ** 53 + 1, 2.0 ** 53), (-(2 ** 1023), -2.0 ** 1023)])
 def test_an_int_within_a_double_is_rounded_as_float_rounds_it(value, expected):
     assert bits(tu.convert(value, "m", "m")) == bits(expected)
-    assert bits(tu.convert(value, "m", "m/s*s")) == bits(expected)
+    assert bits(tu.convert(value, "m", "(m/s)*s")) == bits(expected)
 
 
 @pytest.mark.parametrize("value", [1.0, np.ones(4), pd.Series([1.0, 2.0])])

@@ -73,3 +73,70 @@ def test_the_example_runs_on_a_cluster():
                               capture_output=True, text=True, timeout=300)
     assert done.returncode == 0, done.stderr
     assert "bit for bit the single-process answer: True" in done.stdout
+
+
+def _readme_cluster_commands():
+    """The README's commands that start a scheduler and a worker, as words."""
+    import os
+    import re
+    import shlex
+
+    readme = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "README.md")
+    with open(readme, encoding="utf-8") as f:
+        text = f.read()
+    found = {}
+    for line in text.splitlines():
+        command = re.match(r"^(\S*python\S*) -m dask (scheduler|worker)\b([^#]*)", line.strip())
+        if command:
+            found[command.group(2)] = [command.group(1)] + shlex.split(command.group(3))
+    return found
+
+
+def test_the_readmes_cluster_commands_start_workers_that_import_the_package(tmp_path):
+    # The commands as a user types them, with the interpreter the package is
+    # installed in; the test adds only a free port and a file that tells the
+    # worker and the example the scheduler's address.
+    import json
+    import os
+    import subprocess
+    import sys
+    import time
+
+    commands = _readme_cluster_commands()
+    assert set(commands) == {"scheduler", "worker"}, commands
+    for words in commands.values():
+        # The environment's interpreter, which sees the installed package.
+        assert words[0] == ".venv/bin/python", words
+    scheduler_file = str(tmp_path / "scheduler.json")
+    python = sys.executable
+    started = []
+    try:
+        started.append(subprocess.Popen(
+            [python, "-m", "dask", "scheduler"] + commands["scheduler"][1:]
+            + ["--port", "0", "--no-dashboard", "--scheduler-file", scheduler_file],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        deadline = time.monotonic() + 120
+        while not os.path.exists(scheduler_file) and time.monotonic() < deadline:
+            time.sleep(0.1)
+        time.sleep(0.2)  # written whole before it is read
+        with open(scheduler_file, encoding="utf-8") as f:
+            address = json.load(f)["address"]
+        worker_args = [address if word.startswith("tcp://") else word
+                       for word in commands["worker"][1:]]
+        started.append(subprocess.Popen(
+            [python, "-m", "dask", "worker"] + worker_args + ["--nworkers", "2", "--no-dashboard"],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        example = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
+                               "examples", "python", "dask_convert.py")
+        done = subprocess.run([python, example, address], capture_output=True,
+                              text=True, timeout=300)
+    finally:
+        for process in reversed(started):
+            process.terminate()
+        for process in started:
+            try:
+                process.wait(timeout=30)
+            except subprocess.TimeoutExpired:
+                process.kill()
+    assert done.returncode == 0, done.stderr
+    assert "bit for bit the single-process answer: True" in done.stdout

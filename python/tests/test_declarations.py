@@ -30,7 +30,8 @@ def test_the_package_was_built_from_this_header():
 
 @pytest.mark.parametrize("name", sorted(HEADER["functions"]))
 def test_every_declared_function_is_bound(name):
-    assert name not in _library.UNBOUND, _library.UNBOUND.get(name)
+    unbound = _library.unbound()
+    assert name not in unbound, unbound.get(name)
     if name in _library.DELIBERATELY_ABSENT:
         assert _library.DELIBERATELY_ABSENT[name], "absent without a reason"
         return

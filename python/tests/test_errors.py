@@ -53,7 +53,7 @@ def test_a_word_where_no_unit_can_stand_is_a_parse_error(text, offset):
 
 
 @pytest.mark.parametrize("text, word, offset", [
-    ("m x", "x", 2), ("foo/m", "foo", 0), ("kN/m^2*Fooot", "Fooot", 7), ("(foo", "foo", 1),
+    ("m x", "x", 2), ("foo/m", "foo", 0), ("(kN/m^2)*Fooot", "Fooot", 9), ("(foo", "foo", 1),
 ])
 def test_an_unknown_word_in_an_expression_is_named_with_its_offset(text, word, offset):
     with pytest.raises(tu.UnknownUnitError, match="unknown unit %r at offset %d" % (word, offset)):

@@ -10,7 +10,7 @@ from conftest import bits
 
 PAIRS = [
     ("kN/m^2", "psi"), ("ft*lbf", "N*m"), ("W/(m2\u00b7K)", "BTUIT/(h\u00b7ft2\u00b7DegF)"),
-    ("degC", "DegreeFahrenheit"), ("1000 m", "km"), ("m/s", "ft/min"), ("ft", "kN/kN*m"),
+    ("degC", "DegreeFahrenheit"), ("1000 m", "km"), ("m/s", "ft/min"), ("ft", "(kN/kN)*m"),
     ("m\u00b2", "ft^2"), ("s^-1", "Hz"),
 ]
 VALUES = np.array([0.0, -0.0, 1.0, -40.0, 12.5, 1e-310, 1e300, math.nan, math.inf, 273.15])

@@ -106,35 +106,41 @@ for _struct in _declarations.STRUCTS:
         STRUCTS[_struct] = type(_struct, (ctypes.Structure,), {"_fields_": _fields(_struct)})
 
 
-def _load() -> ctypes.CDLL:
+class _Library(ctypes.CDLL):
+    """The library, each function given its prototype from the header on
+    first use (binding all of them up front would slow the import)."""
+
+    def __getattr__(self, name: str) -> "Any":
+        function = super().__getattr__(name)  # kept as an attribute from now on
+        declared = _declarations.FUNCTIONS.get(name)
+        if declared is not None and name not in DELIBERATELY_ABSENT:
+            result, parameters = declared
+            function.restype = ctype(result)
+            function.argtypes = [ctype(kind) for _name, kind in parameters]
+        return function
+
+
+def _load() -> _Library:
     if not os.path.isfile(PATH):
         raise ImportError(
             "tivolen_units: the bundled library %s is missing; "
             "install the package with pip so that its build step runs" % PATH)
-    return ctypes.CDLL(PATH)
+    return _Library(PATH)
 
 
 lib = _load()
 
-#: Declared functions that could not be bound, and why (a test fails on any).
-UNBOUND: "Dict[str, str]" = {}
 
-
-def _bind(name: str, result: str, parameters: list) -> "Optional[str]":
-    try:
-        function = getattr(lib, name)
-    except AttributeError:
-        return "the loaded library does not export it"
-    try:
-        function.restype = ctype(result)
-        function.argtypes = [ctype(kind) for _name, kind in parameters]
-    except UnsupportedType as e:
-        return "the C type %s has no ctypes form in _library.py" % e
-    return None
-
-
-for _name, (_result, _parameters) in _declarations.FUNCTIONS.items():
-    if _name not in DELIBERATELY_ABSENT:
-        _why = _bind(_name, _result, _parameters)
-        if _why:
-            UNBOUND[_name] = _why
+def unbound() -> "Dict[str, str]":
+    """The declared functions that cannot be bound, and why (a test fails on any)."""
+    why = {}
+    for name in _declarations.FUNCTIONS:
+        if name in DELIBERATELY_ABSENT:
+            continue
+        try:
+            getattr(lib, name)
+        except AttributeError:
+            why[name] = "the loaded library does not export it"
+        except UnsupportedType as e:
+            why[name] = "the C type %s has no ctypes form in _library.py" % e
+    return why

@@ -2,7 +2,6 @@
 from __future__ import annotations
 
 import ctypes
-import re
 from collections import namedtuple
 
 from . import _catalogue as _cat
@@ -11,7 +10,7 @@ from ._errors import AmbiguousUnitError, UnitParseError, UnknownUnitError
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
-    from typing import Dict, List, Optional, Tuple, Union
+    from typing import Dict, List, Optional, Pattern, Tuple, Union
 
     UnitLike = Union["Unit", str, int]
 
@@ -265,8 +264,7 @@ def _resolve(unit: object) -> Resolved:
         symbol = unit if _lib.tvu_is_symbol(unit) else None
         word = _cat.name_of(symbol or code) or ""
         return code, symbol, word, word, None
-    if len(unit) > _cat.longest_name():  # no name is this long: only an expression can be
-        return _expression(unit)
+    # The lookups by name refuse a text longer than any name without reading it.
     code = _cat.unit_code_of_name(unit)
     if code:
         return code, None, unit, unit, None
@@ -329,9 +327,18 @@ def _refuse(text: str, offset: int) -> Resolved:
 
 
 # What continues a word of the expression language: anything but spaces,
-# operators, parentheses and control characters.
-_WORD = re.compile("[^ \t\n\r\v\f\u00a0\u2009\u202f*\u00b7\u22c5\u00d7/^()"
-                   "\x00-\x1f\x7f-\x9f]+")
+# operators, parentheses and control characters. Compiled on first need, so
+# that importing the package does not import re.
+_word_pattern: "Optional[Pattern[str]]" = None
+
+
+def _words() -> "Pattern[str]":
+    global _word_pattern
+    if _word_pattern is None:
+        import re
+        _word_pattern = re.compile("[^ \t\n\r\v\f\u00a0\u2009\u202f*\u00b7\u22c5\u00d7/^()"
+                                   "\x00-\x1f\x7f-\x9f]+")
+    return _word_pattern
 
 
 def _word_at(text: str, encoded: bytes, offset: int) -> str:
@@ -342,9 +349,9 @@ def _word_at(text: str, encoded: bytes, offset: int) -> str:
     start = len(encoded[:offset].decode("utf-8", "replace"))
     if start >= len(text) or text[start].isdigit():
         return ""
-    if start and _WORD.match(text, start - 1, start):  # only the character before
+    if start and _words().match(text, start - 1, start):  # only the character before
         return ""
-    found = _WORD.match(text, start, start + _cat.longest_name() + 1)
+    found = _words().match(text, start, start + _cat.longest_name() + 1)
     return found.group() if found else ""
 
 
@@ -383,7 +390,7 @@ def _restore(code: int, symbol: "Optional[int]", shown: str, word: "Optional[str
 def _reads_as(word: str, code: int) -> bool:
     """True when the expression language reads the word as this unit, also
     within a product (a name with spaces is read whole only when alone)."""
-    if not _WORD.fullmatch(word):
+    if not _words().fullmatch(word):
         return False
     parsed, _offset = _parse(word)
     return parsed is not None and parsed.unit == code
