@@ -143,7 +143,7 @@ test('notes come with what unit() and parseUnit() return, and can be refused', (
   assert.throws(() => units.parseUnit('Pound/ft^3', { throwOnNote: true }), UnitNoteError);
   if (!('tvu_unit_notes' in FUNCTIONS)) return;
   // Every noted atom of an expression, as written.
-  const notes = units.parseUnit('Pound/ft^3*PoundPerCubicFoot').notes;
+  const notes = units.parseUnit('(Pound/ft^3)*PoundPerCubicFoot').notes;
   assert.deepEqual(notes.map((n) => n.atom), ['Pound', 'PoundPerCubicFoot']);
   assert.deepEqual(units.notes('Pound*m'), [notes[0]]);
 });
