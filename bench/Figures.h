@@ -52,6 +52,7 @@ void AddText();
 void AddExpression();
 void AddHost();
 void AddCodes();
+void AddExact();
 
 }  // namespace bench
 

@@ -215,6 +215,7 @@ int main(int argc, char** argv) {
     bench::AddExpression();
     bench::AddHost();
     bench::AddCodes();
+    bench::AddExact();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -8,7 +8,10 @@
 // length lie inside the text; an accepted text parses again to the same bits;
 // the two interfaces agree on acceptance, on the numbers bit for bit and on
 // where a refusal points; every exact match has the expression's tag and
-// factor; converting between an expression and itself is finite.
+// factor; converting between an expression and itself is finite. The UCUM and
+// UDUNITS dialects read the same text under the same rules: only OK, FAILED
+// or AMBIGUOUS, the output untouched on a refusal with its offset inside the
+// text, and every dimension exponent within the bound.
 #include <tivolen/units/tivolen_units.h>
 
 #include "FuzzSupport.h"
@@ -57,6 +60,40 @@ bool Decode(const std::string& text, std::wstring& wide, std::vector<size_t>& of
 
 }  // namespace
 
+// The dialects' answers for the text, in C and in C++.
+void CheckDialects(const std::string& text, const std::wstring* wide,
+                   const std::vector<size_t>* offsets) {
+    for (int dialect = TVU_DIALECT_DEFAULT; dialect <= TVU_DIALECT_UDUNITS; ++dialect) {
+        tvu_unit_expression c;
+        memset(&c, 0x5A, sizeof c);
+        tvu_unit_expression untouched;
+        memset(&untouched, 0x5A, sizeof untouched);
+        size_t offset = 0xDEAD;
+        const int answer = tvu_parse_unit_dialect(text.c_str(), dialect, &c, &offset);
+        FUZZ_CHECK(answer == TVU_OK || answer == TVU_FAILED || answer == TVU_AMBIGUOUS);
+        if (answer != TVU_OK) {
+            FUZZ_CHECK(memcmp(&c, &untouched, sizeof c) == 0);
+            FUZZ_CHECK(text.empty() ? offset == 0 : offset < text.size());
+        } else {
+            FUZZ_CHECK(isfinite(c.factor) && c.factor != 0.0 && isfinite(c.offset));
+            for (int e : c.dimension)
+                FUZZ_CHECK(e >= -UnitExpression::kMaxExponent && e <= UnitExpression::kMaxExponent);
+        }
+        if (wide == nullptr)
+            continue;
+        const UnitExpression e = UnitExpression::Parse(
+            wide->c_str(), wide->size(), static_cast<UnitExpression::Dialect>(dialect));
+        FUZZ_CHECK(e.IsValid() == (answer == TVU_OK));
+        if (e.IsValid()) {
+            FUZZ_CHECK(Bits(e.GetFactor()) == Bits(c.factor));
+            FUZZ_CHECK(memcmp(e.GetDimTag(), c.dimension, sizeof c.dimension) == 0);
+        } else {
+            FUZZ_CHECK(e.GetErrorOffset() + e.GetErrorLength() <= wide->size());
+            FUZZ_CHECK((*offsets)[e.GetErrorOffset()] == offset);
+        }
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);
     text = text.substr(0, strlen(text.c_str()));
@@ -87,8 +124,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<size_t> offsets;
     if (!Decode(text, wide, offsets)) {
         FUZZ_CHECK(answer == TVU_FAILED);
+        CheckDialects(text, nullptr, nullptr);
         return 0;
     }
+    CheckDialects(text, &wide, &offsets);
     const UnitExpression e = UnitExpression::Parse(wide.c_str(), wide.size());
     FUZZ_CHECK(e.IsValid() == (answer == TVU_OK));
     if (!e.IsValid()) {

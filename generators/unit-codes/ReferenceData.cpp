@@ -177,9 +177,25 @@ UcumAtoms ReadUcumAtoms(const std::string& path) {
             throw std::runtime_error(path + ": a <" + element + "> without a Code");
         const size_t begin = code + 7;
         const std::string value = tag.substr(begin, tag.find('"', begin) - begin);
-        if (element == "prefix")
-            out.prefixes.push_back(value);
-        else
+        if (element == "prefix") {
+            // <name>kilo</name> and <value value="1e3"> follow the start tag.
+            const size_t close = xml.find("</prefix>", end);
+            const std::string body = xml.substr(end, close - end);
+            UcumPrefix prefix;
+            prefix.code = value;
+            const size_t name = body.find("<name>");
+            const size_t nameEnd = body.find("</name>");
+            const size_t number = body.find("<value value=\"");
+            if (name == std::string::npos || nameEnd == std::string::npos ||
+                number == std::string::npos)
+                throw std::runtime_error(path + ": the prefix " + value +
+                                         " without a name or value");
+            prefix.name = body.substr(name + 6, nameEnd - name - 6);
+            const size_t begin2 = number + 14;
+            if (!Number(body.substr(begin2, body.find('"', begin2) - begin2), prefix.value))
+                throw std::runtime_error(path + ": the prefix " + value + " has no number");
+            out.prefixes.push_back(prefix);
+        } else
             out.atoms[value] =
                 element == "base-unit" || tag.find(" isMetric=\"yes\"") != std::string::npos;
     }
@@ -216,17 +232,25 @@ bool IsUcumTerm(const UcumAtoms& ucum, std::string term) {
     const std::string atom = term.substr(0, digits);
     if (ucum.atoms.count(atom) != 0)
         return true;
-    for (const std::string& prefix : ucum.prefixes) {
-        if (atom.size() > prefix.size() && atom.compare(0, prefix.size(), prefix) == 0) {
-            const auto found = ucum.atoms.find(atom.substr(prefix.size()));
-            if (found != ucum.atoms.end() && found->second)
-                return true;
-        }
-    }
-    return false;
+    std::string unprefixed;
+    return PrefixOfAtom(ucum, atom, unprefixed) != nullptr;
 }
 
 }  // namespace
+
+const UcumPrefix* PrefixOfAtom(const UcumAtoms& ucum, const std::string& code, std::string& atom) {
+    for (const UcumPrefix& prefix : ucum.prefixes) {
+        const std::string& p = prefix.code;
+        if (code.size() > p.size() && code.compare(0, p.size(), p) == 0) {
+            const auto found = ucum.atoms.find(code.substr(p.size()));
+            if (found != ucum.atoms.end() && found->second) {
+                atom = found->first;
+                return &prefix;
+            }
+        }
+    }
+    return nullptr;
+}
 
 bool UsesUcumAtoms(const UcumAtoms& ucum, const std::string& code) {
     if (code.empty())

@@ -44,11 +44,18 @@ struct IfcEntry {
     Dimension dimension{};
 };
 
+/// A prefix of ucum-essence.xml: "k", "kilo", 1e3.
+struct UcumPrefix {
+    std::string code;
+    std::string name;
+    double value = 0.0;
+};
+
 /// The atoms of ucum-essence.xml: every base unit and unit by its code,
 /// with whether it is metric (takes a prefix), and the prefixes.
 struct UcumAtoms {
     std::map<std::string, bool> atoms;  ///< code -> metric
-    std::vector<std::string> prefixes;
+    std::vector<UcumPrefix> prefixes;
 };
 
 /// Read the files; throw std::runtime_error naming the file and line of
@@ -62,6 +69,10 @@ UcumAtoms ReadUcumAtoms(const std::string& path);
 /// optional integer exponent, joined by "." and "/" (one leading "/" too).
 /// A check of the atoms a code uses, not a reading of its value.
 bool UsesUcumAtoms(const UcumAtoms& ucum, const std::string& code);
+
+/// The prefix of a prefixed metric atom ("Gg" is "G" on "g"), or null for
+/// any other code.
+const UcumPrefix* PrefixOfAtom(const UcumAtoms& ucum, const std::string& code, std::string& atom);
 
 /// The dimension of an IFC unit type (LENGTHUNIT is L) or SI unit name
 /// (NEWTON is L·M·T^-2); false for one the file does not use.

@@ -27,6 +27,8 @@
 #include <string>
 #include <vector>
 
+#include <tivolen/units/tivolen_units.h>
+
 #include "CatalogueModel.h"
 #include "ReferenceData.h"
 #include "UnitFacts.h"
@@ -151,9 +153,14 @@ std::vector<Curated> ReadCurated(const std::string& path) {
         std::istringstream fields(line);
         for (std::string cell; std::getline(fields, cell, '\t');)
             cells.push_back(cell);
-        if (cells.size() != 5 || (cells[0] != "QUDT" && cells[0] != "IFC") ||
-            (cells[3] != "match" && cells[3] != "label-only" && cells[3] != "-") ||
-            cells[4].empty())
+        // QUDT and IFC lines pair a unit with a reference unit (or with
+        // none); a UCUM, REC20 or UDUNITS line only takes one code away.
+        const bool pairs = cells.size() == 5 && (cells[0] == "QUDT" || cells[0] == "IFC") &&
+                           (cells[3] == "match" || cells[3] == "label-only" || cells[3] == "-");
+        const bool drops = cells.size() == 5 &&
+                           (cells[0] == "UCUM" || cells[0] == "REC20" || cells[0] == "UDUNITS") &&
+                           cells[3] == "-";
+        if ((!pairs && !drops) || cells[4].empty())
             throw Failure{path + ":" + std::to_string(number) +
                           ": want SYSTEM, UNIT, CODE, match|label-only|-, WHY"};
         out.push_back({cells[0], cells[1], cells[2], cells[3], number});
@@ -187,7 +194,10 @@ public:
             m_byName[unit.name] = &unit;
         for (const Curated& c : curated) {
             const UnitInfo* unit = Unit(c.unit, c.line);
-            m_curated[c.system + "\t" + c.unit] = c;
+            if (c.system == "UCUM" || c.system == "REC20" || c.system == "UDUNITS")
+                m_dropped.insert(c.system + "\t" + c.unit + "\t" + c.code);
+            else
+                m_curated[c.system + "\t" + c.unit] = c;
             (void)unit;
         }
     }
@@ -195,6 +205,8 @@ public:
     std::vector<Entry> Run() {
         MatchQudt();
         MatchIfc();
+        DeriveUcum();
+        ValueUcum();
         return Take();
     }
 
@@ -422,11 +434,106 @@ private:
         }
     }
 
+    // UCUM writes every prefix on every metric atom, where QUDT lists only
+    // some: a unit named by a prefix and a unit whose UCUM code is one metric
+    // atom (YottaMeter and Meter's "m") gets the prefixed atom ("Ym"), when
+    // the prefix's value times the atom's factor is the unit's.
+    void DeriveUcum() {
+        std::map<int, const Entry*> ucumOf;
+        for (const Entry& e : m_entries) {
+            if (e.system == kUcum)
+                ucumOf.emplace(e.unit, &e);
+        }
+        std::map<std::string, const UnitInfo*> byKey;
+        for (const UnitInfo& unit : m_catalogue.Units())
+            byKey.emplace(Key(unit.name), &unit);
+        std::vector<Entry> derived;
+        for (const UnitInfo& unit : m_catalogue.Units()) {
+            if (!unit.convertible || ucumOf.count(unit.code) != 0)
+                continue;
+            const std::string key = Key(unit.name);
+            for (const tivolen::reference::UcumPrefix& prefix : m_ucum.prefixes) {
+                // UCUM spells it deka, the catalogue deca.
+                const std::string word = prefix.name == "deka" ? "deca" : prefix.name;
+                if (key.size() <= word.size() || key.compare(0, word.size(), word) != 0)
+                    continue;
+                const auto base = byKey.find(key.substr(word.size()));
+                if (base == byKey.end())
+                    continue;
+                const auto atom = ucumOf.find(base->second->code);
+                if (atom == ucumOf.end() || atom->second->mark == kLabelOnlyMark)
+                    continue;
+                const auto metric = m_ucum.atoms.find(atom->second->text);
+                if (metric == m_ucum.atoms.end() || !metric->second)
+                    continue;
+                Reference r = atom->second->reference;
+                r.factor = prefix.value * r.factor;
+                // As exact as the atom's own code: an approximate atom (the
+                // catalogue's Dalton) makes its prefixed forms approximate.
+                const int mark = Agreement(
+                    r, unit, atom->second->mark == kExactMark ? kExact : kApproximateCurated);
+                const std::string code = prefix.code + atom->second->text;
+                if (mark == 0) {
+                    Say("UCUM " + code + " does not agree with " + unit.name);
+                    continue;
+                }
+                derived.push_back({unit.code, kUcum, mark, false, code, r,
+                                   "UCUM " + prefix.name + " " + atom->second->text});
+            }
+        }
+        for (const Entry& e : derived)
+            Add(e.unit, e.system, e.mark, e.text, e.reference, e.source);
+    }
+
+    // A UCUM code means what UCUM defines it as, whatever QUDT's multiplier
+    // says: the library's UCUM dialect evaluates ucum-essence.xml, and its
+    // value is the code's reference (QUDT gives the international acre
+    // [acr_br], which UCUM defines as the British acre, 1.6e-6 smaller).
+    // A code the dialect does not read, or reads as another dimension or far
+    // from the unit, is left out.
+    void ValueUcum() {
+        std::vector<Entry> kept;
+        for (Entry& e : m_entries) {
+            if (e.system == kUcum) {
+                tvu_unit_expression parsed;
+                const UnitInfo* unit = m_catalogue.FindUnit(e.unit);
+                if (tvu_parse_unit_dialect(e.text.c_str(), TVU_DIALECT_UCUM, &parsed, nullptr) !=
+                    TVU_OK) {
+                    Say("UCUM " + e.text + " (" + e.source + ") is not read by the UCUM dialect");
+                    continue;
+                }
+                Reference r{parsed.factor, parsed.offset, true, {}};
+                std::copy(parsed.dimension, parsed.dimension + 7, r.dimension.begin());
+                const int mark = Agreement(r, *unit, kApproximateCurated);
+                if (e.mark != kLabelOnlyMark && mark == 0) {
+                    Say("UCUM " + e.text + " (" + e.source + ") is not " + unit->name +
+                        " by UCUM's definition: " + Short(r.factor));
+                    continue;
+                }
+                if (e.mark != kLabelOnlyMark && mark != e.mark)
+                    Say("UCUM " + e.text + " for " + unit->name + " is " + kMarkNames[mark] +
+                        " by UCUM's definition (" + Short(Relative(r.factor, unit->factor)) + ")");
+                e.reference = r;
+                if (e.mark != kLabelOnlyMark)
+                    e.mark = mark;
+            }
+            kept.push_back(e);
+        }
+        m_entries = kept;
+    }
+
     void Add(int unit, int system, int mark, const std::string& text, const Reference& r,
              const std::string& source) {
         for (char c : text) {
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
                 throw Failure{source + ": a code with a control character: " + text};
+        }
+        static const char* const kCuratedNames[] = {"", "UCUM", "REC20", "QUDT", "IFC", "UDUNITS"};
+        const UnitInfo* info = m_catalogue.FindUnit(unit);
+        if (m_dropped.count(std::string(kCuratedNames[system]) + "\t" + info->name + "\t" + text) !=
+            0) {
+            Say(std::string(kCuratedNames[system]) + " " + text + " left out for " + info->name);
+            return;
         }
         m_entries.push_back({unit, system, mark, false, text, r, source});
     }
@@ -464,6 +571,7 @@ private:
     std::ostream* m_report;
     std::map<std::string, const UnitInfo*> m_byName;
     std::map<std::string, Curated> m_curated;
+    std::set<std::string> m_dropped;  // system, unit and code of the codes curated.tsv takes away
     std::vector<Entry> m_entries;
 };
 

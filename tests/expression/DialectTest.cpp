@@ -356,25 +356,43 @@ TEST(Dialects, RefusalsNameTheirReasonAndPlace) {
     }
 }
 
-// Which two readings: the refusal says them.
+// Which two readings: the refusal says them, and where they part.
 TEST(Dialects, AmbiguousRefusalsSayBothReadings) {
+    const struct {
+        const char* text;
+        size_t begin, divisor, end;
+    } rows[] = {
+        {"W/m*K", 0, 2, 5},
+        {"kg/m2 s", 0, 3, 7},
+        {"(J/kg K)", 1, 3, 7},
+        {"N*m/s^2 kg^2", 0, 4, 12},
+    };
+    for (const auto& row : rows) {
+        const E e = Parse(row.text, E::eDialectDefault);
+        ASSERT_EQ(E::eAmbiguousProduct, e.GetProblem()) << row.text;
+        size_t begin = 99, divisor = 99, end = 99;
+        ASSERT_TRUE(e.GetReadings(begin, divisor, end)) << row.text;
+        EXPECT_EQ(row.begin, begin) << row.text;
+        EXPECT_EQ(row.divisor, divisor) << row.text;
+        EXPECT_EQ(row.end, end) << row.text;
+    }
+    size_t untouched = 7;
+    EXPECT_FALSE(Parse("10*3", E::eDialectDefault).GetReadings(untouched, untouched, untouched));
+    EXPECT_EQ(7u, untouched);
     EXPECT_NE(nullptr, strstr(E::DescribeProblem(E::eAmbiguousProduct), "(a/b)*c or a/(b*c)"));
     EXPECT_NE(nullptr, strstr(E::DescribeProblem(E::eAmbiguousNumbers), "10^3 or 30"));
+    EXPECT_NE(nullptr, strstr(E::DescribeProblem(E::eAmbiguousNumbers), "2.3 or 6"));
 }
 
 TEST(Dialects, WhatIsNotATrapStillReads) {
     const std::pair<const char*, double> rows[] = {
-        {"W/(m*K)", 1.0},
-        {"(W/m)*K", 1.0},
-        {"W/m2/K", 1.0},
-        {"W*K/m", 1.0},
-        {"2 m*3", 6.0},
-        {"10^3 m", 1000.0},
-        {"1e3 m", 1e3},
-        {"1/3", 1.0 / 3.0},
-        {"(m^8)^8", 1.0},
-        {"m^64", 1.0},
-        {"deg", 0.017453292519943295},
+        {"W/(m*K)", 1.0},       {"(W/m)*K", 1.0},
+        {"W/m2/K", 1.0},        {"W*K/m", 1.0},
+        {"2 m*3", 6.0},         {"60*60 s", 3600.0},
+        {"10*0.3048 m", 3.048}, {"2*2*2", 8.0},
+        {"10^3 m", 1000.0},     {"1e3 m", 1e3},
+        {"1/3", 1.0 / 3.0},     {"(m^8)^8", 1.0},
+        {"m^64", 1.0},          {"deg", 0.017453292519943295},
     };
     for (const auto& row : rows) {
         const E e = Parse(row.first, E::eDialectDefault);

@@ -5,6 +5,7 @@
 // system.
 #include <math.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <tivolen/units/Units.h>
+#include <tivolen/units/tivolen_units.h>
 
 #include "CatalogueModel.h"
 #include "ReferenceData.h"
@@ -143,10 +145,41 @@ TEST(CodesAgainstReference, EveryCodeAgreesWithItsSourceAndNamesItsUnitAgain) {
                 ASSERT_TRUE(IfcStated(code, s)) << "not an IFC name";
                 sources.push_back(s);
             } else {
+                std::vector<Stated> qudt;
                 for (const QudtUnit* q : QudtRowsOf(system, code))
-                    sources.push_back(
+                    qudt.push_back(
                         {q->multiplier, q->offset * q->multiplier, q->hasDimension, q->dimension});
-                ASSERT_FALSE(sources.empty()) << "no QUDT unit has this code";
+                // A UCUM code QUDT does not list is a prefix of the essence
+                // on a metric atom QUDT lists ("Ym": "Y" on "m").
+                std::string atom;
+                const tivolen::reference::UcumPrefix* prefix =
+                    qudt.empty() && system == UnitCodes::kUcum
+                        ? tivolen::reference::PrefixOfAtom(Ucum(), code, atom)
+                        : nullptr;
+                if (prefix != nullptr) {
+                    for (const QudtUnit* q : QudtRowsOf(system, atom))
+                        qudt.push_back(
+                            {prefix->value * q->multiplier, 0.0, q->hasDimension, q->dimension});
+                }
+                ASSERT_FALSE(qudt.empty()) << "no QUDT unit has this code or its atom";
+                if (system != UnitCodes::kUcum) {
+                    sources = qudt;
+                } else {
+                    // A UCUM code's value is UCUM's own definition, as the
+                    // UCUM dialect evaluates ucum-essence.xml; QUDT, which
+                    // pairs it with the unit, must agree roughly.
+                    tvu_unit_expression parsed;
+                    ASSERT_EQ(TVU_OK,
+                              tvu_parse_unit_dialect(code, TVU_DIALECT_UCUM, &parsed, nullptr));
+                    Stated s{parsed.factor, parsed.offset, true, {}};
+                    std::copy(parsed.dimension, parsed.dimension + 7, s.dimension.begin());
+                    sources.push_back(s);
+                    for (const Stated& q : qudt) {
+                        if (exactness != UnitCodes::kLabelOnly) {
+                            EXPECT_LE(fabs(q.factor - unit.factor) / fabs(unit.factor), 1e-3);
+                        }
+                    }
+                }
             }
             // Every row that gives the code states one value (the generator
             // leaves out codes QUDT gives to different values), and the
@@ -212,8 +245,12 @@ TEST(CodesAgainstReference, EverySourceCodeTheLibraryReadsNamesAnAgreeingUnit) {
                 continue;
             ASSERT_TRUE(q.hasDimension);
             EXPECT_EQ(info->tag, q.dimension);
+            // (A UCUM code is marked by UCUM's own definition, which may be
+            // nearer the catalogue's than QUDT's rounded multiplier.)
             const double relative = fabs(q.multiplier - info->factor) / fabs(info->factor);
-            EXPECT_LE(relative, exactness == UnitCodes::kExact ? 1e-12 : 1e-3);
+            EXPECT_LE(relative, exactness == UnitCodes::kExact && code.first != UnitCodes::kUcum
+                                    ? 1e-12
+                                    : 1e-3);
         }
     }
     EXPECT_GT(read, 1000u);

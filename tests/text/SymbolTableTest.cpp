@@ -8,6 +8,7 @@
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsUtilities.h>
 
+#include "CatalogueFacts.h"
 #include "catalogue/Rows.h"
 
 namespace {
@@ -22,7 +23,7 @@ std::string Narrow(const wchar_t* name) {
 }
 
 TEST(SymbolTable, EachSymbolSitsBesideItsIdentifierInCatalogueOrder) {
-    ASSERT_EQ(catalogue::SymbolTotal(), 1846u);
+    ASSERT_EQ(catalogue::SymbolTotal(), static_cast<size_t>(TVU_FACTS_SYMBOLS));
     size_t ordinal = 0;
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);

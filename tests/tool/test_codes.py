@@ -14,7 +14,10 @@ from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
 class Codes(unittest.TestCase):
     def test_info_lists_the_codes_with_their_marks(self):
         out = run("info", "Acre")[1].splitlines()
-        self.assertIn("  codes:      UCUM [acr_br], Rec 20 ACR, QUDT AC, "
+        # UCUM's [acr_br] is the British acre, which UCUM defines 1.6e-6
+        # smaller than the international one; IFC's table rounds.
+        self.assertIn("  codes:      UCUM [acr_br] (approximate: factor 4046.850049400269, "
+                      "-1.57e-06), Rec 20 ACR, QUDT AC, "
                       "IFC acre (approximate: factor 4046.86, +8.84e-07)", out)
         out = run("info", "Pound")[1]
         # The 500 g pound is the Pfund, never [lb_av] or IFC's pound.

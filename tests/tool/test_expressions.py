@@ -44,7 +44,7 @@ class ExpressionConversions(unittest.TestCase):
     def test_results(self):
         cases = [
             (["1", "kN/m^2", "psi"], "0.14503773773020923"),
-            (["100", "degC", "DegreeFahrenheit"], "211.99999999999997"),  # a single atom keeps its zero
+            (["100", "degC", "DegreeFahrenheit"], "212"),  # a single atom keeps its zero
             (["1", "degC/min", "K/s"], "0.016666666666666666"),         # a step in a compound
             (["1", "m^-1", "1/ft"], "0.3048"),
             (["3", "m", "m2/m"], "3"),
@@ -69,7 +69,9 @@ class ExpressionConversions(unittest.TestCase):
         self.assertEqual(run("--difference", "10", "DegF", "K"),
                          (SUCCEEDED, "5.555555555555555\n", ""))
         self.assertEqual(run("-d", "1", "degC", "K"), (SUCCEEDED, "1\n", ""))
-        self.assertEqual(run("10", "DegF", "K"), (SUCCEEDED, "260.92777777777775\n", ""))
+        self.assertEqual(run("10", "DegF", "K"), (SUCCEEDED, "260.9277777777778\n", ""))
+        self.assertEqual(run("--contract", "10", "DegF", "K"),
+                         (SUCCEEDED, "260.92777777777775\n", ""))
         self.assertEqual(run("-d", "18", "DegF/h", "degC/h"), (SUCCEEDED, "10\n", ""))
         self.assertEqual(run("--difference", "DegF", "K", stdin=b"10\n18\n"),
                          (SUCCEEDED, "5.555555555555555\n10\n", ""))

@@ -31,8 +31,8 @@ class Strict(unittest.TestCase):
                 self.assertIn(why, err)
 
     def test_within_one_group_unchanged(self):
-        for args, result in [(["12", "ft", "m"], "3.6576000000000004"),
-                             (["-S", "100", "degC", "degF"], "211.99999999999997"),
+        for args, result in [(["12", "ft", "m"], "3.6576"),
+                             (["-S", "100", "degC", "degF"], "212"),
                              (["1", "kN/m^2", "psi"], "0.14503773773020923"),
                              # An expression is every unit it equals exactly.
                              (["2", "N*m", "NewtonMeter_Torque"], "2"),

@@ -17,6 +17,7 @@ import shutil
 import subprocess
 import sys
 import unittest
+from fractions import Fraction
 
 TOOL = os.environ.get("UNITSCONV", "unitsconv")
 LAUNCHER = shlex.split(os.environ.get("UNITSCONV_LAUNCHER", ""))
@@ -51,49 +52,61 @@ class Convert(unittest.TestCase):
     """One value on the command line: the exact doubles the catalogue gives."""
 
     def test_exact_results(self):
+        # (arguments, the exact path's result, which unitsconv prints, and
+        # the contract path's bits, which --contract prints)
         cases = [
-            (["12", "ft", "m"], "3.6576000000000004"),
-            (["12", "Foot", "Meter"], "3.6576000000000004"),
-            (["12", "0x2017", "0x2001"], "3.6576000000000004"),
-            (["12", "8215", "8193"], "3.6576000000000004"),
-            (["1", "0x202017", "m"], "0.3048"),            # a symbol code
-            (["1", "m", "ft"], "3.280839895013123"),
-            (["1", "Inch", "m"], "0.025400000000000002"),  # Foot / 12, not 0.0254
-            (["100", "degC", "degF"], "211.99999999999997"),
-            (["212", "DegreeFahrenheit", "DegreeCelsius"], "100"),
-            (["32", "degF", "degC"], "0"),
-            (["0", "degC", "K"], "273.15"),
-            (["-40", "degC", "degF"], "-40.00000000000001"),  # a negative value is no option
-            (["1", "Kilohertz", "Baud"], "1000"),   # different groups, one dimension
-            (["1", "Quart", "Quart_US_fluid"], "1"),  # an alias is its unit
+            (["12", "ft", "m"], "3.6576", "3.6576000000000004"),
+            (["12", "Foot", "Meter"], "3.6576", "3.6576000000000004"),
+            (["12", "0x2017", "0x2001"], "3.6576", "3.6576000000000004"),
+            (["12", "8215", "8193"], "3.6576", "3.6576000000000004"),
+            (["1", "0x202017", "m"], "0.3048", "0.3048"),            # a symbol code
+            (["1", "m", "ft"], "3.2808398950131235", "3.280839895013123"),
+            (["1", "Inch", "m"], "0.0254", "0.025400000000000002"),  # Foot / 12
+            (["100", "degC", "degF"], "212", "211.99999999999997"),
+            (["212", "DegreeFahrenheit", "DegreeCelsius"], "100", "100"),
+            (["32", "degF", "degC"], "0", "0"),
+            (["0", "degC", "K"], "273.15", "273.15"),
+            (["-40", "degC", "degF"], "-40", "-40.00000000000001"),  # a negative value is no option
+            (["1", "Kilohertz", "Baud"], "1000", "1000"),   # different groups, one dimension
+            (["1", "Quart", "Quart_US_fluid"], "1", "1"),  # an alias is its unit
+            (["5.5", "mm", "cm"], "0.55", "0.5499999999999999"),
+            (["1", "L", "mL"], "1000", "1000.0000000000001"),
+            (["1", "acre", "ft^2"], "43560", "43560.00000000001"),
             # A subnormal result is the library's own double, shown as it is;
             # zero from an offset is an answer, not an underflow.
-            (["1e-290", "m", "Ym"], "1e-314"),
-            (["1e-310", "m", "m"], "1e-310"),
-            (["-273.15", "degC", "K"], "0"),
-            (["2", "Quart", "Pint"], "4"),
+            (["1e-290", "m", "Ym"], "1e-314", "1e-314"),
+            (["1e-310", "m", "m"], "1e-310", "1e-310"),
+            # The exact path converts the decimal typed, not its double.
+            (["-273.15", "degC", "K"], "0", "0"),
+            (["2", "Quart", "Pint"], "4", "4"),
             # 2.5 Unitless m (passed through, with its note): test_expressions.py
-            (["+5", "ft", "ft"], "5"),
-            (["1e3", "mm", "m"], "1"),
-            (["  7  ", "ft", "m"], "2.1336"),
+            (["+5", "ft", "ft"], "5", "5"),
+            (["1e3", "mm", "m"], "1", "1"),
+            (["  7  ", "ft", "m"], "2.1336", "2.1336"),
         ]
-        for args, expected in cases:
+        for args, exact, contract in cases:
             with self.subTest(args=args):
                 status, out, err = run(*args)
-                self.assertEqual((status, out, err), (SUCCEEDED, expected + "\n", ""))
+                self.assertEqual((status, out, err), (SUCCEEDED, exact + "\n", ""))
+                status, out, err = run("--contract", *args)
+                self.assertEqual((status, out, err), (SUCCEEDED, contract + "\n", ""))
 
     def test_show_and_precision(self):
-        self.assertEqual(run("--show", "12", "ft", "m")[1], "12 ft = 3.6576000000000004 m\n")
+        self.assertEqual(run("--show", "12", "ft", "m")[1], "12 ft = 3.6576 m\n")
+        self.assertEqual(run("--show", "--contract", "12", "ft", "m")[1],
+                         "12 ft = 3.6576000000000004 m\n")
         self.assertEqual(run("-s", "100", "degC", "degF")[1],
-                         "100 degC = 211.99999999999997 degF\n")
+                         "100 degC = 212 degF\n")
         self.assertEqual(run("--precision", "3", "12", "ft", "m")[1], "3.66\n")
-        self.assertEqual(run("--precision=17", "12", "ft", "m")[1], "3.6576000000000004\n")
+        self.assertEqual(run("--precision=17", "12", "ft", "m")[1], "3.6576\n")
+        self.assertEqual(run("--contract", "--precision=17", "12", "ft", "m")[1],
+                         "3.6576000000000004\n")
         self.assertEqual(run("-p", "1", "12", "ft", "m")[1], "4\n")
         self.assertEqual(run("-p", "2", "1e30", "m", "mm")[1], "1e+33\n")
 
     def test_options_may_follow_operands(self):
-        self.assertEqual(run("12", "ft", "m", "--show")[1], "12 ft = 3.6576000000000004 m\n")
-        self.assertEqual(run("--", "-3", "ft", "m")[1], "-0.9144000000000001\n")
+        self.assertEqual(run("12", "ft", "m", "--show")[1], "12 ft = 3.6576 m\n")
+        self.assertEqual(run("--", "-3", "ft", "m")[1], "-0.9144\n")
 
     def test_case_is_ignored_only_when_nothing_matches_exactly(self):
         # "FOOT" names nothing exactly; ignoring case only Foot (and its own
@@ -160,7 +173,7 @@ class Input(unittest.TestCase):
             "0.3048",
             "unitsconv: line 2: not a number: 'x'", "",
             "unitsconv: line 3: empty, not a number", "",
-            "0.9144000000000001",
+            "0.9144",
             "unitsconv: line 5: out of the range of a double: '1e999'", "",
             "1.2192", ""])
 
@@ -179,7 +192,8 @@ class Input(unittest.TestCase):
 
     def test_many_lines_across_buffer_boundaries(self):
         # Several megabytes, so lines straddle every read; each result must be
-        # the double the library gives, value * 0.3048.
+        # the double the library gives: on the exact path the double nearest
+        # the decimal typed times 0.3048, on the contract path value * 0.3048.
         rng = random.Random(6)
         values = [rng.uniform(-1e6, 1e6) for _ in range(200000)]
         # The smallest values stay subnormal (5e-324 would underflow to 0, refused).
@@ -190,7 +204,14 @@ class Input(unittest.TestCase):
         self.assertEqual((status, err), (SUCCEEDED, ""))
         results = out.splitlines()
         self.assertEqual(len(results), len(values))
+        foot = Fraction("0.3048")
         for value, result in zip(values, results):
+            exact = float(Fraction(repr(value)) * foot)
+            if float(result) != exact:
+                self.fail(f"{value!r} ft gave {result}, not {exact!r}")
+        status, out, err = run("--contract", "ft", "m", stdin=text)
+        self.assertEqual((status, err), (SUCCEEDED, ""))
+        for value, result in zip(values, out.splitlines()):
             if float(result) != value * 0.3048:
                 self.fail(f"{value!r} ft gave {result}, not {value * 0.3048!r}")
 
@@ -218,7 +239,7 @@ class Input(unittest.TestCase):
         process = subprocess.Popen(command("ft", "m"), stdin=subprocess.PIPE,
                                    stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         try:
-            for value, expected in [(b"1\n", b"0.3048\n"), (b"12\n", b"3.6576000000000004\n")]:
+            for value, expected in [(b"1\n", b"0.3048\n"), (b"12\n", b"3.6576\n")]:
                 process.stdin.write(value)
                 process.stdin.flush()
                 ready, _, _ = select.select([process.stdout], [], [], 30)
@@ -534,7 +555,8 @@ class Json(unittest.TestCase):
             group = [g for g in self.catalogue["groups"] if g["code"] == unit["group"]["code"]][0]
             si = [u for u in group["units"] if u["factor"] == 1.0 and u["offset"] == 0.0][0]
             with self.subTest(name=name):
-                self.assertEqual(float(run("1", name, si["hex"])[1]), unit["factor"])
+                self.assertEqual(float(run("--contract", "1", name, si["hex"])[1]),
+                                 unit["factor"])
 
     def test_units_info_search_factor(self):
         length = [g for g in self.catalogue["groups"] if g["name"] == "Length"][0]
@@ -589,7 +611,7 @@ class Text(unittest.TestCase):
             (["--format", "FixedPoint", "-p", "2", "1", "mi", "km"], "1.61"),
             (["--format", "Exponential", "-p", "2", "1", "mi", "km"], "1.61E+00"),
             (["--format", "general", "-p", "3", "factor", "in", "m"], "0.0254"),
-            (["--format", "Number", "12", "ft", "m"], "3.6576000000000004"),
+            (["--format", "Number", "12", "ft", "m"], "3.6576"),
             # Without -p, printf's precision 6, never a value written as 0.
             (["--format", "FixedPoint", "1e-5", "ft", "m"], "0.000003"),
             (["--format", "FixedPoint", "factor", "in", "ft"], "0.083333"),
@@ -608,7 +630,7 @@ class Text(unittest.TestCase):
             (["5'-3 1/2\"", self.FEET_INCHES, "in"], "63.5"),
             (["5\u2032-3 1/2\u2033", self.FEET_INCHES, "in"], "63.5"),
             (["5 ft 3 in", "Inch_FootPrimeInchDoublePrime", "in"], "63"),
-            (["5'-3 1/2\"", self.FEET_INCHES, "m"], "1.6129000000000002"),
+            (["5'-3 1/2\"", self.FEET_INCHES, "m"], "1.6129"),
             (["12d30'0\"", "Degree_DegreedMinutePrimeSecondDoublePrime", "deg"], "12.5"),
             (["N 45d0'0\" W", "Degree_DegreeDegreeMinutePrimeSecondDoublePrime_Surveyor",
               "deg"], "315"),
@@ -645,7 +667,7 @@ class Text(unittest.TestCase):
 
     def test_display_texts_are_units(self):
         self.assertEqual(run("1", "kg/cm\u00b2", "kgPercm2"), (SUCCEEDED, "1\n", ""))
-        self.assertEqual(run("100", "\u2103", "\u00b0F"), (SUCCEEDED, "211.99999999999997\n", ""))
+        self.assertEqual(run("100", "\u2103", "\u00b0F"), (SUCCEEDED, "212\n", ""))
         status, out, err = run("1", "\u33cb", "kW")
         self.assertEqual((status, out), (FAILED, ""))
         self.assertIn("ambiguous", err)
@@ -695,7 +717,7 @@ class Install(unittest.TestCase):
         env = {k: v for k, v in os.environ.items() if k != "LD_LIBRARY_PATH"}
         done = subprocess.run(command("12", "ft", "m", tool=tool), stdout=subprocess.PIPE, env=env,
                               timeout=60)
-        self.assertEqual((done.returncode, done.stdout), (0, b"3.6576000000000004\n"))
+        self.assertEqual((done.returncode, done.stdout), (0, b"3.6576\n"))
         page = os.path.join(prefix, "share", "man", "man1", "unitsconv.1")
         with open(page, encoding="utf-8") as text:
             self.assertTrue(text.read().startswith(".TH UNITSCONV 1 "))

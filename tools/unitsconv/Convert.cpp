@@ -21,11 +21,21 @@ using tivolen::platform::core::units::ErrorCode;
 using tivolen::platform::core::units::UnitExpression;
 using tivolen::platform::core::units::UnitsText;
 
-ErrorCode ConvertOperands(bool difference, double value, const UnitOperand& from, double& result,
-                          const UnitOperand& to) {
-    if (difference)
-        return UnitExpression::ConvertDifference(value, from.expression, result, to.expression);
-    return UnitExpression::Convert(value, from.expression, result, to.expression);
+ConversionPath PathOf(const Options& options, const UnitOperand& from, const UnitOperand& to) {
+    ConversionPath path;
+    // The exact path reads the library's own language: an expression of
+    // another dialect converts by the contract path (a catalogue unit named
+    // in any dialect still converts exactly, by its code).
+    const bool dialectExpression =
+        options.dialect != UnitExpression::eDialectDefault &&
+        (from.expression.GetUnit() == 0 || to.expression.GetUnit() == 0);
+    path.contract = options.contract || dialectExpression;
+    path.difference = options.difference;
+    path.from = from.expression;
+    path.to = to.expression;
+    path.fromText = ExactText(from.text, from.expression);
+    path.toText = ExactText(to.text, to.expression);
+    return path;
 }
 
 // Units with one zero point have a linear factor, and a difference has no
@@ -58,7 +68,7 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
         return kFailed;
     }
     double result = 0.0;
-    ConvertOperands(m_options.difference, value, from, result, to);
+    ConvertOnPath(PathOf(m_options, from, to), TrimBlanks(valueText), value, result);
     const ResultError refused = CheckResult(value, result, Scales(m_options.difference, from, to));
     if (refused != ResultError::kNone) {
         Error("the result of converting " + Quote(valueText) + " " + OperandName(from) + " into " +
@@ -100,6 +110,7 @@ int Tool::ConvertInput(const std::string& fromText, const std::string& toText) {
     job.from = from.expression;
     job.to = to.expression;
     job.difference = m_options.difference;
+    job.path = PathOf(m_options, from, to);
     job.scales = Scales(m_options.difference, from, to);
     job.precision = m_options.precision;
     job.result = m_result;

@@ -148,10 +148,15 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
     }
     // Codes, and one word of the catalogue, are the look-up's; so is any text
     // that is no expression, for its case-folding, reasons and suggestions.
+    // Another dialect's text is that dialect's alone.
+    const bool dialect = m_options.dialect != UnitExpression::eDialectDefault;
     UnitExpression parsed;
-    if (!LooksLikeCode(text))
+    if (dialect)
+        parsed = UnitExpression::Parse(wide.c_str(), wide.size(),
+                                       static_cast<UnitExpression::Dialect>(m_options.dialect));
+    else if (!LooksLikeCode(text))
         parsed = UnitExpression::Parse(wide.c_str(), wide.size());
-    if (!parsed.IsValid() || parsed.GetUnit() != 0) {
+    if (!dialect && (!parsed.IsValid() || parsed.GetUnit() != 0)) {
         const Resolution named = m_catalogue.Resolve(text, kAcceptUnits);
         const bool lookUp = named.found || !named.problem.empty() || !named.ambiguous.empty();
         const bool oneWord = parsed.GetProblem() == UnitExpression::eUnknownWord &&
@@ -182,6 +187,21 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
             message = "cannot read the unit " + Quote(text) + ": " +
                       UnitExpression::DescribeProblem(parsed.GetProblem()) +
                       (token.empty() ? std::string() : " at " + Quote(token));
+            // Which two readings a multiplication after a solidus leaves open.
+            size_t first = 0, divisor = 0, last = 0;
+            if (parsed.GetReadings(first, divisor, last)) {
+                const size_t a = offsets[first], d = offsets[divisor], z = offsets[last];
+                // A space that multiplies stays outside the parenthesis.
+                size_t left = begin;
+                while (left > a && text[left - 1] == ' ')
+                    --left;
+                const std::string grouped =
+                    "(" + text.substr(a, left - a) + ")" + text.substr(left, z - left);
+                const std::string divided =
+                    text.substr(a, d - a) + "(" + text.substr(d, z - d) + ")";
+                message = "cannot read the unit " + Quote(text) + ": it may be " + Quote(grouped) +
+                          " or " + Quote(divided) + "; write the parentheses";
+            }
             // A word several units share (the horsepowers' ㏋) names them all.
             std::vector<int> candidates(parsed.GetCandidates(nullptr));
             parsed.GetCandidates(candidates.data());

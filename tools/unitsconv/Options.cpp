@@ -34,7 +34,13 @@ A unit may also be an expression of names and symbols (matched exactly):
 multiplies, '/' divides left to right, '^N' or '**N' raises to an integer
 power (|N| <= 64, also m² or s⁻¹), parentheses group and numbers scale. A
 single temperature unit keeps its zero; inside an expression it counts as a
-step (degC/min).
+step (degC/min). A signed integer against a word is its exponent (kg m-2 s-1).
+Refused as ambiguous: a multiplication after '/' without parentheses (W/m*K:
+(W/m)*K or W/(m*K)?) and 10 times a whole number (10*3: 10^3 or 30?).
+
+--dialect ucum reads units as UCUM codes ('10*3/uL', 'mm[Hg]', '[degF]',
+'/min'), --dialect udunits as UDUNITS-2 and CF strings ('kg m-2 s-1',
+'degree_Celsius', 'meters per second'); then no catalogue name is looked up.
 
 Results are the shortest text that reads back as the same double.
 
@@ -56,26 +62,31 @@ Options:
   -s, --show         print "VALUE FROM = RESULT TO"
   -j, --json         JSON, for factor, groups, units, info, search and code
   -d, --difference   convert a difference of values: offsets left out (10 degF = 5.55... K)
+      --contract     the contract path's bits (what the library's APIs answer by default)
+                     instead of the exact result, the double nearest the true value
   -S, --strict       convert only within one group: no torque into energy, no
                      angle into bit rate, no Unitless passed through
+      --dialect D    units written in dialect D: default, ucum or udunits
   -v, --verbose      say on standard error when a name matched only ignoring case
   -h, --help         this text
   -V, --version      the version
   --                 end of options (a negative value such as -40 needs none)
 
 Examples:
-  unitsconv 12 ft m                       3.6576000000000004
-  unitsconv --show 100 degC degF          100 degC = 211.99999999999997 degF
+  unitsconv 12 ft m                       3.6576 (the exact result)
+  unitsconv --contract 12 ft m            3.6576000000000004 (the contract's bits)
+  unitsconv --show 100 degC degF          100 degC = 212 degF
   unitsconv --as Inch_FootPrimeDashInchDoublePrime_Fraction -p 16 1.6 m in
                                           5′-3″
   unitsconv --format FixedPoint -p 2 1 mi km   1.61
   unitsconv --as Degree_DegreeDegreeMinutePrimeSecondDoublePrime -p 1 1 rad deg
                                           57°17′44.8″
-  unitsconv "5'-3 1/2\"" Inch_FootPrimeDashInchDoublePrime m   1.6129000000000002
+  unitsconv "5'-3 1/2\"" Inch_FootPrimeDashInchDoublePrime m   1.6129
   printf '1\n2.5\n' | unitsconv mi km     one result per line
   unitsconv factor in ft                  0.08333333333333334
   unitsconv 1 kN/m^2 psi                  0.14503773773020923
   unitsconv --difference 10 DegF K        5.555555555555555
+  unitsconv --dialect ucum 1 '10*3/uL' '/m3'   1000000000000
   unitsconv info 'N*m'                    the factor, dimension and equal units
   unitsconv units Temperature
   unitsconv info 0x202017
@@ -156,6 +167,8 @@ int ParseArguments(int argc, char** argv, Options& options) {
             options.json = true;
         } else if (text == "-v" || text == "--verbose") {
             options.verbose = true;
+        } else if (text == "--contract") {
+            options.contract = true;
         } else if (text == "-d" || text == "--difference") {
             options.difference = true;
         } else if (text == "-S" || text == "--strict") {
@@ -172,6 +185,18 @@ int ParseArguments(int argc, char** argv, Options& options) {
             if (!OptionValue(argc, argv, i, "--format", value))
                 return Usage("--format needs a number format: " + std::string(kFormatNames));
             options.format = std::string(value);
+        } else if (IsOption(text, "--dialect")) {
+            std::string_view value;
+            const char* const names[] = {"default", "ucum", "udunits"};
+            if (!OptionValue(argc, argv, i, "--dialect", value))
+                return Usage("--dialect needs default, ucum or udunits");
+            options.dialect = -1;
+            for (int d = 0; d < 3; ++d) {
+                if (value == names[d])
+                    options.dialect = d;
+            }
+            if (options.dialect < 0)
+                return Usage("--dialect takes default, ucum or udunits, not " + Quote(value));
         } else if (IsOption(text, "--as")) {
             std::string_view value;
             if (!OptionValue(argc, argv, i, "--as", value))

@@ -15,6 +15,8 @@ struct Options {
     bool json = false;
     bool verbose = false;
     bool difference = false;
+    /// --contract: the contract path's bits instead of the exact result.
+    bool contract = false;
     bool strict = false;
     int precision = 0;
     bool precisionGiven = false;
@@ -24,6 +26,9 @@ struct Options {
     /// library's value formatter, with --precision as its precision.
     std::string format;
     std::string as;
+    /// --dialect default|ucum|udunits: the language units are written in
+    /// (UnitExpression's dialect number; 0, the library's own, by default).
+    int dialect = 0;
     /// The operands in order: a command and its operands, or a conversion's.
     std::vector<std::string> args;
 };

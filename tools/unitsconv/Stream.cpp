@@ -21,14 +21,6 @@ using tivolen::platform::core::units::eOk;
 using tivolen::platform::core::units::ErrorCode;
 using tivolen::platform::core::units::UnitExpression;
 
-typedef ErrorCode (*Conversion)(double, const UnitExpression&, double&, const UnitExpression&);
-
-Conversion ConversionOf(const StreamJob& job) {
-    if (job.difference)
-        return UnitExpression::ConvertDifference;
-    return UnitExpression::Convert;
-}
-
 // A line with this much text besides its blanks is no number. Blanks take no
 // room (a run of them is kept as one), so a line of any length is read.
 const size_t kLongestLine = size_t(1) << 20;
@@ -58,7 +50,7 @@ size_t SqueezeBlanks(char* text, size_t size) {
 class LineConverter {
 public:
     LineConverter(Output& out, Output& errors, const StreamJob& job)
-        : m_out(out), m_errors(errors), m_job(job), m_convert(ConversionOf(job)) {}
+        : m_out(out), m_errors(errors), m_job(job) {}
 
     bool Convert(const char* text, size_t size, unsigned long long line) {
         const std::string_view trimmed = TrimBlanks(std::string_view(text, size));
@@ -73,7 +65,7 @@ public:
                         error == ValueError::kEmpty ? "" : Quote(trimmed));
         }
         double result = 0.0;
-        if (m_convert(value, m_job.from, result, m_job.to) != eOk) {
+        if (ConvertOnPath(m_job.path, trimmed, value, result) != eOk) {
             return Fail(line, "cannot convert", Quote(trimmed));
         }
         const ResultError refused = CheckResult(value, result, m_job.scales);
@@ -160,7 +152,6 @@ private:
     Output& m_out;
     Output& m_errors;
     const StreamJob& m_job;
-    const Conversion m_convert;
 };
 
 }  // namespace

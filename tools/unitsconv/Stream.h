@@ -9,6 +9,7 @@
 
 #include "Numbers.h"
 #include "Output.h"
+#include "Path.h"
 
 namespace unitsconv {
 
@@ -17,6 +18,7 @@ struct StreamJob {
     tivolen::platform::core::units::UnitExpression from;
     tivolen::platform::core::units::UnitExpression to;
     bool difference = false;  // offsets left out
+    ConversionPath path;      // the path and units the results come from
     bool scales = false;      // no offset between them (a zero result from non-zero underflowed)
     int precision = 0;
     /// With `result.byLibrary`, results are written by the library's value

@@ -130,11 +130,11 @@ constexpr UnitRow kTemperature[] = {
         {L"degreeC",         "°C",  "deg C"},
         {L"degC",            "°C",  "deg C"},
         {L"degreeC_OneChar", "℃",   "deg C"}}},
-    { 3, UNIT(DegreeFahrenheit, "°F", "deg F"), DEF(Linear(0.5555555555555556, 255.3722222222222)), {
+    { 3, UNIT(DegreeFahrenheit, "°F", "deg F"), DEF(Linear(0.5555555555555556, 255.3722222222222), Exact("5 / 9.0", "459.67 * 5 / 9", "NIST SP 811 (2008), B.8: T/K = (t/°F + 459.67)/1.8")), {
         {L"degreeF",         "°F",  "deg F"},
         {L"DegF",            "°F",  "deg F"},
         {L"degreeF_OneChar", "℉",   "deg F"}}},
-    { 4, UNIT(Rankine, "°R", "deg R"),          DEF(Base(0.5555555555555556)), {
+    { 4, UNIT(Rankine, "°R", "deg R"),          DEF(Base(0.5555555555555556), Exact("5 / 9.0", "", "NIST SP 811 (2008), B.8: T/K = (T/°R)/1.8")), {
         {L"degreeR",         "°R",  "deg R"},
         {L"degreeRa",        "°Ra", "deg Ra"},
         {L"DegR",            "°R",  "deg R"}}},
@@ -447,10 +447,10 @@ constexpr UnitRow kFrequency[] = {
         {L"THz_OneChar", "㎔", "THz"}}},
     { 6, UNIT(CyclePerSecond, "cps"),       DEF(1 * eHertz), {
         {L"cps",         "cps"}}},
-    { 7, UNIT(RevolutionPerMinute, "rpm"),  DEF(0.016666666666666666 * eHertz), {},
+    { 7, UNIT(RevolutionPerMinute, "rpm"),  DEF(0.016666666666666666 * eHertz, Exact("eHertz / 60", "", "ISO 80000-3 (2019): 1 r/min = 1/60 s⁻¹")), {},
         NOTE("1/60 Hz: one revolution counts as one cycle, not 2π rad.")},
     { 8, UNIT(FlashPerSecond, "flash/s"),   DEF(1 * eHertz)},
-    { 9, UNIT(FlashPerMinute, "flash/min"), DEF(0.016666666666666666 * eFlashPerSecond)},
+    { 9, UNIT(FlashPerMinute, "flash/min"), DEF(0.016666666666666666 * eFlashPerSecond, Exact("eFlashPerSecond / 60", "", "SI Brochure (2019), Table 8: 1 min = 60 s"))},
 };
 ROWS(Frequency);
 // clang-format on

@@ -69,6 +69,20 @@ struct CopyForm {
     teType code;
 };
 
+/// The exact value a rounded literal stands for, and where it comes from:
+/// `Exact("5/9", "459.67 * 5/9", "NIST SP 811 (2008), B.9")`. The factor and
+/// offset are written in the definitions' own notation ("" for no offset) and
+/// are read only by the generator of the exact values; conversions on the
+/// contract path never see them.
+struct ExactForm {
+    const char* factor;
+    const char* offset;
+    const char* source;
+};
+constexpr ExactForm Exact(const char* factor, const char* offset, const char* source) {
+    return ExactForm{factor, offset, source};
+}
+
 constexpr BaseForm Base(double factor = 1.0) {
     return BaseForm{factor};
 }
@@ -146,6 +160,12 @@ public:
     UnitConverter* Make(BaseForm form) { return MakeBase(form.factor); }
     UnitConverter* Make(LinearForm form);
     UnitConverter* Make(CopyForm form);
+    /// A definition whose literal is a rounded form of an exact value states
+    /// that value beside it; the library builds the literal, unchanged.
+    template <class E>
+    UnitConverter* Make(const E& expression, ExactForm) {
+        return Make(expression);
+    }
 
 protected:
     ~Resolver() = default;
@@ -210,9 +230,17 @@ constexpr SymbolRecord SymbolOne(const wchar_t* identifier, const char* text,
 #define UNIT_NAMED(id, name, symbol1, ...)             \
     ::ksv::IDesignPropertyUnits::e##id, name, nullptr, \
         ::tivolen::platform::core::units::catalogue::SymbolOne(symbol1, __VA_ARGS__)
-#define DEF(...)                                                  \
-    +[](::tivolen::platform::core::units::catalogue::Resolver& r) \
-        -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }
+#define DEF(...)                                                                         \
+    +[](::tivolen::platform::core::units::catalogue::Resolver& r)                        \
+        -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }, \
+        TIVOLEN_UNITS_DEFINITION_TEXT(__VA_ARGS__)
+// The definition as written, for the generator that evaluates it without
+// rounding (generators/exact-catalogue); the library itself holds no text.
+#ifdef TIVOLEN_UNITS_DEFINITION_TEXTS
+#define TIVOLEN_UNITS_DEFINITION_TEXT(...) #__VA_ARGS__
+#else
+#define TIVOLEN_UNITS_DEFINITION_TEXT(...) nullptr
+#endif
 
 // After a group's array of rows: the span RowsOfGroup answers. The library
 // refuses to compile while the evaluated catalogue holds another number of

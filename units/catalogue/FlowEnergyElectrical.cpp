@@ -288,7 +288,7 @@ constexpr UnitRow kEnergy[] = {
         {L"kcal",         "kcal"},
         {L"kcal_OneChar", "㎉",            "kcal"}},
         NOTE("1000 `Calorie`, the International Table kilocalorie: 4186.8 J. The kilocalorie of food labels and the thermochemical one are 4184 J.")},
-    { 4, UNIT(BritishThermalUnit_Thermochemical, "BTU (th)"), DEF(1054.350264488889 * eJoule), {
+    { 4, UNIT(BritishThermalUnit_Thermochemical, "BTU (th)"), DEF(1054.350264488889 * eJoule, Exact("eJoule * 4.184 * 453.59237 * 5 / 9", "", "NIST SP 811 (2008), B.8: Btu_th = 4.184 J/g·K × 453.59237 g/lb × 5/9 K/°F")), {
         {L"BTUth",        "BTU (th)"}}},
     { 5, UNIT(BritishThermalUnit_ISO, "BTU (ISO)"),        DEF(1054.5 * eJoule), {
         {L"BTUISO",       "BTU (ISO)"}},
@@ -301,9 +301,9 @@ constexpr UnitRow kEnergy[] = {
         {L"BTU59F",       "BTU (59 °F)",   "BTU (59 deg F)"}}},
     { 9, UNIT(BritishThermalUnit_INT, "BTU (IT)"),         DEF(1055.05585262 * eJoule), {
         {L"BTUIT",        "BTU (IT)"}}},
-    {10, UNIT(BritishThermalUnit_Mean, "BTU (mean)"),      DEF(1055.8700000000001 * eJoule), {
+    {10, UNIT(BritishThermalUnit_Mean, "BTU (mean)"),      DEF(1055.8700000000001 * eJoule, Exact("1055.87 * eJoule", "", "NIST SP 811 (2008), B.8: Btu (mean) = 1.05587 E+03 J")), {
         {L"BTUmean",      "BTU (mean)"}}},
-    {11, UNIT(BritishThermalUnit_39F, "BTU (39 °F)", "BTU (39 deg F)"), DEF(1059.6699999999998 * eJoule), {
+    {11, UNIT(BritishThermalUnit_39F, "BTU (39 °F)", "BTU (39 deg F)"), DEF(1059.6699999999998 * eJoule, Exact("1059.67 * eJoule", "", "NIST SP 811 (2008), B.8: Btu (39 °F) = 1.05967 E+03 J")), {
         {L"BTU39F",       "BTU (39 °F)",   "BTU (39 deg F)"}}},
     {12, UNIT(KiloElectronVolt, "keV"),                    DEF(1000 * eElectronvolt), {
         {L"keV",          "keV"}}},

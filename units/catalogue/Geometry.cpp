@@ -99,7 +99,7 @@ constexpr UnitRow kLength[] = {
     {27, UNIT(Foot_Sear, "ft (Sear)"),                     DEF(0.30479947 * eMeter), {
         {L"ft_Sear",                         "ft (Sear)"},
         {L"Foot_Sear_Prime",                 "′",   "'"}}},
-    {28, UNIT(Foot_US_Survey, "ft (US Survey)"),           DEF(0.3048006096012192 * eMeter), {
+    {28, UNIT(Foot_US_Survey, "ft (US Survey)"),           DEF(0.3048006096012192 * eMeter, Exact("eMeter * 1200 / 3937", "", "NIST HB 44 (2023), Appendix C: 1 survey foot = 1200/3937 m")), {
         {L"ft_US_Survey",                    "ft (US Survey)"},
         {L"Foot_US_Survey_Prime",            "′",   "'"}}},
     {29, UNIT(Yard, "yd"),                                 DEF(3 * eFoot), {
@@ -143,7 +143,7 @@ constexpr UnitRow kLength[] = {
         NOTE("149597870691 m, an older value; the IAU 2012 value is 149597870700 m. `Parsec` and the squared and cubed units inherit it.")},
     {43, UNIT(Cable, "cable"),                             DEF(eMile_Nautical_Int / 10)},
     {44, UNIT(Cubit, "cubit"),                             DEF(18 * eInch)},
-    {45, UNIT(Fathom, "fath"),                             DEF(1.8288000000000029 * eMeter), {
+    {45, UNIT(Fathom, "fath"),                             DEF(1.8288000000000029 * eMeter, Exact("6 * eFoot", "", "NIST HB 44 (2023), Appendix C: 1 fathom = 6 ft")), {
         {L"fath",                            "fath"}}},
     {46, UNIT(Hand, "hh"),                                 DEF(4 * eInch)},
     {47, UNIT(LightYear, "ly"),                            DEF(9460730472580800 * eMeter), {
@@ -258,7 +258,8 @@ constexpr UnitRow kArea[] = {
     {23, UNIT(SquareDecimeter, "dm²", "dm^2"),             DEF(0.01 * eSquareMeter), {
         {L"dm2",              "dm²",           "dm^2"},
         {L"sqdm",             "dm²",           "dm^2"}}},
-    {24, UNIT(SquareFathom, "fath²", "fath^2"),            DEF(eFathom * eFathom)},
+    {24, UNIT(SquareFathom, "fath²", "fath^2"),            DEF(eFathom * eFathom), {},
+        NOTE("The square of `Fathom`'s 1.8288000000000029 m, a rounded 6 ft: 24 ulps above the exact 3.34450944 m², which the exact path uses.")},
     {25, UNIT(SquareFurlong, "fur²", "fur^2"),             DEF(eFurlong * eFurlong), {
         {L"sqfur",            "fur²",          "fur^2"},
         {L"fur2",             "fur²",          "fur^2"}}},
@@ -317,7 +318,7 @@ constexpr UnitRow kArea[] = {
         {L"sqAU",             "AU²",           "AU^2"},
         {L"AU2",              "AU²",           "AU^2"}},
         NOTE("Built on the older `AstronomicalUnit` (149597870691 m).")},
-    {47, UNIT(SurveyAcre, "ac (US survey)"),               DEF(4046.872609874252 * eSquareMeter)},
+    {47, UNIT(SurveyAcre, "ac (US survey)"),               DEF(4046.872609874252 * eSquareMeter, Exact("43560 * (eFoot_US_Survey * eFoot_US_Survey)", "", "NIST HB 44 (2023), Appendix C: 1 acre = 43 560 survey ft²"))},
     {48, UNIT(SquareSurveyYard, "yd² (US survey)", "yd^2 (US survey)"), DEF(eSurveyYard * eSurveyYard)},
     {49, UNIT(Board, "bd"),                                DEF(eInch * eFoot), {
         {L"bd",               "bd"}}},

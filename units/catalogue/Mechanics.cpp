@@ -172,7 +172,7 @@ constexpr UnitRow kPressure[] = {
         {L"atm",            "atm"}}},
     {20, UNIT(Atmosphere_Metric, "at"),                    DEF(eKilogramForce / (1e-4 * eSquareMeter)), {
         {L"at",             "at"}}},
-    {21, UNIT(Torr, "torr"),                               DEF(133.32236842105263 * ePascal), {
+    {21, UNIT(Torr, "torr"),                               DEF(133.32236842105263 * ePascal, Exact("ePascal * 101325 / 760", "", "NIST SP 811 (2008), B.8: 1 torr = 101 325/760 Pa")), {
         {L"torr",           "torr"}}},
     {22, UNIT(NewtonPerSquareMillimeter, "N/mm²", "N/mm^2"), DEF(1e6 * ePascal), {
         {L"NPermm2",        "N/mm²",   "N/mm^2"},

@@ -80,6 +80,8 @@ struct UnitRow {
     const wchar_t* alias;  ///< a second unit-name record for the code, or null
     SymbolRecord first;    ///< symbol 1, whose identifier is the global name unless given
     Definition define;
+    /// The definition's text, in generators built to read it; else null.
+    const char* definitionText;
     /// Symbols 2, 3, ...: as many as the row writes.
     std::initializer_list<SymbolRecord> further = {};
     /// Where the value departs from the one most references give, or what a

@@ -157,7 +157,8 @@ constexpr UnitRow kVolume[] = {
     {53, UNIT(CubicCubit, "cubit³", "cubit^3"),            DEF((eCubit * eCubit) * eCubit)},
     {54, UNIT(CubicFathom, "fath³", "fath^3"),             DEF((eFathom * eFathom) * eFathom), {
         {L"cufm",             "fath³",         "fath^3"},
-        {L"fm3",              "fath³",         "fath^3"}}},
+        {L"fm3",              "fath³",         "fath^3"}},
+        NOTE("The cube of `Fathom`'s 1.8288000000000029 m, a rounded 6 ft: 32 ulps above the exact 6.116438863872 m³, which the exact path uses.")},
     {55, UNIT(CubicFurlong, "fur³", "fur^3"),              DEF((eFurlong * eFurlong) * eFurlong), {
         {L"cufur",            "fur³",          "fur^3"},
         {L"fur3",             "fur³",          "fur^3"}}},
@@ -361,7 +362,7 @@ ROWS(Mass);
 constexpr UnitRow kLinearWeight[] = {
     { 1, UNIT(KilogramPerMeter, "kg/m"), DEF(eKilogram / eMeter), {
         {L"kgPerm",    "kg/m"}}},
-    { 2, UNIT(PoundPerFoot, "lbav/ft"),  DEF(1.488163943569554 * eKilogramPerMeter), {
+    { 2, UNIT(PoundPerFoot, "lbav/ft"),  DEF(1.488163943569554 * eKilogramPerMeter, Exact("eKilogramPerMeter * 0.45359237 / 0.3048", "", "NIST SP 811 (2008), B.8: 1 lb/ft = 0.45359237 kg / 0.3048 m")), {
         {L"lbavPerft", "lbav/ft"}},
         NOTE("Uses the avoirdupois pound (`Pound_Avoirdupois` per `Foot`), unlike the density, mass-flow and viscosity units built on the metric `Pound`.")},
 };

@@ -82,6 +82,8 @@ struct Value {
     GenericConverter unit;
     int atom;     // the unit type when the value is one plain word, else 0
     bool number;  // one number as written, without a power
+    bool ten;     // that number is written "10"
+    bool whole;   // that number is written with digits only
     size_t numberBegin;
     size_t numberEnd;
     // UCUM: the value is unit × 10^tens, so that powers of ten (prefixes,
@@ -188,12 +190,14 @@ Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length) {
 template <class Text>
 class Parser {
 public:
-    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect)
+    Parser(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect,
+           EvaluationTrace* trace)
         : m_text(text),
           m_lexer(text, dialect),
           m_out(out),
           m_noted(noted),
           m_dialect(dialect),
+          m_trace(trace),
           m_failed(false),
           m_open(nullptr) {}
 
@@ -205,7 +209,7 @@ public:
             Fail(E::eEmptyText, 0, 0);
             return;
         }
-        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
         if (!Product(0, value))
             return;
         if (m_token.kind == kClose) {
@@ -216,7 +220,10 @@ public:
     }
 
 private:
-    void Advance() { m_token = m_lexer.Next(); }
+    void Advance() {
+        m_previousEnd = m_token.end;
+        m_token = m_lexer.Next();
+    }
 
     // The token after the current one, without moving on.
     Token PeekToken() const {
@@ -279,7 +286,7 @@ private:
         const WordMatch match = ResolveWord(word, length);
         if (match.kind != WordMatch::kUnit)
             return false;
-        Value value = {GenericConverter(1.0), 0, false, 0, 0, 0};
+        Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
         if (!Atom(match.unit, 0, m_text.size, value))
             return true;
         Finish(value);
@@ -294,12 +301,17 @@ private:
     bool Product(int depth, Value& value) {
         // UCUM's leading solidus: "/min" is 1/min.
         const bool leading = m_dialect == E::eDialectUcum && depth == 0 && m_token.kind == kDivide;
+        const size_t begin = m_token.begin;
+        size_t divisor = 0;
         if (!leading && !Factor(depth, nullptr, value))
             return false;
         bool divided = false;
-        // The last factor, when it was a bare number: two such multiplied are
-        // refused wherever they stand ("m*10*3" too).
+        // The last factor, when it was a bare number: "10" times a whole
+        // number may be a power of ten as UCUM writes it or a product
+        // ("10*3": 10^3 or 30?), and in UCUM two numbers multiplied look
+        // like a decimal ("2.3"); refused wherever they stand ("m*10*3").
         bool lastNumber = !leading && value.number;
+        bool lastTen = lastNumber && value.ten;
         size_t lastBegin = value.numberBegin;
         for (;;) {
             const Token op = m_token;
@@ -316,21 +328,34 @@ private:
             }
             // After a solidus a multiplication may end the divisor or not;
             // UCUM alone says which (left to right: its own definitions
-            // write "/[pi].A/m").
-            if (divided && IsMultiplication(op) && m_dialect != E::eDialectUcum)
-                return Fail(E::eAmbiguousProduct, op);
-            divided = divided || op.kind == kDivide;
-            Value right = {GenericConverter(1.0), 0, false, 0, 0, 0};
+            // write "/[pi].A/m"). The factor after it is read first, to say
+            // the two readings.
+            const bool ambiguous = divided && IsMultiplication(op) && m_dialect != E::eDialectUcum;
+            if (op.kind == kDivide) {
+                divided = true;
+                divisor = m_token.begin;
+            }
+            Value right = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
             if (!Factor(depth, op.kind == kTimes || op.kind == kDivide ? &op : nullptr, right))
                 return false;
-            if (lastNumber && right.number && IsMultiplication(op))
+            if (ambiguous) {
+                Fail(E::eAmbiguousProduct, op);
+                ExpressionAccess::SetReadings(m_out, begin, divisor, m_previousEnd);
+                return false;
+            }
+            const bool ucum = m_dialect == E::eDialectUcum;
+            if (IsMultiplication(op) && right.number &&
+                (ucum ? lastNumber : lastTen && right.whole))
                 return Fail(E::eAmbiguousNumbers, lastBegin, right.numberEnd);
             lastNumber = right.number;
+            lastTen = right.number && right.ten;
             lastBegin = right.numberBegin;
             value.unit = op.kind == kDivide ? value.unit / right.unit : value.unit * right.unit;
             value.tens = op.kind == kDivide ? value.tens - right.tens : value.tens + right.tens;
             value.atom = 0;
             value.number = false;
+            if (m_trace != nullptr)
+                m_trace->Multiply(op.kind == kDivide);
             if (!WithinExponentBound(value.unit))
                 return Fail(E::eExponentOutOfRange, op);
             if (!InRange(Scaled(value.unit, value.tens)))
@@ -365,6 +390,8 @@ private:
                 value.unit = GenericConverter(1.0);
                 value.atom = 0;
                 value.tens = 0;
+                if (m_trace != nullptr)
+                    m_trace->Number("1", 1);
                 Advance();
                 return SkipAnnotation();
             case kOpen: {
@@ -437,6 +464,8 @@ private:
         value.tens *= exponent;
         value.atom = 0;
         value.number = false;
+        if (m_trace != nullptr)
+            m_trace->Power(exponent);
         if (!InRange(Scaled(value.unit, value.tens)))
             return Fail(E::eFactorOutOfRange, at);
         return true;
@@ -461,8 +490,12 @@ private:
         value.tens = 0;
         // A bare number until a power follows; a product of two is refused.
         value.number = true;
+        value.ten = text == "10";
+        value.whole = text.find_first_not_of("0123456789") == std::string::npos;
         value.numberBegin = token.begin;
         value.numberEnd = token.end;
+        if (m_trace != nullptr)
+            m_trace->Number(text.data(), text.size());
         return true;
     }
 
@@ -474,6 +507,8 @@ private:
         value.unit = GenericConverter(numbers.factor, numbers.tag);
         value.atom = unit;
         value.tens = 0;
+        if (m_trace != nullptr)
+            m_trace->Unit(unit);
         if (m_noted != nullptr) {
             if (const char* note = NoteOf(unit)) {
                 if (m_noted->count < m_noted->capacity && m_noted->atoms != nullptr) {
@@ -493,6 +528,8 @@ private:
         value.unit = found.value;
         value.tens = found.tens;
         value.atom = 0;
+        if (m_trace != nullptr)
+            m_trace->DialectValue();
         return true;
     }
 
@@ -646,13 +683,16 @@ private:
     UnitExpression& m_out;
     NotedAtoms* m_noted;
     E::Dialect m_dialect;
+    EvaluationTrace* m_trace;
     Token m_token;
     bool m_failed;
-    const Token* m_open;  // the innermost parenthesis still open
+    const Token* m_open;       // the innermost parenthesis still open
+    size_t m_previousEnd = 0;  // where the token before the current one ends
 };
 
 template <class Text>
-void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect) {
+void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect,
+           EvaluationTrace* trace) {
     out = UnitExpression();
     if (dialect != E::eDialectDefault && dialect != E::eDialectUcum &&
         dialect != E::eDialectUdunits) {
@@ -674,7 +714,7 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect 
             noted->count = 0;
         return;
     }
-    Parser<Text> parser(text, out, noted, dialect);
+    Parser<Text> parser(text, out, noted, dialect, trace);
     parser.Run();
     // A refused text has no atoms to speak of.
     if (noted != nullptr && !out.IsValid())
@@ -684,17 +724,18 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect 
 }  // namespace
 
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted,
-               UnitExpression::Dialect dialect) {
+               UnitExpression::Dialect dialect, EvaluationTrace* trace) {
     if (text == nullptr)
         length = 0;
-    Parse(WideText{text, length}, out, noted, dialect);
+    Parse(WideText{text, length}, out, noted, dialect, trace);
 }
 
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted,
-               UnitExpression::Dialect dialect) {
+               UnitExpression::Dialect dialect, EvaluationTrace* trace) {
     if (text == nullptr)
         length = 0;
-    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, dialect);
+    Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, dialect,
+          trace);
 }
 
 }  // namespace expression

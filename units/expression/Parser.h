@@ -18,6 +18,7 @@ struct ExpressionAccess {
                        size_t length);
     static void SetSuggestions(UnitExpression& e, const wchar_t* const* words, size_t count);
     static void SetCandidates(UnitExpression& e, const int* units, size_t count);
+    static void SetReadings(UnitExpression& e, size_t begin, size_t divisor, size_t end);
     static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
     static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
                              int unit);
@@ -33,6 +34,24 @@ struct NotedAtoms {
     size_t count;
 };
 
+/// What the parser evaluates, in evaluation order, for a second evaluation
+/// without rounding (units/exact): each number as written, each catalogue
+/// unit, and each operation on the values before it (products and
+/// quotients on the last two, powers on the last one).
+class EvaluationTrace {
+public:
+    virtual void Number(const char* text, size_t length) = 0;
+    virtual void Unit(int code) = 0;
+    virtual void Multiply(bool divide) = 0;
+    virtual void Power(long exponent) = 0;
+    /// A dialect's word that is a value of its own rather than a catalogue
+    /// unit: it has no exact value here.
+    virtual void DialectValue() = 0;
+
+protected:
+    ~EvaluationTrace() = default;
+};
+
 /// No unit expression is longer: a longer text is refused (eTooLong) before
 /// it is read, so its length costs neither time nor memory. Code units of
 /// the text (bytes in UTF-8).
@@ -40,10 +59,12 @@ const size_t kMaxTextLength = size_t(4) << 20;
 
 /// Parses `length` wchar_t code units; offsets count code units.
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
-               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault);
+               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault,
+               EvaluationTrace* trace = nullptr);
 /// Parses `length` bytes of UTF-8; offsets count bytes.
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
-               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault);
+               UnitExpression::Dialect dialect = UnitExpression::eDialectDefault,
+               EvaluationTrace* trace = nullptr);
 
 }  // namespace expression
 }  // namespace units

@@ -37,7 +37,8 @@ UnitExpression::UnitExpression()
       m_suggestions{nullptr, nullptr, nullptr},
       m_candidates(nullptr),
       m_candidateCount(0),
-      m_reserved{nullptr, nullptr, nullptr, nullptr} {
+      m_readings{0, 0, 0},
+      m_reserved{nullptr} {
     // Kept for later members; clang would otherwise call it unused.
     static_cast<void>(m_reserved);
 }
@@ -123,7 +124,8 @@ const char* UnitExpression::DescribeProblem(Problem problem) {
         case eAmbiguousProduct:
             return "ambiguous: a/b*c may be (a/b)*c or a/(b*c); write the parentheses";
         case eAmbiguousNumbers:
-            return "ambiguous: two numbers multiplied (10*3 may be 10^3 or 30); write 10^3 or 30";
+            return "ambiguous: 10*3 may be 10^3 or 30 (and in UCUM 2.3 may be 2.3 or 6); write "
+                   "10^3 or 30";
         case eSpecialUnit:
             return "a unit no factor converts (logarithmic, or with an offset or reference "
                    "time)";
@@ -136,6 +138,19 @@ const char* UnitExpression::DescribeProblem(Problem problem) {
     }
     return "unknown problem";
 }
+
+bool UnitExpression::GetReadings(size_t& begin, size_t& divisor, size_t& end) const {
+    if (m_problem != eAmbiguousProduct)
+        return false;
+    begin = m_readings[0];
+    divisor = m_readings[1];
+    end = m_readings[2];
+    return true;
+}
+
+// The readings took room the layout kept for growth: the size hosts allocate
+// is what it was.
+static_assert(sizeof(size_t) == sizeof(void*), "a reading takes a reserved pointer's room");
 
 const wchar_t* UnitExpression::GetSuggestion(size_t i) const {
     return i < kMaxSuggestions ? m_suggestions[i] : nullptr;
@@ -264,6 +279,12 @@ void ExpressionAccess::SetSuggestions(UnitExpression& e, const wchar_t* const* w
                                       size_t count) {
     for (size_t i = 0; i < UnitExpression::kMaxSuggestions; ++i)
         e.m_suggestions[i] = i < count ? words[i] : nullptr;
+}
+
+void ExpressionAccess::SetReadings(UnitExpression& e, size_t begin, size_t divisor, size_t end) {
+    e.m_readings[0] = begin;
+    e.m_readings[1] = divisor;
+    e.m_readings[2] = end;
 }
 
 void ExpressionAccess::SetCandidates(UnitExpression& e, const int* units, size_t count) {

@@ -53,6 +53,12 @@ bool AppendNumber(double value, int numberFormat, int precision, std::string& ou
     }
     if (result.ec != std::errc())
         return false;
+    // Rounded to few digits, the largest doubles write a number beyond every
+    // double (-1.52e308 at General 0 is -2E+308): no reader could take it
+    // back, so it is refused rather than written.
+    double readBack = 0.0;
+    if (FromChars(buffer, result.ptr, readBack).ec != std::errc() || !isfinite(readBack))
+        return false;
     if (numberFormat == eExponential || numberFormat == eGeneral) {
         for (char* p = buffer; p != result.ptr; ++p) {
             if (*p == 'e')
@@ -274,6 +280,10 @@ bool NeedsSpace(const char* text) {
 }
 
 }  // namespace
+
+bool NeedsSpaceBefore(const char* symbolText) {
+    return NeedsSpace(symbolText);
+}
 
 bool FormatValue(double value, const SymbolRef& row, int numberFormat, int precision,
                  std::string& out) {

@@ -126,6 +126,9 @@ public:
         return false;
     }
 
+    /// Why the last failure happened, for hosts that tell the person.
+    ValueProblem problem = ValueProblem::kNotANumber;
+
 private:
     const char* text_;
     size_t length_;
@@ -141,6 +144,11 @@ bool FailAt(Scanner& in, size_t position, size_t& errorOffset) {
     errorOffset = position;
     in.Reset(position);
     return false;
+}
+
+bool FailAt(Scanner& in, size_t position, size_t& errorOffset, ValueProblem problem) {
+    in.problem = problem;
+    return FailAt(in, position, errorOffset);
 }
 
 bool FinishAt(Scanner& in, size_t& errorOffset) {
@@ -188,7 +196,7 @@ bool FractionRest(Scanner& in, double numerator, double& value, size_t& errorOff
     bool integral;
     const size_t at = in.Position();
     if (!in.Number(denominator, integral) || !integral || denominator == 0.0)
-        return FailAt(in, at, errorOffset);
+        return FailAt(in, at, errorOffset, ValueProblem::kBadFraction);
     value = numerator / denominator;
     return true;
 }
@@ -203,7 +211,7 @@ bool Inches(Scanner& in, double& inches, size_t& errorOffset) {
         return Fail(in, errorOffset);
     if (in.Peek() == '/') {
         if (!integral)
-            return FailAt(in, start, errorOffset);
+            return FailAt(in, start, errorOffset, ValueProblem::kBadFraction);
         return FractionRest(in, first, inches, errorOffset);
     }
     inches = first;
@@ -221,7 +229,7 @@ bool Inches(Scanner& in, double& inches, size_t& errorOffset) {
         if (!FractionRest(in, numerator, fraction, errorOffset))
             return false;
         if (fraction >= 1.0) {  // 3 5/4 is no way to write an inch value
-            return FailAt(in, numeratorAt, errorOffset);
+            return FailAt(in, numeratorAt, errorOffset, ValueProblem::kBadFraction);
         }
         inches = first + fraction;
         return true;
@@ -250,13 +258,17 @@ bool ParseFeetInches(Scanner& in, double& magnitude, size_t& errorOffset) {
             magnitude = first * 12.0;
             return true;
         }
+        // Feet with a fraction take no inches after them (5.5'-3" is no
+        // length anyone writes), as degrees with one take no minutes.
+        if (!integral)
+            return FailAt(in, start, errorOffset, ValueProblem::kFractionalPart);
         // After feet the inches stay below a foot, as minutes stay below 60.
         const size_t inchesAt = in.Position();
         double inches;
         if (!Inches(in, inches, errorOffset))
             return false;
         if (inches >= 12.0)
-            return FailAt(in, inchesAt, errorOffset);
+            return FailAt(in, inchesAt, errorOffset, ValueProblem::kInchesOverFoot);
         in.SkipSpaces();
         InchMark(in);
         if (!FinishAt(in, errorOffset))
@@ -298,12 +310,14 @@ bool ParseDegrees(Scanner& in, double& magnitude, size_t& errorOffset) {
         return true;
     }
     if (!integral)
-        return FailAt(in, degreesAt, errorOffset);
+        return FailAt(in, degreesAt, errorOffset, ValueProblem::kFractionalPart);
     const size_t minutesAt = in.Position();
     double minutes;
     bool minutesIntegral;
-    if (!in.Number(minutes, minutesIntegral) || minutes >= 60.0)
+    if (!in.Number(minutes, minutesIntegral))
         return FailAt(in, minutesAt, errorOffset);
+    if (minutes >= 60.0)
+        return FailAt(in, minutesAt, errorOffset, ValueProblem::kPartOverSixty);
     in.SkipSpaces();
     if (!MinuteMark(in))
         return Fail(in, errorOffset);
@@ -311,11 +325,13 @@ bool ParseDegrees(Scanner& in, double& magnitude, size_t& errorOffset) {
     double seconds = 0.0;
     if (IsDigit(in.Peek())) {
         if (!minutesIntegral)
-            return FailAt(in, minutesAt, errorOffset);
+            return FailAt(in, minutesAt, errorOffset, ValueProblem::kFractionalPart);
         const size_t secondsAt = in.Position();
         bool secondsIntegral;
-        if (!in.Number(seconds, secondsIntegral) || seconds >= 60.0)
+        if (!in.Number(seconds, secondsIntegral))
             return FailAt(in, secondsAt, errorOffset);
+        if (seconds >= 60.0)
+            return FailAt(in, secondsAt, errorOffset, ValueProblem::kPartOverSixty);
         in.SkipSpaces();
         if (!SecondMark(in))
             return Fail(in, errorOffset);
@@ -335,7 +351,7 @@ bool ParseBearing(Scanner& in, double& azimuth, size_t& errorOffset) {
     if (!ParseDegrees(in, angle, errorOffset))
         return false;
     if (angle > 90.0)
-        return FailAt(in, angleAt, errorOffset);
+        return FailAt(in, angleAt, errorOffset, ValueProblem::kBearing);
     in.SkipSpaces();
     const char to = in.Peek();
     if (to != 'E' && to != 'W' && to != 'e' && to != 'w')
@@ -370,8 +386,12 @@ bool ParseMinutesSeconds(Scanner& in, double& magnitude, size_t& errorOffset) {
         const size_t secondsAt = in.Position();
         double seconds;
         bool secondsIntegral;
-        if (!integral || !in.Number(seconds, secondsIntegral) || seconds >= 60.0)
+        if (!integral)
+            return FailAt(in, secondsAt, errorOffset, ValueProblem::kFractionalPart);
+        if (!in.Number(seconds, secondsIntegral))
             return FailAt(in, secondsAt, errorOffset);
+        if (seconds >= 60.0)
+            return FailAt(in, secondsAt, errorOffset, ValueProblem::kPartOverSixty);
         in.SkipSpaces();
         SecondMark(in);
         if (!FinishAt(in, errorOffset))
@@ -426,6 +446,28 @@ bool ParsePlain(Scanner& in, const SymbolRef& row, double& magnitude, size_t& er
 
 bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& value,
                 size_t& errorOffset) {
+    ValueProblem problem;
+    return ParseValue(text, length, row, value, errorOffset, problem);
+}
+
+bool ParseLeadingNumber(const char* text, size_t length, double& value, size_t& end) {
+    if (text == nullptr)
+        return false;
+    Scanner in(text, length);
+    in.SkipSpaces();
+    const bool negative = in.Sign();
+    double magnitude;
+    bool integral;
+    if (!in.Number(magnitude, integral))
+        return false;
+    value = negative ? -magnitude : magnitude;
+    end = in.Position();
+    return true;
+}
+
+bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& value,
+                size_t& errorOffset, ValueProblem& problem) {
+    problem = ValueProblem::kNotANumber;
     if (text == nullptr)
         return errorOffset = 0, false;
     Scanner in(text, length);
@@ -459,10 +501,13 @@ bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& v
             ok = ParsePlain(in, row, magnitude, errorOffset);
             break;
     }
-    if (!ok)
+    if (!ok) {
+        problem = in.problem;
         return false;
+    }
     if (!isfinite(magnitude)) {  // 1e308′ is more inches than a double holds
         errorOffset = 0;
+        problem = ValueProblem::kOutOfRange;
         return false;
     }
     value = negative ? -magnitude : magnitude;

@@ -51,6 +51,28 @@ bool FormatValue(double value, const SymbolRef& row, int numberFormat, int preci
 bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& value,
                 size_t& errorOffset);
 
+/// Why ParseValue refused a text.
+enum class ValueProblem : int {
+    kNotANumber,      ///< no number where one must stand, or text that is no part of the value
+    kInchesOverFoot,  ///< inches of 12 or more after feet
+    kPartOverSixty,   ///< minutes or seconds of 60 or more
+    kFractionalPart,  ///< a fraction on a part a smaller one follows (5.5'-3", 12.5°30′)
+    kBadFraction,     ///< a denominator that is zero or not whole, or a fraction of 1 or more
+    kBearing,         ///< a bearing angle over 90°
+    kOutOfRange       ///< more than a double holds
+};
+/// ParseValue, also saying why a text was refused.
+bool ParseValue(const char* text, size_t length, const SymbolRef& row, double& value,
+                size_t& errorOffset, ValueProblem& problem);
+
+/// The signed decimal that starts `text` (after blanks), read as ParseValue
+/// reads numbers: true with the value and the offset just past it.
+bool ParseLeadingNumber(const char* text, size_t length, double& value, size_t& end);
+
+/// Whether a space stands between a number and this symbol text (SI's rule:
+/// not before the plane-angle degree and the prime marks).
+bool NeedsSpaceBefore(const char* symbolText);
+
 }  // namespace text
 }  // namespace units
 }  // namespace core

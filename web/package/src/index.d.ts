@@ -63,6 +63,14 @@ export interface ResolveOptions {
   throwOnNote?: boolean;
 }
 
+/** The languages parseUnit reads: this library's own, UCUM codes, UDUNITS-2/CF strings. */
+export type Dialect = 'default' | 'ucum' | 'udunits';
+
+export interface ParseUnitOptions extends ResolveOptions {
+  /** The language the text is written in ("10*3/uL" in UCUM, "kg m-2 s-1" in UDUNITS). */
+  dialect?: Dialect;
+}
+
 export type NumberFormat = 'Exponential' | 'exponential' | 'FixedPoint' | 'General' | 'general' | 'Number';
 
 export interface FormatOptions {
@@ -105,7 +113,7 @@ export class Units {
   siUnit(group: GroupRef): UnitInfo | null;
   convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
   convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
-  parseUnit(text: string, options?: ResolveOptions): UnitExpressionInfo;
+  parseUnit(text: string, options?: ParseUnitOptions): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
   code(unit: UnitRef, options?: ResolveOptions): number;
   groupCode(group: GroupRef): number;
@@ -137,6 +145,7 @@ export class Units {
 export type CodeSystem = 'ucum' | 'rec20' | 'qudt' | 'ifc' | 'udunits';
 /** The code systems with their TVU_CODES_ values. */
 export const CODE_SYSTEMS: Readonly<Record<CodeSystem, number>>;
+export const DIALECTS: Readonly<Record<Dialect, number>>;
 
 /** A system's statement about a unit's code: SI = value * factor + offset in its terms. */
 export interface CodeReference {

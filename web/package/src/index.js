@@ -10,8 +10,9 @@ import createCore from '../dist/tivolen-units-core.mjs';
 import { Units } from './units.js';
 import './words.js';
 import { CODE_SYSTEMS } from './codes.js';
+import { DIALECTS } from './dialects.js';
 
-export { Units, CODE_SYSTEMS };
+export { Units, CODE_SYSTEMS, DIALECTS };
 export {
   UnitsError,
   UnknownUnitError,

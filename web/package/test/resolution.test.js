@@ -61,7 +61,7 @@ test('factor, toSI, fromSI, dimension, convertStrict and unit take expressions',
 
 test('expressions of any length the library reads', () => {
   // Longer than the longest catalogue name, and than the package's scratch text.
-  const long = 'Kilogram*Meter^2/(Second^3*Ampere)/Volt*Pascal/(Newton/Meter^2)*Meter';
+  const long = '((Kilogram*Meter^2/(Second^3*Ampere)/Volt)*Pascal/(Newton/Meter^2))*Meter';
   assert.ok(long.length > 56);
   assert.equal(units.factor(long, 'm'), 1);
   assert.equal(units.toSI(3, long), 3);

@@ -104,6 +104,12 @@ inline UnitConverter* Record(catalogue::Resolver& resolver, catalogue::CopyForm 
     return nullptr;
 }
 
+// A definition with its exact value spells as the definition alone.
+template <class E>
+UnitConverter* Record(catalogue::Resolver& resolver, const E& definition, catalogue::ExactForm) {
+    return Record(resolver, definition);
+}
+
 }  // namespace spelling
 
 #undef DEF
@@ -111,6 +117,6 @@ inline UnitConverter* Record(catalogue::Resolver& resolver, catalogue::CopyForm 
     +[](::tivolen::platform::core::units::catalogue::Resolver& r) \
         -> ::tivolen::platform::core::units::UnitConverter* {     \
         return ::spelling::Record(r, __VA_ARGS__);                \
-    }
+    }, nullptr
 
 #endif

@@ -19,8 +19,8 @@
 //     and for every exponent of the dimension at every step ("(m^8)^9" is
 //     refused). Parentheses group.
 //   - Traps are refused, not guessed: a solidus followed by a multiplication
-//     without parentheses ("W/m·K", "W/m K": (W/m)·K or W/(m·K)?) and a
-//     product of two bare numbers ("10*3": 10³ or 30?) are ambiguous.
+//     without parentheses ("W/m·K", "W/m K": (W/m)·K or W/(m·K)?) and 10
+//     times a whole number ("10*3": 10³ or 30?) are ambiguous.
 //     "deg C", "deg F", "deg K", "deg R" (the ASCII forms of the symbols)
 //     are the temperature units degC, DegF, degK and DegR, never degree ×
 //     coulomb.
@@ -83,7 +83,8 @@ public:
         eNotLoaded = 17,             ///< called before the library has finished loading
         // Since 1.2:
         eAmbiguousProduct = 18,  ///< "a/b·c": (a/b)·c or a/(b·c)? Parentheses decide
-        eAmbiguousNumbers = 19,  ///< two bare numbers multiplied ("10*3": 10³ or 30?)
+        eAmbiguousNumbers = 19,  ///< 10 times a whole number ("10*3": 10³ or 30?); in UCUM
+                                 ///< any two numbers multiplied ("2.3": 2.3 or 6?)
         eSpecialUnit = 20,       ///< a unit no factor converts: logarithmic ("[pH]", "dB"),
                                  ///< an offset or reference time ("K @ 273.15", "days since")
         eArbitraryUnit = 21,     ///< a unit of arbitrary value ("[IU]"): nothing converts it
@@ -136,6 +137,12 @@ public:
     /// For eUnknownWord: suggestion i (0 to 2), best first, or null past the
     /// last. The text points into the library's static tables.
     const wchar_t* GetSuggestion(size_t i) const;
+    /// For eAmbiguousProduct (since 1.2): where the two readings part, in
+    /// code units of the text: the product starts at `begin`, its divisor
+    /// at `divisor`, and the factor after the multiplication (which starts
+    /// at GetErrorOffset()) ends at `end`; so "W/m*K" reads as
+    /// "(W/m)*K" or "W/(m*K)". False, outputs untouched, for other problems.
+    bool GetReadings(size_t& begin, size_t& divisor, size_t& end) const;
     /// For eAmbiguousWord: the count of units the word may name; fills
     /// `units` with their type codes, ascending, when not null.
     size_t GetCandidates(int* const units) const;
@@ -205,8 +212,10 @@ private:
     const wchar_t* m_suggestions[kMaxSuggestions];
     const int* m_candidates;
     size_t m_candidateCount;
+    // eAmbiguousProduct: begin, divisor, end (see GetReadings).
+    size_t m_readings[3];
     // Room to grow without changing the size hosts allocate.
-    void* m_reserved[4];
+    void* m_reserved[1];
 };
 
 }  // namespace units

@@ -2,6 +2,7 @@
 #ifndef TIVOLEN_UNITS_UNITS_H
 #define TIVOLEN_UNITS_UNITS_H
 
+#include <tivolen/units/DisplayProfile.h>
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/LinearConverter.h>
 #include <tivolen/units/MathUtilities.h>
@@ -11,9 +12,11 @@
 #include <tivolen/units/UnitTypes.h>
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsConverter.h>
+#include <tivolen/units/ExactConverter.h>
 #include <tivolen/units/UnitsGlobalNames.h>
 #include <tivolen/units/UnitsHost.h>
 #include <tivolen/units/UnitsText.h>
 #include <tivolen/units/UnitsUtilities.h>
+#include <tivolen/units/ValueField.h>
 
 #endif

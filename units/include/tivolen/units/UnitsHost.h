@@ -29,7 +29,10 @@ public:
     /// loading.
     static ErrorCode ToSi(double value, int unit, double& si);
     /// The SI value expressed in the unit ((si - offset) / factor); failures
-    /// as for ToSi. FromSi(ToSi(v, a), b) gives Convert(v, a, b) exactly.
+    /// as for ToSi. FromSi(ToSi(v, a), b) gives Convert(v, a, b) exactly
+    /// for units of different types, neither Unitless; where Convert passes
+    /// the value through (equal types, Unitless) the round trip may differ in
+    /// its last bit.
     static ErrorCode FromSi(double si, int unit, double& value);
     /// SI = value * factor + offset; the offset is 0.0 except for the
     /// temperatures with a shifted zero. eIncompatibleUnits, outputs

@@ -214,7 +214,11 @@ enum {
 
 /* The value in the coherent SI unit of the unit's dimension (value * factor
    + offset), bit for bit what every conversion computes on its way; and back.
-   tvu_from_si(tvu_to_si(v, a), b) gives tvu_convert(v, a, b) exactly.
+   tvu_from_si(tvu_to_si(v, a), b) gives tvu_convert(v, a, b) exactly for
+   units of different types, neither of them Unitless; where tvu_convert
+   passes the value through (equal types, Unitless) the round trip through
+   SI may differ from the value in its last bit (12.5 ZettaMeter comes back
+   12.499999999999998).
    TVU_INCOMPATIBLE_UNITS with the output set to 0.0 for a code without a
    unit; TVU_FAILED for a null output. */
 TVU_API int tvu_to_si(double value, int unit, double* si);
@@ -285,7 +289,236 @@ TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidate
 
 /* ---- Value fields, display profiles and rounding to a step (since 1.2) ---- */
 
+/* A value field reads what a person types into the field's unit and into
+   SI. `field` is a unit type code (shown with its preferred symbol) or a
+   symbol code, whose form the field takes: a feet-and-inches symbol reads
+   5'-3 1/2", a degrees symbol 12°34'56". What is read:
+     - a bare number, in the field's unit ("1600", "-2.5e3");
+     - the field's composite forms, and in any length field feet and inches
+       ("5' 3 1/2\"", "5 ft 3 in"), in any angle field degrees, minutes and
+       seconds ("12°34'56\"");
+     - a number and any unit or expression of the field's quantity,
+       converted ("12 kN/m^2" in a psi field, "1600 mm" in a feet-inch field,
+       "70 degF"). The unit is resolved as tvu_resolve resolves it with
+       TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS; of several
+       candidates the one of the field's group is taken, and a unit of
+       another group is refused, even of the same dimension (torque in an
+       energy field, bit/s in an angle field). An expression equal to no
+       catalogue unit is taken when its dimension is the field's.
+   The value in the field's own unit passes through unchanged (as
+   tvu_convert passes equal units through); SI is what tvu_to_si gives. */
+
+/* Why a text was refused: tvu_read_error.reason. */
+enum {
+    TVU_READ_OK = 0,                /* read */
+    TVU_READ_EMPTY = 1,             /* nothing but blanks, or a null text */
+    TVU_READ_NOT_A_NUMBER = 2,      /* no number where one must stand */
+    TVU_READ_UNKNOWN_UNIT = 3,      /* a word that names no unit (the span is the word) */
+    TVU_READ_AMBIGUOUS_UNIT = 4,    /* a word naming units of several other groups */
+    TVU_READ_OTHER_QUANTITY = 5,    /* a unit of another quantity: the span is the unit's
+                                       text, which tvu_resolve names (tvu_group_of_unit
+                                       of its code is that quantity) */
+    TVU_READ_BAD_UNIT = 6,          /* a unit expression that cannot be read ("m^", "(m") */
+    TVU_READ_INCHES_OVER_FOOT = 7,  /* inches of 12 or more after feet (5'-13") */
+    TVU_READ_PART_OVER_SIXTY = 8,   /* minutes or seconds of 60 or more */
+    TVU_READ_FRACTIONAL_PART = 9,   /* a fraction on a part that a smaller one follows
+                                       (5.5'-3", 12.5°30') */
+    TVU_READ_BAD_FRACTION = 10,     /* a denominator of 0 or not whole, or 3 5/4 */
+    TVU_READ_BAD_BEARING = 11,      /* a bearing's angle over 90° */
+    TVU_READ_OUT_OF_RANGE = 12,     /* a value beyond a double, in the field or in SI */
+    TVU_READ_DECIMAL_SEPARATOR = 13, /* "1,5" without TVU_READ_DECIMAL_COMMA, or "1.5" with it */
+    TVU_READ_TOO_LONG = 14,         /* more than 4096 bytes */
+    TVU_READ_MALFORMED_TEXT = 15,   /* not UTF-8, or a control character */
+    TVU_READ_UNKNOWN_FIELD = 16,    /* a field code without a unit, or unknown options */
+    TVU_READ_NOT_LOADED = 17        /* called before the library has finished loading */
+};
+
+/* A refusal: its reason and the bytes of the text it is about. */
+typedef struct tvu_read_error {
+    int reason;    /* TVU_READ_ */
+    size_t offset; /* byte offset into the text */
+    size_t length; /* bytes from the offset */
+} tvu_read_error;
+
+/* Options of tvu_read_value. */
+enum {
+    TVU_READ_DECIMAL_COMMA = 1 /* ',' is the decimal separator; '.' in a number is refused */
+};
+
+/* Reads `text` for `field`: TVU_OK with *value in the field's unit and *si
+   in SI; otherwise TVU_FAILED (TVU_NOT_INITIALIZED before the library has
+   loaded), the values untouched. *error (when not null) is written on every
+   call: reason TVU_READ_OK on success. A null text, value or si answers
+   TVU_FAILED with TVU_READ_EMPTY. */
+TVU_API int tvu_read_value(const char* text, int field, int options, double* value, double* si,
+                           tvu_read_error* error);
+
+/* A short English text for a TVU_READ_ reason ("inches must be under 12");
+   never null. */
+TVU_API const char* tvu_read_reason(int reason);
+
+/* Options of tvu_format_value, combined with | (one grouping at most). */
+enum {
+    TVU_FORMAT_ASCII = 1,              /* ASCII only: 5'-3 1/2", 12d34'56", deg C */
+    TVU_FORMAT_NO_SYMBOL = 2,          /* the number alone (plain symbols) */
+    TVU_FORMAT_DECIMAL_COMMA = 4,      /* ',' as the decimal separator */
+    TVU_FORMAT_NO_ZERO_FEET = 8,       /* 6" rather than 0'-6" */
+    TVU_FORMAT_NO_ZERO_INCHES = 16,    /* 5' rather than 5'-0" */
+    TVU_FORMAT_GROUP_COMMA = 32,       /* 1,234,567 (not with the decimal comma) */
+    TVU_FORMAT_GROUP_PERIOD = 64,      /* 1.234.567 (only with the decimal comma) */
+    TVU_FORMAT_GROUP_SPACE = 128,      /* 1 234 567 by U+202F, or a space in ASCII */
+    TVU_FORMAT_GROUP_APOSTROPHE = 256  /* 1'234'567 (plain symbols only) */
+};
+
+/* tvu_format with display options; tvu_read_value reads back what it
+   writes (given the same decimal comma; digit groups through a profile).
+   A negative precision is the form's default: 16 (sixteenths) for the
+   fraction forms, 6 otherwise. TVU_FAILED as tvu_format fails, and for
+   unknown options or options that contradict each other. */
+TVU_API int tvu_format_value(double value, int symbol, int number_format, int precision,
+                             int options, char* buffer, size_t size, size_t* needed);
+
+/* Rounding modes of tvu_round and of the profiles' steps. */
+enum {
+    TVU_ROUND_NEAREST = 0, /* the nearer multiple; halves towards +infinity */
+    TVU_ROUND_UP = 1,      /* towards +infinity */
+    TVU_ROUND_DOWN = 2     /* towards -infinity */
+};
+
+/* `value` rounded to a whole multiple of `step` (the value itself for a
+   step of 0), bit for bit MathUtilities::_round: the quotient value / step
+   is rounded and multiplied back. TVU_FAILED, *result untouched, for a
+   mode outside 0-2 or a null result. */
+TVU_API int tvu_round(double value, double step, int mode, double* result);
+
+/* Systems of tvu_usual_units. */
+enum {
+    TVU_SYSTEM_SI = 1,       /* the coherent unit and prefixed units in common use */
+    TVU_SYSTEM_METRIC = 2,   /* SI and the units used beside it (L, t, h, bar, kWh) */
+    TVU_SYSTEM_US = 3,       /* US customary (US gallons, feet and inches, psi, kip) */
+    TVU_SYSTEM_IMPERIAL = 4  /* British imperial (imperial gallons, stone) */
+};
+
+/* A short list of a group's usual units in a system, in menu order (the
+   everyday unit first): type codes, or a symbol code where a composite form
+   is the usual display (feet and inches). A group without a list answers
+   its SI unit for every system. Answers the count (0 for a code that is no
+   group or an unknown system); writes the codes when `codes` is not null
+   and `capacity` holds them all. README lists the tables. */
+TVU_API size_t tvu_usual_units(int group, int system, int* codes, size_t capacity);
+
+/* A display profile says for each group how values are shown: the display
+   unit (a unit, or a symbol for its form), the number format, precision,
+   rounding step and mode, and the options of tvu_format_value. It is saved
+   as JSON (version 1):
+     {"tivolen-units-profile": 1, "name": "mine", "groups": {
+       "Length": {"unit": "MilliMeter", "format": "FixedPoint", "precision": 0,
+                  "step": 5, "rounding": "nearest", "grouping": "space",
+                  "decimal": "point", "symbol": true, "ascii": false,
+                  "zeroFeet": true, "zeroInches": true}}}
+   Only "unit" is required in a group; "format" defaults to "Number",
+   "precision" to the form's default, "step" to 0, "grouping" to "none",
+   "decimal" to "point", the flags to true (zeroFeet, zeroInches, symbol)
+   and false (ascii). A group the profile does not list is shown in its SI
+   unit as the shortest text. Presets: "si", "metric-engineering",
+   "us-architectural", "us-engineering", "imperial" (README lists them).
+   A profile is the host's: free it with tvu_profile_free. Reading one from
+   several threads at once is safe. */
+typedef struct tvu_profile tvu_profile;
+
+/* Why a profile's JSON was refused: tvu_profile_error.reason. */
+enum {
+    TVU_PROFILE_OK = 0,
+    TVU_PROFILE_NOT_JSON = 1,            /* not strict JSON (RFC 8259), not UTF-8, a key twice,
+                                            deeper than 16 or longer than 1 MiB */
+    TVU_PROFILE_BAD_VERSION = 2,         /* "tivolen-units-profile" is not 1 */
+    TVU_PROFILE_UNKNOWN_KEY = 3,         /* a key the version does not have */
+    TVU_PROFILE_MISSING_KEY = 4,         /* the version key, or a group's "unit" */
+    TVU_PROFILE_WRONG_TYPE = 5,          /* a string where a number belongs, ... */
+    TVU_PROFILE_BAD_VALUE = 6,           /* a format, precision, step or choice out of range */
+    TVU_PROFILE_UNKNOWN_GROUP = 7,       /* a key of "groups" that is no group name */
+    TVU_PROFILE_UNKNOWN_UNIT = 8,        /* a "unit" that is no unit or symbol global name */
+    TVU_PROFILE_UNIT_OF_OTHER_GROUP = 9, /* a "unit" of another group */
+    TVU_PROFILE_CONFLICT = 10            /* options that contradict each other */
+};
+
+typedef struct tvu_profile_error {
+    int reason;    /* TVU_PROFILE_ */
+    size_t offset; /* byte offset of the value refused */
+    char key[96];  /* its key, as "groups.Length.precision" (cut to 95 bytes), NUL-terminated */
+} tvu_profile_error;
+
+/* A preset by name; null for another name, or before the library has loaded. */
+TVU_API tvu_profile* tvu_profile_preset(const char* name);
+
+/* Reads a profile's JSON; null when it is refused, with *error (when not
+   null) saying why; *error is written on every call (reason 0 on success). */
+TVU_API tvu_profile* tvu_profile_from_json(const char* json, tvu_profile_error* error);
+
+/* The profile's JSON: every group it lists with every key in a fixed order,
+   so a profile read and written again is the same text. Buffer rules as
+   for tvu_name; TVU_FAILED for a null profile. */
+TVU_API int tvu_profile_to_json(const tvu_profile* profile, char* buffer, size_t size,
+                                size_t* needed);
+
+/* `si` (in the group's coherent SI unit, as tvu_to_si gives) written as the
+   profile shows `group`: tvu_from_si into the display unit, tvu_round to
+   the step, tvu_format_value. Buffer rules as for tvu_format. */
+TVU_API int tvu_profile_format_si(const tvu_profile* profile, double si, int group, char* buffer,
+                                  size_t size, size_t* needed);
+
+/* What a person typed for `group`, read as tvu_read_value reads it for the
+   profile's display symbol (with its decimal separator, and past its digit
+   groups), into SI. Failure answers and *error as for tvu_read_value
+   (TVU_READ_UNKNOWN_FIELD for a null profile or a code that is no group). */
+TVU_API int tvu_profile_read_si(const tvu_profile* profile, const char* text, int group,
+                                double* si, tvu_read_error* error);
+
+/* The symbol the profile shows `group` with. TVU_FAILED, untouched, for a
+   null profile or output or a code that is no group. */
+TVU_API int tvu_profile_symbol(const tvu_profile* profile, int group, int* symbol);
+
+/* Frees a profile; a null profile is ignored. */
+TVU_API void tvu_profile_free(tvu_profile* profile);
+
 /* ---- Exact conversions (since 1.2) ---- */
+
+/* The exact path, beside the contract path of tvu_convert: the result is the
+   double nearest (ties to even) the exact value of converting `value` under
+   the units' exact values (each unit's definition evaluated without
+   rounding, or the exact value its row states; tvu_unit_exact shows them),
+   offsets included, rounded once: 1 L is 1000 mL, 100 degC is 212 degF,
+   5.5 mm is 0.55 cm. Failure answers, pass-throughs and *result on failure
+   are tvu_convert's. */
+TVU_API int tvu_convert_exact(double value, int from, int to, double* result);
+
+/* The array form, with tvu_convert_array's rules (in place and overlapping
+   blocks, every result 0.0 on failure, TVU_FAILED for null arrays with a
+   nonzero count); each result is what tvu_convert_exact gives. */
+TVU_API int tvu_convert_exact_array(const double* values, int from, double* results, int to,
+                                    size_t count);
+
+/* The exact forms of tvu_convert_expression and tvu_convert_difference (and
+   their array forms), with their answers. Each word counts with its exact
+   value and each number as the decimal it spells ("0.1*m" is exactly a
+   tenth of a metre). A text whose exact value needs more than 65,536 bits
+   ("ft^64/in^63*…") answers TVU_FAILED. */
+TVU_API int tvu_convert_expression_exact(double value, const char* from, const char* to,
+                                         double* result);
+TVU_API int tvu_convert_difference_exact(double value, const char* from, const char* to,
+                                         double* result);
+TVU_API int tvu_convert_expression_exact_array(const double* values, const char* from,
+                                               double* results, const char* to, size_t count);
+TVU_API int tvu_convert_difference_exact_array(const double* values, const char* from,
+                                               double* results, const char* to, size_t count);
+
+/* A unit's exact value as text, UTF-8 with its NUL: three lines,
+   "factor F\noffset O\nsource S\n", F and O written as "0.3048", "5/9",
+   "pi/180" or "625000/(58064*pi)", S "definition" where the value is the
+   row's definition evaluated exactly, else the standard the row names
+   ("NIST SP 811 (2008), B.9"). Buffer, size and *needed as for tvu_name;
+   TVU_FAILED with *needed 0 for a code without a unit. */
+TVU_API int tvu_unit_exact(int unit, char* buffer, size_t size, size_t* needed);
 
 /* ---- Dialects and other systems' unit codes (since 1.2) ---- */
 
@@ -303,7 +536,8 @@ enum {
    set to the byte offset of the offending token. TVU_AMBIGUOUS for a text
    a reader may take for two units: a word of several units, a solidus
    followed by a multiplication without parentheses ("W/m*K": (W/m)*K or
-   W/(m*K)?), two bare numbers multiplied ("10*3": 10^3 or 30?); TVU_FAILED
+   W/(m*K)?), 10 times a whole number ("10*3": 10^3 or 30?; in UCUM any two
+   numbers multiplied, "2.3"); TVU_FAILED
    for any other refusal: an unknown word, a unit no factor converts (UCUM's
    special units such as "[pH]", logarithmic ones, offsets and reference
    times such as "days since 1970-01-01"), a unit of arbitrary value

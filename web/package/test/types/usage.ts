@@ -18,7 +18,9 @@ import {
   type UnitExpressionInfo,
   type CodeReference,
   type CodeSystem,
+  type Dialect,
   CODE_SYSTEMS,
+  DIALECTS,
 } from 'tivolen-units';
 
 const units: Units = await load({ wasmUrl: new URL('https://example.invalid/tivolen-units-core.wasm') });
@@ -88,6 +90,13 @@ const systems: CodeSystem[] = Object.keys(CODE_SYSTEMS) as CodeSystem[];
 console.log(ucum, named, mark, systems, CODE_SYSTEMS.ucum satisfies number);
 // @ts-expect-error the code systems are named
 units.unitCode('ft', 'iso');
+
+const lab: UnitExpressionInfo = units.parseUnit('10*3/uL', { dialect: 'ucum' });
+const cf: number = units.parseUnit('kg m-2 s-1', { dialect: 'udunits', throwOnNote: true }).factor;
+const dialects: Dialect[] = Object.keys(DIALECTS) as Dialect[];
+console.log(lab, cf, dialects, DIALECTS.ucum satisfies number);
+// @ts-expect-error the dialects are named
+units.parseUnit('m', { dialect: 'si' });
 
 // @ts-expect-error a value is a number
 units.convert('12', 'ft', 'm');

@@ -1,0 +1,79 @@
+"""parse_unit(text, dialect=...): UCUM codes and UDUNITS/CF strings read as
+the C interface reads them, to the same bits, and refused as it refuses."""
+import ctypes
+
+import pytest
+
+import tivolen_units as tu
+from tivolen_units import _library as _c
+
+READINGS = [
+    ("10*3/uL", "ucum", 1e12, (-3, 0, 0, 0, 0, 0, 0)),
+    ("mm[Hg]", "ucum", 133.322, (-1, 1, -2, 0, 0, 0, 0)),
+    ("[ft_i]", "ucum", 0.3048, (1, 0, 0, 0, 0, 0, 0)),
+    ("kg/m2", "ucum", 1.0, (-2, 1, 0, 0, 0, 0, 0)),
+    ("24.h", "ucum", 86400.0, (0, 0, 1, 0, 0, 0, 0)),
+    ("/min", "ucum", 1 / 60, (0, 0, -1, 0, 0, 0, 0)),
+    ("kg m-2 s-1", "udunits", 1.0, (-2, 1, -1, 0, 0, 0, 0)),
+    ("W m-2 sr-1", "udunits", 1.0, (0, 1, -3, 0, 0, 0, 0)),
+    ("1e-3 kg m-2", "udunits", 1e-3, (-2, 1, 0, 0, 0, 0, 0)),
+    ("meters per second", "udunits", 1.0, (1, 0, -1, 0, 0, 0, 0)),
+    ("kg m-2 s-1", "default", 1.0, (-2, 1, -1, 0, 0, 0, 0)),
+]
+
+
+def c_parse(text, dialect):
+    out = _c.UnitExpression()
+    offset = ctypes.c_size_t(0)
+    status = _c.lib.tvu_parse_unit_dialect(text.encode(), tu.DIALECTS[dialect], out, offset)
+    return status, out, offset.value
+
+
+@pytest.mark.parametrize("text,dialect,factor,dimension", READINGS)
+def test_reads_as_the_c_interface(text, dialect, factor, dimension):
+    unit = tu.parse_unit(text, dialect=dialect)
+    status, out, _ = c_parse(text, dialect)
+    assert status == _c.OK
+    assert unit.factor == out.factor == pytest.approx(factor, rel=1e-15)
+    assert tuple(unit.dimension) == tuple(out.dimension) == dimension
+
+
+def test_temperatures_keep_their_offsets():
+    assert tu.parse_unit("[degF]", dialect="ucum") == tu.Unit("DegreeFahrenheit")
+    assert tu.parse_unit("Cel", dialect="ucum") == tu.Unit("degC")
+    assert tu.parse_unit("degree_Celsius", dialect="udunits") == tu.Unit("degC")
+    assert tu.convert(98.6, tu.parse_unit("[degF]", dialect="ucum"), "degC") == \
+        tu.convert(98.6, "DegF", "degC")
+
+
+def test_conversions_are_the_c_interface_s():
+    unit = tu.parse_unit("10*3/uL", dialect="ucum")
+    assert tu.convert(2.5, unit, "1/m^3") == 2.5e12
+    assert tu.convert(1.0, tu.parse_unit("kg m-2 s-1", dialect="udunits"), "kg/(m2*h)") == \
+        tu.convert(1.0, "kg/(m2*s)", "kg/(m2*h)")
+
+
+@pytest.mark.parametrize("text,dialect,error,offset", [
+    ("W/m*K", "default", tu.AmbiguousUnitError, 3),
+    ("10*3", "default", tu.AmbiguousUnitError, 0),
+    ("gal", "udunits", tu.AmbiguousUnitError, 0),
+    ("[pH]", "ucum", tu.UnitParseError, 0),
+    ("[IU]", "ucum", tu.UnitParseError, 0),
+    ("days since 1970-01-01", "udunits", tu.UnitParseError, 5),
+    ("m s", "ucum", tu.UnitParseError, 1),
+])
+def test_refusals(text, dialect, error, offset):
+    with pytest.raises(error):
+        tu.parse_unit(text, dialect=dialect)
+    status, _, at = c_parse(text, dialect)
+    assert status == (_c.AMBIGUOUS if error is tu.AmbiguousUnitError else _c.FAILED)
+    assert at == offset
+
+
+def test_bad_dialects():
+    with pytest.raises(ValueError):
+        tu.parse_unit("m", dialect="si")
+    with pytest.raises(TypeError):
+        tu.parse_unit("m", dialect=1)
+    with pytest.raises(TypeError):
+        tu.parse_unit(3, dialect="ucum")

@@ -1,0 +1,97 @@
+// Each unit's exact value beside its contract factor, and how the exact path
+// catches the roundings its double-double arithmetic cannot decide.
+#include <math.h>
+#include <stdio.h>
+#include <string.h>
+
+#include <gtest/gtest.h>
+
+#include <tivolen/units/UnitTypes.h>
+
+#include "catalogue/Evaluated.h"
+#include "exact/ExactPath.h"
+#include "exact/ExactTable.h"
+
+namespace {
+
+using namespace tivolen::platform::core::units;
+using namespace ksv::IDesignPropertyUnits;
+
+// How far the contract's double lies from the exact value hi + lo, in ulps of hi.
+double UlpsApart(double contract, double high, double low) {
+    if (high == 0.0)
+        return contract == 0.0 ? 0.0 : INFINITY;
+    int e = 0;
+    frexp(high, &e);
+    const double ulp = ldexp(1.0, e - 53);
+    return fabs((contract - high) - low) / ulp;
+}
+
+// Prints every unit's difference and requires a note (the row's, or the
+// source of the exact value it states) wherever it passes 4 ulps.
+TEST(ExactValues, ContractFactorsWithinFourUlpsOrNoted) {
+    int noted = 0;
+    printf("%-9s %-44s %-24s %-24s %s\n", "code", "unit", "exact factor", "contract factor",
+           "ulps");
+    for (const catalogue::EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        const exact::ExactEntry& entry = exact::ExactEntryOf(unit.code);
+        const exact::ExactDetail& detail = exact::ExactDetailOf(unit.code);
+        const double factorUlps = UlpsApart(unit.factor, entry.factorHigh, entry.factorLow);
+        const double offsetUlps = UlpsApart(unit.offset, detail.offsetHigh, detail.offsetLow);
+        const double ulps = factorUlps > offsetUlps ? factorUlps : offsetUlps;
+        const catalogue::UnitRow* row = catalogue::FindRow(unit.code);
+        ASSERT_NE(nullptr, row);
+        char name[64];
+        wcstombs(name, row->name, sizeof name);
+        printf("0x%-7X %-44s %-24s %-24.17g %.2f\n", static_cast<unsigned>(unit.code), name,
+               exact::ExactTextOf(unit.code, exact::kFactorText), unit.factor, ulps);
+        if (ulps > 4.0) {
+            const bool hasNote =
+                row->note != nullptr || *exact::ExactTextOf(unit.code, exact::kSource) != 0;
+            EXPECT_TRUE(hasNote) << name << " is " << ulps
+                                 << " ulps from its exact value and has no note";
+            ++noted;
+        }
+    }
+    printf("%d units more than 4 ulps from their exact value\n", noted);
+}
+
+// Yard to foot multiplies by exactly 3: 1 + 2^-52 becomes 3 + 3 * 2^-52,
+// halfway between two doubles. The double-double result has a low part of
+// exactly half an ulp, so the fast path cannot decide and says so; the ratio
+// is exactly a double, so one IEEE multiplication rounds the tie to even.
+// Where the ratio is no double (foot to metre), undecided values go to the
+// big-number fallback.
+TEST(ExactValues, UndecidedRoundingsAreDecidedExactly) {
+    const double x = 1.0 + 0x1p-52;
+    const exact::Ratio ratio =
+        exact::RatioOf(exact::ExactEntryOf(eYard), exact::ExactEntryOf(eFoot));
+    double fast = 0.0;
+    EXPECT_FALSE(exact::ProductDecided(x, ratio, fast));
+    const exact::ExactRatio three = exact::ExactRatioOf(eYard, eFoot);
+    EXPECT_EQ(exact::RatioKind::kMultiply, three.kind);
+    EXPECT_EQ(3.0, three.number);
+    EXPECT_EQ(3.0 + 0x1p-50, exact::ConvertUnits(x, eYard, eFoot, true));
+    // A thousandth is no double, but its reciprocal is.
+    EXPECT_EQ(exact::RatioKind::kDivide, exact::ExactRatioOf(eMilliMeter, eMeter).kind);
+    EXPECT_EQ(exact::RatioKind::kGeneral, exact::ExactRatioOf(eFoot, eMeter).kind);
+    // The neighbour below the tie: not halfway, so decided at once.
+    EXPECT_TRUE(exact::ProductDecided(1.0, ratio, fast));
+    EXPECT_EQ(3.0, fast);
+    // Outside the fast range (a subnormal value), the fallback answers.
+    const exact::Ratio metre =
+        exact::RatioOf(exact::ExactEntryOf(eFoot), exact::ExactEntryOf(eMeter));
+    EXPECT_FALSE(exact::ProductDecided(1e-310, metre, fast));
+    const unsigned long before = exact::FallbackConversions();
+    EXPECT_EQ(3.048e-311, exact::ConvertUnits(1e-310, eFoot, eMeter, true));
+    EXPECT_EQ(before + 1, exact::FallbackConversions());
+    // A temperature whose exact result is zero: the offsets cancel exactly,
+    // which only the fallback can see.
+    const unsigned long beforeZero = exact::FallbackConversions();
+    const double zero = exact::ConvertUnits(32, eDegreeFahrenheit, eDegreeCelsius, true);
+    EXPECT_TRUE(zero == 0.0 && !signbit(zero));
+    EXPECT_EQ(beforeZero + 1, exact::FallbackConversions());
+    EXPECT_EQ(0u, exact::UndecidedPiRoundings());
+}
+
+}  // namespace

@@ -1,0 +1,296 @@
+#!/usr/bin/env python3
+"""The exact path against an oracle of its own: every within-group pair of the
+catalogue, each with the same values (small integers, short decimals, random
+doubles, the extremes, subnormals, both zeros), converted by the library's
+tvu_convert_exact_array and compared with the correctly rounded value that
+Python's fractions give.
+
+The oracle reads the catalogue rows' sources itself (units/catalogue/*.cpp):
+each DEF(...) text, with its Exact(...) where a row states one, evaluated with
+fractions.Fraction and pi carried as a separate exponent, so that it shares no
+code with the generator. Where pi remains in a pair's ratio the value is
+bracketed with pi to 400 bits (and to 4000 if that does not decide).
+Usage: oracle.py LIBRARY CATALOGUE_DIR [--quick]
+"""
+import ctypes
+import glob
+import math
+import os
+import random
+import re
+import struct
+import sys
+from fractions import Fraction
+
+
+def pi_bounds(bits):
+    """floor(pi * 2^bits) / 2^bits and the next fraction, by Machin's formula."""
+    guard = 32
+    one = 1 << (bits + guard)
+
+    def atan_inv(x):
+        total, power, n, sign = 0, one // x, 0, 1
+        while power:
+            total += sign * (power // (2 * n + 1))
+            power //= x * x
+            n += 1
+            sign = -sign
+        return total
+
+    scaled = 16 * atan_inv(5) - 4 * atan_inv(239)
+    low = (scaled - 100) >> guard
+    return Fraction(low, 1 << bits), Fraction(low + 2, 1 << bits)
+
+
+# ---------------------------------------------------------------------------
+# The rows.
+
+ROW = re.compile(r"\{\s*(\d+),\s*UNIT(?:_ALIAS|_NAMED)?\((\w+)")
+GROUP = re.compile(r"group (\d+), code (0x[0-9A-Fa-f]+)")
+
+
+def balanced(text, start):
+    depth, i = 1, start
+    while depth:
+        c = text[i]
+        if c == '"':
+            i = text.index('"', i + 1)
+        elif c == "(":
+            depth += 1
+        elif c == ")":
+            depth -= 1
+        i += 1
+    return text[start:i - 1]
+
+
+def read_rows(directory):
+    rows = {}  # enumerator name -> (code, definition text)
+    for path in sorted(glob.glob(os.path.join(directory, "*.cpp"))):
+        text = open(path, encoding="utf-8").read()
+        group = None
+        for m in re.finditer(r"group (\d+), code (0x[0-9A-Fa-f]+)|\{\s*(\d+),\s*UNIT(?:_ALIAS|_NAMED)?\((\w+)", text):
+            if m.group(2):
+                group = int(m.group(2), 16)
+                continue
+            d = text.index("DEF(", m.end())
+            rows[m.group(4)] = (group + int(m.group(3)), balanced(text, d + 4))
+    return rows
+
+
+class Value:
+    """q * pi^k"""
+    __slots__ = ("q", "k")
+
+    def __init__(self, q, k=0):
+        self.q, self.k = Fraction(q), k
+
+    def __mul__(self, o):
+        return Value(self.q * o.q, self.k + o.k)
+
+    def __truediv__(self, o):
+        return Value(self.q / o.q, self.k - o.k)
+
+
+TOKEN = re.compile(r'\s*(?:(\d+\.?\d*(?:[eE][+-]?\d+)?|\.\d+(?:[eE][+-]?\d+)?)|([A-Za-z_]\w*)|("[^"]*")|(.))')
+
+
+class Evaluator:
+    def __init__(self, rows):
+        self.rows = rows
+        self.done = {}
+
+    def unit(self, name):
+        if name not in self.done:
+            self.done[name] = self.definition(self.rows[name][1])
+        return self.done[name]
+
+    def definition(self, text):
+        toks = [t for t in TOKEN.findall(text)]
+        self.toks, self.i = toks, 0
+        factor, offset = Value(1), Value(0)
+        word = self.peek()
+        if word == ("", "Base", "", ""):
+            self.i += 1
+            self.expect("(")
+            if self.peek()[3] != ")":
+                factor = self.expr()
+            self.expect(")")
+        elif word == ("", "Linear", "", ""):
+            self.i += 1
+            self.expect("(")
+            factor = self.expr()
+            self.expect(",")
+            offset = self.expr()
+            self.expect(")")
+        elif word == ("", "Copy", "", ""):
+            self.i += 1
+            self.expect("(")
+            name = self.toks[self.i][1][1:]
+            self.i += 1
+            self.expect(")")
+            return self.unit(name)
+        else:
+            factor = self.expr()
+        if self.i < len(self.toks) and self.toks[self.i][3] == ",":
+            self.i += 1
+            assert self.toks[self.i][1] == "Exact"
+            self.i += 1
+            self.expect("(")
+            f = self.toks[self.i][2][1:-1]
+            self.i += 1
+            self.expect(",")
+            o = self.toks[self.i][2][1:-1]
+            saved = (self.toks, self.i)
+            factor = Evaluator.sub(self, f)
+            offset = Evaluator.sub(self, o) if o else Value(0)
+            self.toks, self.i = saved
+            self.i = len(self.toks)
+        return (factor, offset)
+
+    def sub(self, text):
+        self.toks, self.i = TOKEN.findall(text), 0
+        return self.expr()
+
+    def peek(self):
+        return self.toks[self.i]
+
+    def expect(self, c):
+        assert self.toks[self.i][3] == c, (c, self.toks[self.i:])
+        self.i += 1
+
+    def expr(self):
+        v = self.term()
+        while self.i < len(self.toks) and self.toks[self.i][3] in ("*", "/"):
+            op = self.toks[self.i][3]
+            self.i += 1
+            r = self.term()
+            v = v * r if op == "*" else v / r
+        return v
+
+    def term(self):
+        num, word, _, punct = self.toks[self.i]
+        self.i += 1
+        if punct == "(":
+            v = self.expr()
+            self.expect(")")
+            return v
+        if num:
+            return Value(Fraction(num))
+        if word == "pi":
+            return Value(1, 1)
+        if word == "Pow1024":
+            self.expect("(")
+            k = self.expr()
+            self.expect(")")
+            return Value(Fraction(1024) ** int(k.q))
+        if word.startswith("e"):
+            saved = (self.toks, self.i)
+            factor = self.unit(word[1:])[0]
+            self.toks, self.i = saved
+            return factor
+        raise ValueError("unknown token %r" % (self.toks[self.i - 1],))
+
+
+# ---------------------------------------------------------------------------
+# Rounding.
+
+def nearest(t):
+    """The double nearest a Fraction, ties to even; overflow gives infinity."""
+    try:
+        return t.numerator / t.denominator
+    except OverflowError:
+        return math.inf if t > 0 else -math.inf
+
+
+def expected(x, factor_a, offset_a, factor_b, offset_b, offsets, pis):
+    if math.isnan(x) or math.isinf(x):
+        return x
+    k = factor_a.k - factor_b.k
+    q = factor_a.q / factor_b.q
+    s = (offset_a.q - offset_b.q) / factor_b.q if offsets else Fraction(0)
+    if x == 0 and s == 0:
+        return x  # a zero times a positive factor keeps its sign
+    fx = Fraction(x)
+    for low, high in pis:
+        if k == 0:
+            return nearest(fx * q + s)
+        lo = fx * q * (low ** k if k > 0 else 1 / high ** -k) + s
+        hi = fx * q * (high ** k if k > 0 else 1 / low ** -k) + s
+        a, b = nearest(lo), nearest(hi)
+        if a == b:
+            return a
+    raise RuntimeError("pi to 4000 bits does not decide the rounding of %r" % x)
+
+
+def bits(v):
+    return struct.unpack("<Q", struct.pack("<d", v))[0]
+
+
+def values(rng):
+    fixed = [0.0, -0.0, 1.0, 2.0, 3.0, 5.0, 7.0, 10.0, 12.0, 100.0, 1000.0, -1.0, -40.0,
+             0.1, 0.5, 0.25, 5.5, 2.54, 0.001, 123.456, -273.15, 98.6,
+             1e300, -1e300, 1e-300, 5e-324, 4.9e-310, 2.2250738585072014e-308,
+             1.7976931348623157e308, math.inf, math.nan]
+    random_doubles = [rng.uniform(-1, 1) * 10.0 ** rng.randint(-30, 30) for _ in range(6)]
+    random_bits = []
+    while len(random_bits) < 3:
+        v = struct.unpack("<d", struct.pack("<Q", rng.getrandbits(64)))[0]
+        if math.isfinite(v):
+            random_bits.append(v)
+    return fixed + random_doubles + random_bits
+
+
+def main():
+    library, catalogue = sys.argv[1], sys.argv[2]
+    quick = "--quick" in sys.argv
+    lib = ctypes.CDLL(library)
+    lib.tvu_convert_exact_array.argtypes = [ctypes.POINTER(ctypes.c_double), ctypes.c_int,
+                                            ctypes.POINTER(ctypes.c_double), ctypes.c_int,
+                                            ctypes.c_size_t]
+    lib.tvu_convert_exact_array.restype = ctypes.c_int
+    rows = read_rows(catalogue)
+    ev = Evaluator(rows)
+    units = {}
+    for name, (code, _) in rows.items():
+        units[code] = ev.unit(name)
+    groups = {}
+    for code in sorted(units):
+        groups.setdefault(code >> 12, []).append(code)
+    pis = [pi_bounds(400), pi_bounds(4000)]
+    rng = random.Random(20261225)
+    cases = misrounded = 0
+    unitless = 0x1001
+    for group, codes in sorted(groups.items()):
+        for a in codes:
+            fa, oa = units[a]
+            for b in codes:
+                if a == b:
+                    continue  # the same unit passes the value through
+                xs = values(rng)
+                if quick and rng.random() > 0.05:
+                    continue
+                fb, ob = units[b]
+                n = len(xs)
+                arr = (ctypes.c_double * n)(*xs)
+                out = (ctypes.c_double * n)()
+                code = lib.tvu_convert_exact_array(arr, a, out, b, n)
+                if code != 0:
+                    print("pair 0x%X -> 0x%X answered %d" % (a, b, code))
+                    misrounded += n
+                    continue
+                offsets = oa.q != 0 or ob.q != 0
+                for x, got in zip(xs, out):
+                    want = expected(x, fa, oa, fb, ob, offsets, pis)
+                    cases += 1
+                    same = (math.isnan(want) and math.isnan(got)) or bits(want) == bits(got)
+                    if not same:
+                        misrounded += 1
+                        if misrounded <= 20:
+                            print("0x%X -> 0x%X: %r gives %r, the nearest is %r"
+                                  % (a, b, x, got, want))
+    print("%d cases over %d groups, %d misrounded" % (cases, len(groups), misrounded))
+    return 1 if misrounded or cases == 0 else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

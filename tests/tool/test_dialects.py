@@ -1,0 +1,69 @@
+"""unitsconv --dialect: units written as UCUM codes or UDUNITS/CF strings, and
+the refusals of the expression language (a multiplication after a solidus,
+two numbers multiplied, special units) with both readings or their reason.
+
+The environment is the main driver's (test_unitsconv.py). Each ctest test
+runs one TestCase class: test_dialects.py ClassName.
+"""
+
+import unittest
+
+from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
+
+
+class Dialects(unittest.TestCase):
+    """The same conversions as the default language gives, from each dialect."""
+
+    def test_conversions(self):
+        cases = [
+            (["--dialect", "ucum", "1", "10*3/uL", "/m3"], "1e+12"),
+            (["--dialect", "ucum", "1", "mm[Hg]", "Pa"], "133.322"),
+            (["--dialect", "ucum", "98.6", "[degF]", "Cel"], "37"),
+            (["--dialect", "ucum", "1", "[mi_i]", "m"], "1609.344"),
+            (["--dialect", "ucum", "1", "/min", "Hz"], "0.016666666666666666"),
+            (["--dialect", "udunits", "1", "kg m-2 s-1", "kg m-2 day-1"], "86400"),
+            (["--dialect", "udunits", "20", "degree_Celsius", "K"], "293.15"),
+            (["--dialect", "udunits", "3", "feet", "meters"], "0.9144000000000001"),
+            (["--dialect", "default", "1", "kg m-2 s-1", "g/(m2*s)"], "1000"),
+            (["1", "deg C", "K"], "274.15"),
+        ]
+        for args, expected in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (SUCCEEDED, expected + "\n", ""))
+
+    def test_a_dialect_reads_no_catalogue_name(self):
+        status, out, err = run("--dialect", "ucum", "1", "Foot", "m")
+        self.assertEqual(status, FAILED)
+        self.assertIn("unknown unit 'Foot'", err)
+
+    def test_unknown_dialect_is_a_usage_error(self):
+        status, out, err = run("--dialect", "si", "1", "m", "m")
+        self.assertEqual(status, USAGE)
+        self.assertIn("--dialect takes default, ucum or udunits, not 'si'", err)
+
+
+class Refusals(unittest.TestCase):
+    """Refused with both readings, or with the reason no factor converts."""
+
+    def test_messages(self):
+        cases = [
+            (["1", "W/m*K", "W"], "it may be '(W/m)*K' or 'W/(m*K)'; write the parentheses"),
+            (["1", "kg/m2 s", "W"], "it may be '(kg/m2) s' or 'kg/(m2 s)'"),
+            (["1", "10*3", "1"], "10*3 may be 10^3 or 30"),
+            (["--dialect", "ucum", "1", "[pH]", "1"], "a unit no factor converts"),
+            (["--dialect", "ucum", "1", "[IU]", "1"], "a unit of arbitrary value"),
+            (["--dialect", "udunits", "1", "days since 1970-01-01", "s"],
+             "a unit no factor converts"),
+            (["--dialect", "udunits", "1", "gal", "L"], "ambiguous unit at 'gal'"),
+            (["1", "(((((m^64)^64)^64)^64)^64)^4*kg", "kg"], "exponent out of range"),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual(status, FAILED, err)
+                self.assertEqual(out, "")
+                self.assertIn(message, err)
+
+
+if __name__ == "__main__":
+    unittest.main()

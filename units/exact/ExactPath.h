@@ -1,0 +1,184 @@
+// The exact conversion path: the double nearest (ties to even) the exact
+// value of value * factor(from) + offset(from) - offset(to), divided by
+// factor(to), under each unit's exact value (exact/ExactTable.h).
+//
+// The fast path works in double-double arithmetic: the ratio of the two
+// factors from their stored double-doubles, then value * ratio, each product
+// exact through Veltkamp's split (no fused multiply-add needed), the sums
+// rounded. Its error is below 2^-101.8 of the result (the bound is worked out
+// beside ProductDecided), so the double nearest the computed hi + lo is the
+// double nearest the exact value unless the exact value may lie on the other
+// side of a rounding boundary: that is, unless |lo| plus the error bound
+// reaches half the gap to the neighbouring double. Those cases, and values or
+// results outside [2^-960, 2^960] where the split or the error terms could
+// underflow or overflow, are *undecided*: they go to the fallback, which
+// computes the conversion as an exact rational with big integers
+// (exact/BigNumber.h) and rounds it once. Where a pi remains in the ratio the
+// fallback brackets it between two rationals from 1024 bits of pi and
+// rounds both ends: equal roundings decide; a difference (never seen) is
+// counted and answered with the lower end's.
+#ifndef TIVOLEN_UNITS_EXACT_EXACTPATH_H
+#define TIVOLEN_UNITS_EXACT_EXACTPATH_H
+
+#include <math.h>
+#include <stdint.h>
+#include <string.h>
+
+#include "exact/BigNumber.h"
+#include "exact/ExactTable.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace exact {
+
+/// A ratio of two factors as a double-double, with the split of its high part.
+struct Ratio {
+    double high;
+    double low;
+    Split split;
+};
+
+/// a * b = p + e exactly, from the splits of a and b.
+__attribute__((always_inline)) inline void TwoProduct(double a, const Split& as, double b,
+                                                      const Split& bs, double& p, double& e) {
+    p = a * b;
+    e = ((as.high * bs.high - p) + as.high * bs.low + as.low * bs.high) + as.low * bs.low;
+}
+
+/// factor(a) / factor(b) = factor(a) * (1 / factor(b)), within 2^-102.4: the
+/// stored parts are within 2^-106 each; the dropped low * low product, the two
+/// rounded cross products and the two rounded sums add 8 * 2^-106.
+__attribute__((always_inline)) inline Ratio RatioOf(const ExactEntry& a, const ExactEntry& b) {
+    double p, e;
+    TwoProduct(a.factorHigh, a.factorSplit, b.inverseHigh, b.inverseSplit, p, e);
+    double low = e + (a.factorHigh * b.inverseLow + a.factorLow * b.inverseHigh);
+    const double high = p + low;
+    low = low - (high - p);
+    return Ratio{high, low, SplitOf(high)};
+}
+
+inline uint64_t BitsOf(double x) {
+    uint64_t bits;
+    memcpy(&bits, &x, sizeof bits);
+    return bits;
+}
+inline double DoubleOf(uint64_t bits) {
+    double x;
+    memcpy(&x, &bits, sizeof x);
+    return x;
+}
+
+// Biased exponents of 2^-960 and 2^960: the range where every step above is
+// free of underflow and overflow.
+const uint64_t kLowestExponent = 1023 - 960;
+const uint64_t kHighestExponent = 1023 + 960;
+
+inline bool InFastRange(uint64_t bits) {
+    const uint64_t e = (bits >> 52) & 0x7FF;
+    return e - kLowestExponent <= kHighestExponent - kLowestExponent;
+}
+
+/// True when high is the double nearest every real within `error` of
+/// high + low (|low| <= half an ulp of high): |low| + error stays below half
+/// the gap to the nearer neighbour, which below a power of two is half as
+/// wide. `high` must be in the fast range.
+__attribute__((always_inline)) inline bool Decided(double high, double low, double error) {
+    const uint64_t bits = BitsOf(high);
+    // 2^(exponent - 53): half an ulp of high; a quarter below a power of two.
+    const double halfUlp = DoubleOf((bits & 0x7FF0000000000000ull) - (53ull << 52));
+    const double halfGap = (bits & 0x000FFFFFFFFFFFFFull) == 0 ? 0.5 * halfUlp : halfUlp;
+    return fabs(low) + error < halfGap;
+}
+
+/// value * ratio rounded once, when the fast path decides it. The product's
+/// own error (the rounded value * low and the rounded sum) is 3 * 2^-106,
+/// so with the ratio's the total stays below 2^-101.8 of |result|; the bound
+/// used, 2^-100 of |high|, is above it.
+__attribute__((always_inline)) inline bool ProductDecided(double value, const Ratio& ratio,
+                                                          double& result) {
+    double p, e;
+    TwoProduct(value, SplitOf(value), ratio.high, ratio.split, p, e);
+    double low = e + value * ratio.low;
+    const double high = p + low;
+    low = low - (high - p);
+    result = high;
+    return InFastRange(BitsOf(value)) && InFastRange(BitsOf(high)) &&
+           Decided(high, low, fabs(high) * 0x1p-100);
+}
+
+/// A ratio of two factors that is exactly a double, or whose reciprocal is:
+/// then one IEEE multiplication (or division), correctly rounded by itself,
+/// gives the exact path's result for every value, zeros, subnormals,
+/// infinities and NaN included. kGeneral for any other ratio.
+enum class RatioKind { kGeneral, kMultiply, kDivide };
+struct ExactRatio {
+    RatioKind kind;
+    double number;  ///< the ratio (kMultiply) or its reciprocal (kDivide)
+};
+/// From the units' 64-bit numerators and denominators, where they have them.
+ExactRatio ExactRatioOf(int from, int to);
+
+/// One side of a conversion as the fallback reads it: the factor
+/// numerator / denominator * pi^pi and the offset (signed) numerator /
+/// denominator, exactly.
+struct ExactSide {
+    Big numerator;
+    Big denominator{1};
+    int pi = 0;
+    SignedBig offsetNumerator;
+    Big offsetDenominator{1};
+};
+
+/// A catalogue unit's side, from the table's texts.
+const ExactSide& SideOf(int code);
+
+/// A value to convert exactly: (-1)^negative * mantissa * 2^twos * 10^tens.
+struct ExactInput {
+    bool negative = false;
+    Big mantissa;
+    long twos = 0;
+    long tens = 0;
+    /// A finite double.
+    static ExactInput Of(double value);
+};
+
+/// The double nearest an exact input.
+double NearestOf(const ExactInput& value);
+
+/// The conversion of an exact input, rounded once.
+double ConvertExactly(const ExactInput& value, const ExactSide& from, const ExactSide& to,
+                      bool offsets);
+
+/// The conversion computed exactly and rounded once: every value, NaN,
+/// infinities, zeros and subnormals included. Offsets count when `offsets`;
+/// a side with an offset has no pi.
+double ConvertExactly(double value, const ExactSide& from, const ExactSide& to, bool offsets);
+
+/// The fast path of a conversion with offsets (value * ratio + shift).
+bool LinearDecided(double value, const ExactEntry& a, double oah, double oal, const ExactEntry& b,
+                   double obh, double obl, double& result);
+
+/// The count of fallback roundings so far that 1024 bits of pi could not
+/// decide (for the tests; expected to stay 0).
+unsigned long UndecidedPiRoundings();
+/// The count of values the fallback has converted (for the tests).
+unsigned long FallbackConversions();
+
+/// The exact conversion of a value between two catalogue units of one tag,
+/// offsets counted when `offsets` and either unit has one.
+double ConvertUnits(double value, int from, int to, bool offsets);
+
+/// The same for an array; `values` and `results` may be the same array but
+/// must not overlap otherwise.
+void ConvertUnitsArray(const double* values, int from, double* results, int to, size_t count,
+                       bool offsets);
+
+}  // namespace exact
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+#endif

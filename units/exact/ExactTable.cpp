@@ -1,0 +1,88 @@
+#include "exact/ExactTable.h"
+
+#include <string.h>
+
+#include "catalogue/Evaluated.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace exact {
+
+namespace {
+
+struct Unit {
+    int code;
+    double fh, fl, ih, il, oh, ol;
+    int pi;
+    unsigned texts;
+    uint64_t numerator;
+    uint64_t denominator;
+};
+
+constexpr Unit kUnits[] = {
+#define EXACT_UNIT(code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator) \
+    {code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator},
+#include "exact/ExactValues.inc"
+};
+
+const char kTexts[] =
+#define EXACT_TEXTS(...) __VA_ARGS__
+#include "exact/ExactValues.inc"
+    ;
+
+// The exact values cover exactly the rows Groups.def counts, in order.
+constexpr bool UnitsMatchTheGroups() {
+    size_t next = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        for (int u = 1; u <= catalogue::kGroupUnitCounts[g - 1]; ++u) {
+            if (next == sizeof kUnits / sizeof kUnits[0] ||
+                kUnits[next].code != (g << kGroupShift | u))
+                return false;
+            ++next;
+        }
+    }
+    return next == sizeof kUnits / sizeof kUnits[0];
+}
+static_assert(UnitsMatchTheGroups(),
+              "exact/ExactValues.inc does not match Groups.def: rewrite it with the "
+              "exact-catalogue-update target");
+
+constexpr ExactTableData MakeTable() {
+    ExactTableData table{};
+    for (const Unit& unit : kUnits) {
+        const unsigned code = static_cast<unsigned>(unit.code);
+        const unsigned index =
+            ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
+        table.entries[index] =
+            ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
+        table.details[index] =
+            ExactDetail{unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator};
+    }
+    return table;
+}
+
+}  // namespace
+
+constexpr ExactTableData g_exactTable = MakeTable();
+
+const char* ExactTextOf(int code, ExactText which) {
+    if (ExactEntryOf(code).factorHigh == 0.0)
+        return "";
+    const char* text = kTexts + ExactDetailOf(code).texts;
+    for (int i = 0; i < static_cast<int>(which); ++i)
+        text += strlen(text) + 1;
+    return text;
+}
+
+#define EXACT_PI(bits, hex)   \
+    const int kPiBits = bits; \
+    const char* const kPiHex = hex;
+#include "exact/ExactValues.inc"
+
+}  // namespace exact
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen

@@ -1,0 +1,79 @@
+// Units written in another system's language in JavaScript: UCUM codes
+// ("10*3/uL", "mm[Hg]", "[degF]") and UDUNITS-2/CF strings ("kg m-2 s-1",
+// "degree_Celsius"), read by the C call tvu_parse_unit_dialect through
+// parseUnit's `dialect` option.
+import { Units } from './units.js';
+import { TVU, characterOffset, coreOf } from './core.js';
+import { AmbiguousUnitError, InvalidArgumentError, UnitParseError } from './errors.js';
+
+/** The dialects by the names the package takes. */
+export const DIALECTS = Object.freeze({
+  default: TVU.DIALECT_DEFAULT,
+  ucum: TVU.DIALECT_UCUM,
+  udunits: TVU.DIALECT_UDUNITS,
+});
+
+const encoder = new TextEncoder();
+const parseDefault = Units.prototype.parseUnit;
+
+function dialectOf(dialect) {
+  if (typeof dialect !== 'string' || !Object.hasOwn(DIALECTS, dialect)) {
+    throw new InvalidArgumentError(
+      `a dialect is one of ${Object.keys(DIALECTS).join(', ')}, not ${
+        typeof dialect === 'string' ? JSON.stringify(dialect.slice(0, 40)) : typeof dialect
+      }`,
+    );
+  }
+  return DIALECTS[dialect];
+}
+
+Object.assign(Units.prototype, {
+  /**
+   * parseUnit with `options.dialect` ('default', 'ucum' or 'udunits'): the
+   * text read in that language, answered as parseUnit answers. A text a
+   * reader may take for two units ("W/m*K", "10*3", UDUNITS' "gal") throws
+   * AmbiguousUnitError, any other refusal UnitParseError with the offset.
+   */
+  parseUnit(text, options = {}) {
+    const dialect = options?.dialect;
+    if (dialect === undefined) return parseDefault.call(this, text, options);
+    const number = dialectOf(dialect);
+    if (typeof text !== 'string') {
+      throw new InvalidArgumentError('a unit expression is a string');
+    }
+    const core = coreOf(this);
+    const at = core.at.expression;
+    const offsetAt = core.at.needed;
+    const read = core.withText(
+      text,
+      (name, bytes) => {
+        core.u32[offsetAt >>> 2] = 0;
+        const status = core.c.tvu_parse_unit_dialect(name, number, at, offsetAt);
+        if (status === TVU.OK) return { status, expression: core.expression(at) };
+        const utf8 = bytes <= 4096 ? core.u8.slice(name, name + bytes) : encoder.encode(text);
+        return { status, offset: characterOffset(utf8, core.size(offsetAt)) };
+      },
+      (offset) => ({ status: TVU.FAILED, offset }),
+    );
+    if (read.status === TVU.AMBIGUOUS) {
+      throw new AmbiguousUnitError('unit', text, [], `ambiguous in ${dialect} at ${read.offset}`);
+    }
+    if (read.expression === undefined) {
+      throw new UnitParseError(
+        `cannot read ${JSON.stringify(text.slice(0, 80))} as a ${dialect} unit (at ${read.offset})`,
+        text,
+        read.offset,
+      );
+    }
+    if (number === TVU.DIALECT_DEFAULT) return parseDefault.call(this, text, options);
+    const { factor, offset, dimension, unit } = read.expression;
+    return {
+      factor,
+      offset,
+      dimension,
+      unit: unit === 0 ? null : this.unit(unit),
+      group: this.groupOfDimension(dimension),
+      notes: [],
+    };
+  },
+});

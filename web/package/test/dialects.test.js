@@ -1,0 +1,55 @@
+// parseUnit's dialect option: UCUM codes and UDUNITS/CF strings read as the
+// C call tvu_parse_unit_dialect reads them, refused as it refuses.
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import {
+  load,
+  DIALECTS,
+  AmbiguousUnitError,
+  InvalidArgumentError,
+  UnitParseError,
+} from 'tivolen-units';
+
+const units = await load();
+
+test('the dialects read the codes labs and climate data write', () => {
+  const rows = [
+    ['10*3/uL', 'ucum', 1e12, [-3, 0, 0, 0, 0, 0, 0]],
+    ['mm[Hg]', 'ucum', 133.322, [-1, 1, -2, 0, 0, 0, 0]],
+    ['[ft_i]', 'ucum', 0.3048, [1, 0, 0, 0, 0, 0, 0]],
+    ['kg/m2', 'ucum', 1, [-2, 1, 0, 0, 0, 0, 0]],
+    ['24.h', 'ucum', 86400, [0, 0, 1, 0, 0, 0, 0]],
+    ['/min', 'ucum', 1 / 60, [0, 0, -1, 0, 0, 0, 0]],
+    ['kg m-2 s-1', 'udunits', 1, [-2, 1, -1, 0, 0, 0, 0]],
+    ['W m-2 sr-1', 'udunits', 1, [0, 1, -3, 0, 0, 0, 0]],
+    ['1e-3 kg m-2', 'udunits', 1e-3, [-2, 1, 0, 0, 0, 0, 0]],
+    ['kg m-2 s-1', 'default', 1, [-2, 1, -1, 0, 0, 0, 0]],
+  ];
+  for (const [text, dialect, factor, dimension] of rows) {
+    const parsed = units.parseUnit(text, { dialect });
+    assert.equal(parsed.factor, factor, text);
+    assert.deepEqual(Array.from(parsed.dimension), dimension, text);
+  }
+  assert.equal(units.parseUnit('[ft_i]', { dialect: 'ucum' }).unit.name, 'Foot');
+  const fahrenheit = units.parseUnit('[degF]', { dialect: 'ucum' });
+  assert.equal(fahrenheit.unit.name, 'DegreeFahrenheit');
+  assert.equal(fahrenheit.offset, units.parseUnit('DegF').offset);
+  assert.deepEqual(Object.keys(DIALECTS), ['default', 'ucum', 'udunits']);
+});
+
+test('refusals: ambiguous texts, special and arbitrary units, bad dialects', () => {
+  const rows = [
+    ['W/m*K', 'default', AmbiguousUnitError],
+    ['10*3', 'default', AmbiguousUnitError],
+    ['gal', 'udunits', AmbiguousUnitError],
+    ['[pH]', 'ucum', UnitParseError],
+    ['[IU]', 'ucum', UnitParseError],
+    ['days since 1970-01-01', 'udunits', UnitParseError],
+  ];
+  for (const [text, dialect, error] of rows) {
+    assert.throws(() => units.parseUnit(text, { dialect }), error, text);
+  }
+  assert.throws(() => units.parseUnit('m s', { dialect: 'ucum' }), (e) => e instanceof UnitParseError && e.offset === 1);
+  assert.throws(() => units.parseUnit('m', { dialect: 'si' }), InvalidArgumentError);
+  assert.throws(() => units.parseUnit(3, { dialect: 'ucum' }), InvalidArgumentError);
+});
