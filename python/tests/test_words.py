@@ -157,3 +157,10 @@ def test_notes_warn_once_per_text_and_can_be_errors():
         assert tu.convert(1.0, "kg", "g") == 1000.0  # no note, no error
     finally:
         tu.notes_as_errors(False)
+
+
+@pytest.mark.parametrize("text, offset", [("W/m*K", 3), ("W/m\u00b7K", 3), ("10*3", 0)])
+def test_traps_are_refused_as_ambiguous(text, offset):
+    with pytest.raises(tu.AmbiguousUnitError, match="offset %d" % offset):
+        tu.Unit(text)
+    assert tu.Unit("W/(m*K)").dimension == tu.Unit("W/m/K").dimension
