@@ -141,7 +141,7 @@ def test_search_is_the_librarys(text):
 
 
 def test_notes_warn_once_per_text_and_can_be_errors():
-    text = "lbm/ft^3*1"  # a text no other test reads
+    text = "(lbm/ft^3)*1"  # a text no other test reads
     with warnings.catch_warnings(record=True) as caught:
         warnings.simplefilter("always")
         unit = tu.Unit(text)

@@ -416,13 +416,6 @@ def _refuse(text: str, offset: int) -> Resolved:
                              % (_quoted(text), offset)) from None
     if _cat.group_code_of_name(text):
         raise UnknownUnitError(text, (), "%r is a group, not a unit" % (text,))
-    parsed, stopped = _c.UnitExpression(), ctypes.c_size_t(0)
-    if _lib.tvu_parse_unit_dialect(encoded, _c.CONSTANTS["TVU_DIALECT_DEFAULT"], parsed,
-                                   stopped) == _c.AMBIGUOUS:
-        raise AmbiguousUnitError(text, (), "unit %s is ambiguous at offset %d: it reads two "
-                                 "ways (a/b*c is (a/b)*c or a/(b*c); 10*3 is 30 or 10^3); "
-                                 "write the parentheses or the power" % (_quoted(text),
-                                                                        stopped.value))
     word = _word_at(text, encoded, offset)
     if word:
         whole = word == text
@@ -431,6 +424,14 @@ def _refuse(text: str, offset: int) -> Resolved:
         if status == _c.AMBIGUOUS and candidates:
             raise _ambiguous(text, word, candidates,
                              "" if whole else " at offset %d (%r)" % (offset, word))
+    # Not a word the library decided: a text that reads two ways.
+    parsed, stopped = _c.UnitExpression(), ctypes.c_size_t(0)
+    if _lib.tvu_parse_unit_dialect(encoded, _c.CONSTANTS["TVU_DIALECT_DEFAULT"], parsed,
+                                   stopped) == _c.AMBIGUOUS:
+        raise AmbiguousUnitError(text, (), "unit %s is ambiguous at offset %d: it reads two "
+                                 "ways (a/b*c is (a/b)*c or a/(b*c); 10*3 is 30 or 10^3); "
+                                 "write the parentheses or the power" % (_quoted(text),
+                                                                        stopped.value))
     if len(word) > 16 and len(word) > _cat.longest_name():  # no suggestion is near
         raise UnknownUnitError(text, (), "unknown unit %s: a word at offset %d is longer than "
                                "any unit name" % (_quoted(text), offset))
