@@ -188,7 +188,7 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
 
 
 def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
-            out: "Optional[Any]" = None) -> "Any":
+            out: "Optional[Any]" = None, expected: "Optional[object]" = None) -> "Any":
     """Converts ``value`` from one unit into another.
 
     ``value`` is a number (the answer is a ``float``), a numpy array of any
@@ -205,7 +205,14 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     parse and :class:`IncompatibleUnitsError` for different dimensions;
     ``OverflowError`` for an ``int`` (or a list of them) beyond the range of a
     double, and ``TypeError`` for a value that is no number.
+
+    ``expected`` (a group's name or code, or a unit) is the quantity both
+    units are meant to be: it resolves words that are ambiguous alone
+    (``convert(2, "t", "kg", expected="Mass")`` reads ``t`` as the tonne) and
+    refuses a unit of another quantity with :class:`OtherGroupError`.
     """
+    if expected is not None:
+        from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     kind = type(value)
     if kind is int:
         value = float(value)  # OverflowError beyond a double, as Python's float() raises
@@ -232,11 +239,13 @@ def _catalogue_code(unit: object) -> int:
 
 
 def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
-                       out: "Optional[Any]" = None) -> "Any":
+                       out: "Optional[Any]" = None, expected: "Optional[object]" = None) -> "Any":
     """Converts a difference of values (a temperature step, an interval)
     from one unit into another, leaving every offset out:
     ``convert_difference(10, "DegF", "K")`` is 5.555555555555555. Takes the
     same values and units as :func:`convert`."""
+    if expected is not None:
+        from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     return _apply(value, _Pair(from_unit, to_unit, True), out, convert_difference)
 
 
