@@ -806,11 +806,22 @@ export class Units {
    * "1.50 kg/cm²", "5′-3 1/2″". `format` is one of "Exponential",
    * "exponential", "FixedPoint", "General", "general" and "Number" (the
    * shortest text that reads back as the same double, the default);
-   * `precision` is 0-99 digits, or the denominator of the fraction forms.
+   * `precision` is 0-99 digits, or the denominator of the fraction forms;
+   * by default the form's own (sixteenths for the fraction forms, else 6).
    */
-  format(value, symbol, { format = 'Number', precision = 6 } = {}) {
+  format(value, symbol, { format = 'Number', precision } = {}) {
     checkNumber(value);
     const numberFormat = NUMBER_FORMATS.indexOf(format);
+    if (precision === undefined) {
+      const code = this.symbolCode(symbol);
+      const text = this.#core.textOut((at, size, needed) =>
+        this.#c.tvu_format_value(value, code, numberFormat < 0 ? -1 : numberFormat, -1, 0, at, size, needed),
+      );
+      if (numberFormat >= 0 && text !== undefined) {
+        return text;
+      }
+      precision = 6; // refused below with the usual message
+    }
     if (numberFormat < 0 || !Number.isInteger(precision)) {
       throw new InvalidArgumentError(`format is one of ${NUMBER_FORMATS.join(', ')}, with an integer precision`);
     }
