@@ -36,15 +36,6 @@ function codesFor(core, fn, text, capacity) {
   );
 }
 
-// Until the library answers searches: names and symbols containing the text.
-function searchNames(units, text) {
-  const needle = text.trim().toLowerCase();
-  const all = units.groups().flatMap((g) => units.units(g.code));
-  const keys = (u) => [u.name, ...u.symbols.map((s) => s.name)].map((k) => k.toLowerCase());
-  const exact = all.filter((u) => keys(u).includes(needle));
-  return exact.concat(all.filter((u) => !exact.includes(u) && keys(u).some((k) => k.includes(needle))));
-}
-
 Object.assign(Units.prototype, {
   /**
    * Units whose names are near `text` (a misspelling, a plural, another
@@ -54,7 +45,7 @@ Object.assign(Units.prototype, {
   suggest(text) {
     checkText(text, 'the text to suggest for');
     const core = coreOf(this);
-    if (core.c.tvu_suggest === undefined || text.trim() === '') return [];
+    if (text.trim() === '') return [];
     // A unit suggested by its name and by a symbol is listed once.
     const seen = new Set();
     return codesFor(core, core.c.tvu_suggest, text, SUGGESTIONS)
@@ -70,7 +61,6 @@ Object.assign(Units.prototype, {
     checkText(text, 'search text');
     const core = coreOf(this);
     if (text.trim() === '') return [];
-    if (core.c.tvu_search === undefined) return searchNames(this, text);
     return codesFor(core, core.c.tvu_search, text).map((code) => this.unit(code));
   },
 
@@ -84,36 +74,29 @@ Object.assign(Units.prototype, {
     return this[NOTES_OF](text);
   },
 
-  // The notes of a text read as unit `code` (until the library answers
-  // tvu_unit_notes: the note of that one unit).
-  [NOTES_OF](text, code = 0) {
+  // The notes of the words of a text, one line each from the library:
+  // "<word as written>: <note>".
+  [NOTES_OF](text) {
     const core = coreOf(this);
     const { c } = core;
-    if (c.tvu_unit_notes !== undefined) {
-      // One line per word: "<word as written>: <note>".
-      const lines = core.withText(
-        text,
-        (at) => core.textOut((buffer, size, needed) => c.tvu_unit_notes(at, buffer, size, needed)),
-        () => undefined,
-      );
-      return (lines ?? '')
-        .split('\n')
-        .filter((line) => line !== '')
-        .map((line) => {
-          const colon = line.indexOf(': ');
-          return colon < 0 ? { atom: text, note: line } : { atom: line.slice(0, colon), note: line.slice(colon + 2) };
-        });
-    }
-    if (code === 0) return [];
-    const note = core.textOut((buffer, size, needed) => c.tvu_unit_note(code, buffer, size, needed)) ?? '';
-    return note === '' ? [] : [{ atom: text, note }];
+    const lines = core.withText(
+      text,
+      (at) => core.textOut((buffer, size, needed) => c.tvu_unit_notes(at, buffer, size, needed)),
+      () => undefined,
+    );
+    return (lines ?? '')
+      .split('\n')
+      .filter((line) => line !== '')
+      .map((line) => {
+        const colon = line.indexOf(': ');
+        return colon < 0 ? { atom: text, note: line } : { atom: line.slice(0, colon), note: line.slice(colon + 2) };
+      });
   },
 
   // Why the word service reads a word as it does (an ambiguous word's reason).
   [WORD_NOTE](word) {
     const core = coreOf(this);
     const { c } = core;
-    if (c.tvu_word_note === undefined) return '';
     return (
       core.withText(
         word,
