@@ -6,7 +6,7 @@ import { Units } from './units.js';
 import { NOTES_OF, WORD_NOTE, coreOf } from './core.js';
 import { InvalidArgumentError } from './errors.js';
 
-// Suggestions are few by nature; this many are asked for.
+// Suggestions are few by nature; at most this many are listed.
 const SUGGESTIONS = 8;
 
 function checkText(text, what) {
@@ -15,25 +15,10 @@ function checkText(text, what) {
   }
 }
 
-// The codes a tvu_suggest-like call answers for `text`: it returns the count
-// found and writes them when `capacity` holds them.
-function codesFor(core, fn, text, capacity) {
-  return core.withText(
-    text,
-    (name) => {
-      let n = fn(name, 0, 0);
-      if (n === 0) return [];
-      const wanted = capacity === undefined ? n : Math.min(n, capacity);
-      const at = core.allocate(Math.max(n, 1) * 4);
-      try {
-        n = fn(name, at, n);
-        return Array.from(core.i32.subarray(at >>> 2, (at >>> 2) + Math.min(n, wanted)));
-      } finally {
-        core.free(at);
-      }
-    },
-    () => [],
-  );
+// The codes a tvu_suggest-like call answers for `text` (the count, then
+// the codes), as the enumerations answer theirs.
+function codesFor(core, fn, text) {
+  return core.withText(text, (name) => core.list(fn, name), () => []);
 }
 
 Object.assign(Units.prototype, {
@@ -48,14 +33,16 @@ Object.assign(Units.prototype, {
     if (text.trim() === '') return [];
     // A unit suggested by its name and by a symbol is listed once.
     const seen = new Set();
-    return codesFor(core, core.c.tvu_suggest, text, SUGGESTIONS)
+    return codesFor(core, core.c.tvu_suggest, text)
+      .slice(0, SUGGESTIONS)
       .map((code) => this.brief(code))
       .filter((u) => !seen.has(u.code) && seen.add(u.code));
   },
 
   /**
    * Units whose names, symbols or display texts contain `text`, ignoring
-   * case, the exact matches first, as `unit()` describes them.
+   * case ("°F" finds the Fahrenheit units), in code order, as `unit()`
+   * describes them.
    */
   search(text) {
     checkText(text, 'search text');
