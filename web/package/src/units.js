@@ -480,9 +480,24 @@ export class Units {
       return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
     }
     if (ambiguous !== undefined) throw ambiguous;
+    this.#ambiguousAtom(text, parsed.offset);
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
     throw this.#notAUnit(text, parsed.offset);
+  }
+
+  // A text refused where one of its words names several units ("lb/ft3",
+  // "ton"): AmbiguousUnitError with that word's candidates.
+  #ambiguousAtom(text, offset) {
+    const word = offset === undefined ? undefined : text.slice(offset).match(/^[^\s*/^·⋅×()]+/u)?.[0];
+    if (word === undefined) return;
+    try {
+      // The case rule reads a text of one word only, as the library's does.
+      this.#resolve(word, word === text ? TVU.RESOLVE_IGNORE_CASE : TVU.RESOLVE_EXACT);
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      throw new AmbiguousUnitError('unit', text, error.candidates, error.note);
+    }
   }
 
   // An unreadable unit text: an unknown word, with suggestions, or an
@@ -536,10 +551,7 @@ export class Units {
     const c = this.#c;
     // The library's one order: words, expressions, the case rule.
     const all = TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE;
-    const code =
-      expected !== 0 && c.tvu_resolve_for !== undefined
-        ? this.#resolve(text, all, expected)
-        : this.#resolve(text, all);
+    const code = this.#resolve(text, all, expected);
     if (code !== undefined) {
       const group = this.#groupOfOperand({ code });
       if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);
@@ -551,6 +563,7 @@ export class Units {
         message: `${describe(text)} is an expression no catalogue unit equals; parseUnit() describes it`,
       });
     }
+    this.#ambiguousAtom(text, parsed.offset);
     throw this.#notAUnit(text, parsed.offset);
   }
 
@@ -602,7 +615,7 @@ export class Units {
 
   // Why a word is refused as ambiguous, as the word service says.
   #ambiguityNote(text) {
-    return this[WORD_NOTE]?.(text) ?? '';
+    return this[WORD_NOTE](text);
   }
 
   /** A unit in brief: { code, name, symbol (its display text), group (its name) }. */
@@ -660,10 +673,11 @@ export class Units {
     }
     const parsed = this.#parse(text);
     if (parsed.expression === undefined) {
+      this.#ambiguousAtom(text, parsed.offset);
       throw new UnitParseError(`cannot read ${describe(text)} as a unit (at ${parsed.offset})`, text, parsed.offset);
     }
     const { factor, offset, dimension, unit } = parsed.expression;
-    const notes = this.#notes(text, unit, options);
+    const notes = this.#notes(text, options);
     return {
       factor,
       offset,
@@ -675,8 +689,8 @@ export class Units {
   }
 
   // The notes of a text's atoms, or UnitNoteError when the caller refuses them.
-  #notes(text, code, options) {
-    const notes = this[NOTES_OF]?.(text, code) ?? [];
+  #notes(text, options) {
+    const notes = this[NOTES_OF](text);
     if (options.throwOnNote && notes.length > 0) {
       throw new UnitNoteError(text, notes);
     }
@@ -755,7 +769,7 @@ export class Units {
       factor,
       offset,
       note: text(c.tvu_unit_note) ?? '',
-      notes: typeof ref === 'string' ? this.#notes(ref, code, options) : [],
+      notes: typeof ref === 'string' ? this.#notes(ref, options) : [],
     };
   }
 

@@ -6,7 +6,6 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
-import { FUNCTIONS } from '../src/core.js';
 
 // The catalogue's counts, from the one file the tests of every language read.
 const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'));
@@ -111,7 +110,7 @@ test('notes beside the result, and the candidates of an ambiguous word to pick f
   await page.close();
 });
 
-test('an unknown word: did you mean', { skip: !('tvu_suggest' in FUNCTIONS) && 'the library has no tvu_suggest' }, async () => {
+test('an unknown word: did you mean', async () => {
   const { page, errors } = await openPage('#value=1&unit=m');
   await replace(page, '#unit', 'furlongs');
   assert.match(await page.$eval('#message', (m) => m.textContent), /“furlongs” is not a unit\. Did you mean/);
