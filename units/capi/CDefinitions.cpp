@@ -122,8 +122,9 @@ int tvu_definitions_error(const tvu_definitions* defs, int* problem, char* buffe
         text += std::string(": ") + UnitExpression::DescribeProblem(defs->last.expression);
     if (problem != nullptr)
         *problem = static_cast<int>(defs->last.problem);
-    if (buffer == nullptr && needed != nullptr) {
-        *needed = text.size() + 1;
+    if (buffer == nullptr) {
+        if (needed != nullptr)
+            *needed = text.size() + 1;
         return TVU_OK;
     }
     return units::capi::CopyText(text.c_str(), buffer, size, needed);
