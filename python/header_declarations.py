@@ -29,6 +29,7 @@ _FUNCTION = re.compile(r"\bTVU_API\s+([^;(]*?)\b(tvu_\w+)\s*\(([^;]*?)\)\s*;", r
 _DEFINE = re.compile(r"^[ \t]*#[ \t]*define[ \t]+(TVU_\w+)[ \t]+(.+?)[ \t]*$", re.M)
 _ENUM = re.compile(r"\benum\s*(?:\w+\s*)?\{([^}]*)\}", re.S)
 _STRUCT = re.compile(r"\btypedef\s+struct\s+(\w+)\s*\{([^}]*)\}\s*(\w+)\s*;", re.S)
+_OPAQUE = re.compile(r"\btypedef\s+struct\s+(\w+)\s+(\w+)\s*;")
 _PARAMETER = re.compile(r"^(.*?)(\w+)?\s*(\[\s*(\w*)\s*\])?$", re.S)
 
 
@@ -82,8 +83,10 @@ def _declaration(text: str) -> "tuple[str, str]":
 
 def read(text: str) -> dict:
     """The declarations of a header's text: {"constants": {name: value},
-    "structs": {name: [(member, type)]}, "functions": {name: (result type,
-    [(parameter, type)])}}, each in the order the header declares them."""
+    "structs": {name: [(member, type)]}, "opaque": [struct name],
+    "functions": {name: (result type, [(parameter, type)])}}, each in the
+    order the header declares them. An opaque struct is one the header only
+    names (a host holds pointers to it)."""
     code = _COMMENT.sub(" ", text)
     constants: dict = {}
     for found in _DEFINE.finditer(code):
@@ -111,6 +114,11 @@ def read(text: str) -> dict:
                 for part in _split_members(member):
                     members.append(_declaration(part))
         structs[found.group(1)] = members
+    opaque = []
+    for found in _OPAQUE.finditer(code):
+        if found.group(1) != found.group(2):
+            raise HeaderError("struct %s is typedef'd as %s" % (found.group(1), found.group(2)))
+        opaque.append(found.group(1))
     functions = {}
     for found in _FUNCTION.finditer(code):
         result, name, parameters = _type(found.group(1)), found.group(2), found.group(3)
@@ -128,7 +136,7 @@ def read(text: str) -> dict:
               if n not in functions]
     if unread:
         raise HeaderError("declarations not read: %s" % ", ".join(unread))
-    return {"constants": constants, "structs": structs, "functions": functions}
+    return {"constants": constants, "structs": structs, "opaque": opaque, "functions": functions}
 
 
 def _split_members(member: str) -> "list[str]":
@@ -150,9 +158,11 @@ def module_text(declarations: dict, source: str) -> str:
     """The text of the generated module."""
     return ('"""The declarations of %s, written when the package was built\n'
             '(python/header_declarations.py): do not edit."""\n\n'
-            "CONSTANTS: dict = %s\n\nSTRUCTS: dict = %s\n\nFUNCTIONS: dict = %s\n" % (
+            "CONSTANTS: dict = %s\n\nSTRUCTS: dict = %s\n\nOPAQUE: list = %s\n\n"
+            "FUNCTIONS: dict = %s\n" % (
                 source, pprint.pformat(declarations["constants"], width=100, sort_dicts=False),
                 pprint.pformat(declarations["structs"], width=100, sort_dicts=False),
+                pprint.pformat(declarations["opaque"], width=100),
                 pprint.pformat(declarations["functions"], width=100, sort_dicts=False)))
 
 

@@ -26,6 +26,7 @@ def test_the_package_was_built_from_this_header():
     assert _declarations.FUNCTIONS == HEADER["functions"]
     assert _declarations.CONSTANTS == HEADER["constants"]
     assert _declarations.STRUCTS == HEADER["structs"]
+    assert _declarations.OPAQUE == HEADER["opaque"]
 
 
 @pytest.mark.parametrize("name", sorted(HEADER["functions"]))
@@ -66,12 +67,16 @@ def test_the_struct_layout_is_the_headers():
     ("#define TVU_X 3\nenum { TVU_A = TVU_X << 2, TVU_B };\n"
      "TVU_API const char* tvu_f(const int v[7], size_t n, double *out);\n"
      "TVU_API size_t tvu_g(void);",
-     {"constants": {"TVU_X": 3, "TVU_A": 12, "TVU_B": 13}, "structs": {},
+     {"constants": {"TVU_X": 3, "TVU_A": 12, "TVU_B": 13}, "structs": {}, "opaque": [],
       "functions": {"tvu_f": ("char*", [("v", "int[7]"), ("n", "size_t"), ("out", "double*")]),
                     "tvu_g": ("size_t", [])}}),
     ("typedef struct tvu_s { double a; int b[2]; } tvu_s;\nTVU_API int tvu_h(tvu_s* s);",
-     {"constants": {}, "structs": {"tvu_s": [("a", "double"), ("b", "int[2]")]},
+     {"constants": {}, "structs": {"tvu_s": [("a", "double"), ("b", "int[2]")]}, "opaque": [],
       "functions": {"tvu_h": ("int", [("s", "tvu_s*")])}}),
+    ("typedef struct tvu_h tvu_h;\nTVU_API tvu_h* tvu_open(void);\n"
+     "TVU_API void tvu_close(tvu_h* h);",
+     {"constants": {}, "structs": {}, "opaque": ["tvu_h"],
+      "functions": {"tvu_open": ("tvu_h*", []), "tvu_close": ("void", [("h", "tvu_h*")])}}),
 ])
 def test_the_header_reader(text, expected):
     assert header_declarations.read(text) == expected

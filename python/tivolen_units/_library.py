@@ -77,6 +77,8 @@ def ctype(spelled: str) -> "Any":
         element, _, length = spelled[:-1].partition("[")
         inner = ctype(element)
         return inner * int(length) if length else ctypes.POINTER(inner)
+    if spelled.endswith("*") and spelled[:-1] in _declarations.OPAQUE:
+        return ctypes.c_void_p  # a handle the library gives out and takes back
     if spelled.endswith("*"):
         inner = ctype(spelled[:-1])
         if inner is None:

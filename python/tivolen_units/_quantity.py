@@ -7,6 +7,7 @@ import sys
 from . import _catalogue as _cat
 from ._convert import convert
 from ._errors import IncompatibleUnitsError, OffsetUnitError, UnitParseError
+from ._field import format_symbol as _field_format
 from ._unit import Unit, word_of
 
 TYPE_CHECKING = False
@@ -176,24 +177,25 @@ class Quantity:
 
     # -- text -----------------------------------------------------------------
 
-    def format(self, number_format: "Union[str, int]" = "Number", precision: int = 6,
-               symbol: "Optional[UnitLike]" = None) -> str:
+    def format(self, number_format: "Union[str, int]" = "Number",
+               precision: "Optional[int]" = None, symbol: "Optional[UnitLike]" = None) -> str:
         """The quantity as the library writes it: ``"3.658 m"``, ``"5′-3 1/2″"``.
 
         ``number_format`` is one of ``NumberFormat``'s names (``Exponential``,
         ``exponential``, ``FixedPoint``, ``General``, ``general``, ``Number``:
         the shortest text that reads back as the same double) or its number;
         ``precision`` is the digits, or for the fraction forms the
-        denominator. ``symbol`` (a symbol name or code of the same unit, such
+        denominator; by default the form's own (sixteenths of an inch for the
+        fraction forms, 6 digits otherwise). ``symbol`` (a symbol name or code of the same unit, such
         as ``"Inch_FootPrimeDashInchDoublePrime_Fraction"``) chooses the
         written form; by default the unit's own. A value that cannot be
         written (NaN, an infinity, an array) raises ``ValueError``."""
         code = _format_code(number_format)
-        digits = _whole(precision)
+        digits = -1 if precision is None else _whole(precision)
         # The library reads a C int; a larger number must not wrap into a valid
         # one. Number takes any precision there, as the C call does.
         lowest = -2 ** 31 if code == NUMBER_FORMATS.index("Number") else 0
-        if digits is None or not lowest <= digits < 2 ** 31:
+        if digits is None or not (lowest <= digits < 2 ** 31 or precision is None):
             raise ValueError("the precision is a whole number of digits (or a denominator), "
                              "not %r" % (precision,))
         unit = self._unit if symbol is None else Unit(symbol)
@@ -205,9 +207,11 @@ class Quantity:
         if unit.display_symbol == 0:
             raise ValueError("the expression %r has no catalogue symbol to format with"
                              % unit.expression)
-        text = _cat.format_value(float(value), unit.display_symbol, code, digits)
+        text = (_cat.format_value(float(value), unit.display_symbol, code, digits)
+                if precision is not None else
+                _field_format(float(value), unit.display_symbol, code, -1))
         if text is None:
-            raise ValueError("%r in %s cannot be written with %s and precision %d"
+            raise ValueError("%r in %s cannot be written with %s and precision %s"
                              % (value, unit, number_format, precision))
         return text
 
@@ -236,7 +240,7 @@ class Quantity:
             return str(self)
         name, dot, digits = spec.partition(".")
         if name in NUMBER_FORMATS and (not dot or digits.isdigit()):
-            return self.format(name, int(digits) if dot else 6)
+            return self.format(name, int(digits) if dot else None)
         return "%s %s" % (format(self._magnitude, spec), self._unit.text)
 
     def __str__(self) -> str:

@@ -20,7 +20,7 @@ using tivolen::platform::core::units::UnitDefinitions;
 
 const char kText[] =
     "# in-house units\n"
-    "bbl_d (bpd, BOPD) = 42 gal_US_fluid/d   # oil barrels a day\n"
+    "bbl_d (bbld, BOPD) = 42 gal_US_fluid/d   # oil barrels a day\n"
     "stroke = 0.5 L\n"
     "tank = 120 stroke\n"
     "degRe = 1.25 K @ 218.52                 # Réaumur\n"
@@ -86,7 +86,7 @@ TEST(Definitions, CodesAreStableByName) {
     EXPECT_EQ(Code(a.d, "stroke"), Code(b.d, "stroke"));
     EXPECT_EQ(Code(a.d, "bbl_d"), Code(b.d, "bbl_d"));
     // A symbol names its unit's code.
-    EXPECT_EQ(Code(a.d, "bpd"), Code(a.d, "bbl_d"));
+    EXPECT_EQ(Code(a.d, "bbld"), Code(a.d, "bbl_d"));
     // Codes lie in the definitions' range, outside the catalogue's.
     std::vector<int> codes(5);
     ASSERT_EQ(tvu_definitions_units(a.d, codes.data(), codes.size()), 5u);
@@ -140,13 +140,13 @@ TEST(Definitions, TwinsByCode) {
     EXPECT_STREQ(text, "stroke");
     const int bbl = Code(defs.d, "bbl_d");
     ASSERT_EQ(tvu_unit_text_in(defs.d, bbl, text, sizeof text, nullptr), TVU_OK);
-    EXPECT_STREQ(text, "bpd");
+    EXPECT_STREQ(text, "bbld");
     ASSERT_EQ(tvu_unit_note_in(defs.d, bbl, text, sizeof text, nullptr), TVU_OK);
     EXPECT_STREQ(text, "oil barrels a day");
     ASSERT_EQ(tvu_unit_note_in(defs.d, stroke, text, sizeof text, nullptr), TVU_OK);
     EXPECT_STREQ(text, "");
     ASSERT_EQ(tvu_format_in(defs.d, 42.5, bbl, 5, 0, text, sizeof text, nullptr), TVU_OK);
-    EXPECT_STREQ(text, "42.5 bpd");
+    EXPECT_STREQ(text, "42.5 bbld");
     ASSERT_EQ(tvu_format_in(defs.d, 1.5, stroke, 2, 2, text, sizeof text, nullptr), TVU_OK);
     EXPECT_STREQ(text, "1.50 stroke");
     size_t needed = 0;

@@ -270,10 +270,15 @@ private:
             while (p < m_length && IsDigit(m_text[p]))
                 ++p;
         }
+        // FromChars reads unsigned numbers; the sign is put back after.
+        const bool negative = m_text[start] == '-';
+        const char* digits = m_text + start + (negative ? 1 : 0);
         double value = 0.0;
-        const auto read = FromChars(m_text + start, m_text + p, value);
+        const auto read = FromChars(digits, m_text + p, value);
         if (read.ec != std::errc() || read.ptr != m_text + p || !isfinite(value))
             return Fail("a number beyond a double");
+        if (negative)
+            value = -value;
         out.kind = Value::kNumber;
         out.number = value;
         out.integral = integral;

@@ -56,8 +56,10 @@ bool AppendNumber(double value, int numberFormat, int precision, std::string& ou
     // Rounded to few digits, the largest doubles write a number beyond every
     // double (-1.52e308 at General 0 is -2E+308): no reader could take it
     // back, so it is refused rather than written.
+    // (FromChars reads unsigned numbers.)
+    const char* digits = buffer[0] == '-' ? buffer + 1 : buffer;
     double readBack = 0.0;
-    if (FromChars(buffer, result.ptr, readBack).ec != std::errc() || !isfinite(readBack))
+    if (FromChars(digits, result.ptr, readBack).ec != std::errc() || !isfinite(readBack))
         return false;
     if (numberFormat == eExponential || numberFormat == eGeneral) {
         for (char* p = buffer; p != result.ptr; ++p) {

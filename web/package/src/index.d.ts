@@ -76,7 +76,7 @@ export type NumberFormat = 'Exponential' | 'exponential' | 'FixedPoint' | 'Gener
 export interface FormatOptions {
   /** Default "Number": the shortest text that reads back as the same double. */
   format?: NumberFormat;
-  /** 0-99 digits, or the denominator (2, 4, ... 256) of the fraction forms; default 6. */
+  /** 0-99 digits, or the denominator (2, 4, ... 256) of the fraction forms; default the form's (16 for the fraction forms, else 6). */
   precision?: number;
 }
 
@@ -139,6 +139,55 @@ export class Units {
   unitFromCode(code: string, system: CodeSystem): UnitInfo;
   /** What the system states for the unit's code, or null when it has none there. */
   codeReference(unit: UnitRef, system: CodeSystem): CodeReference | null;
+  /** What a person typed into a field (a unit, or a symbol whose form it takes); throws ReadError. */
+  readValue(text: string, field: UnitRef, options?: { decimalComma?: boolean }): FieldValue;
+  /** A value written with display options (tvu_format_value). */
+  formatValue(value: number, symbol: UnitRef, options?: FormatValueOptions): string;
+  /** `value` rounded to a multiple of `step`, bit for bit MathUtilities::_round. */
+  roundToStep(value: number, step: number, mode?: 'nearest' | 'up' | 'down'): number;
+  /** The usual units of a group in a system, in menu order. */
+  usualUnits(group: GroupRef, system: UnitSystem): UnitInfo[];
+  /** A preset display profile. */
+  profile(name: 'si' | 'metric-engineering' | 'us-architectural' | 'us-engineering' | 'imperial' | string): Profile;
+  /** A display profile from its JSON; throws ProfileError with the key and reason. */
+  profileFromJSON(text: string): Profile;
+}
+
+/** What a field read: the value in the field's unit, and in SI. */
+export interface FieldValue {
+  value: number;
+  si: number;
+}
+
+export interface FormatValueOptions extends FormatOptions {
+  ascii?: boolean;
+  /** false leaves the symbol out. */
+  symbol?: boolean;
+  decimalComma?: boolean;
+  grouping?: 'none' | 'comma' | 'period' | 'space' | 'apostrophe';
+  /** false leaves zero feet out (6″ rather than 0′-6″). */
+  zeroFeet?: boolean;
+  /** false leaves zero inches out (5′ rather than 5′-0″). */
+  zeroInches?: boolean;
+}
+
+export type UnitSystem = 'si' | 'metric' | 'us' | 'imperial';
+/** The systems of usualUnits() with their TVU_SYSTEM_ values. */
+export const SYSTEMS: Readonly<Record<UnitSystem, number>>;
+
+/** A display profile: per group the unit, format, precision, step and text options. */
+export class Profile {
+  private constructor();
+  /** The profile's JSON text, the same in every surface. */
+  toJSON(): string;
+  /** An SI value as the profile shows the group. */
+  formatSI(si: number, group: GroupRef): string;
+  /** What a person typed for the group, into SI; throws ReadError. */
+  readSI(text: string, group: GroupRef): number;
+  /** The symbol the profile shows the group with. */
+  symbol(group: GroupRef): UnitInfo;
+  /** Frees the profile now rather than when it is collected. */
+  free(): void;
 }
 
 /** The code systems: UCUM, UN/ECE Rec 20, QUDT, IFC and UDUNITS. */
@@ -166,6 +215,8 @@ export type UnitsErrorCode =
   | 'INVALID_ARGUMENT'
   | 'PARSE_ERROR'
   | 'NO_MEMORY'
+  | 'READ_REFUSED'
+  | 'PROFILE_REFUSED'
   | 'FAILED';
 
 export class UnitsError extends Error {
@@ -203,4 +254,27 @@ export class UnitParseError extends UnitsError {
 }
 export class InvalidArgumentError extends UnitsError {
   readonly code: 'INVALID_ARGUMENT';
+}
+/** A typed text a field refused. */
+export class ReadError extends UnitsError {
+  readonly code: 'READ_REFUSED';
+  readonly text: string;
+  /** The TVU_READ_ reason without its prefix: "INCHES_OVER_FOOT". */
+  readonly reason: string;
+  /** The reason in words ("inches must be under 12"). */
+  readonly why: string;
+  /** Where, as an index into `text`, and how long. */
+  readonly offset: number;
+  readonly length: number;
+  /** For a unit of another quantity, that quantity's group name. */
+  readonly group: string | null;
+}
+/** A profile's JSON refused. */
+export class ProfileError extends UnitsError {
+  readonly code: 'PROFILE_REFUSED';
+  /** The TVU_PROFILE_ reason without its prefix: "BAD_VERSION". */
+  readonly reason: string;
+  /** The key, as "groups.Length.precision". */
+  readonly key: string;
+  readonly offset: number;
 }

@@ -11,8 +11,9 @@ import { Units } from './units.js';
 import './words.js';
 import { CODE_SYSTEMS } from './codes.js';
 import { DIALECTS } from './dialects.js';
+import { Profile, ProfileError, ReadError, SYSTEMS } from './field.js';
 
-export { Units, CODE_SYSTEMS, DIALECTS };
+export { Units, CODE_SYSTEMS, DIALECTS, Profile, ProfileError, ReadError, SYSTEMS };
 export {
   UnitsError,
   UnknownUnitError,

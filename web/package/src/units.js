@@ -263,7 +263,8 @@ export class Units {
   // SI = value × factor (+ offset for a linear unit) of an operand.
   #numbersOf(operand) {
     if (operand.code === undefined) {
-      return { factor: operand.factor, offset: 0, linear: false };
+      // Only a text of one linear unit ("°C") has an offset.
+      return { factor: operand.factor, offset: operand.offset, linear: operand.offset !== 0 };
     }
     const at = this.#core.at.result;
     if (this.#c.tvu_unit_factor(operand.code, at, at + 8) !== TVU.OK) return undefined;
@@ -460,8 +461,17 @@ export class Units {
   }
 
   #readOperand(text) {
-    const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
-    if (exact !== undefined) return { code: exact, text };
+    // A word several units stand for is refused as ambiguous, unless the
+    // text reads as an expression (an SI prefix on a unit of several groups,
+    // "kJ", converts as the expression it is).
+    let ambiguous;
+    try {
+      const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
+      if (exact !== undefined) return { code: exact, text };
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      ambiguous = error;
+    }
     const parsed = this.#parse(text);
     if (parsed.expression !== undefined) {
       const e = parsed.expression;
@@ -469,6 +479,7 @@ export class Units {
       // unit (a display text), or an expression equal to it.
       return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
     }
+    if (ambiguous !== undefined) throw ambiguous;
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
     throw this.#notAUnit(text, parsed.offset);
@@ -523,10 +534,12 @@ export class Units {
   // group when one is given.
   #resolveUnit(text, expected) {
     const c = this.#c;
+    // The library's one order: words, expressions, the case rule.
+    const all = TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE;
     const code =
       expected !== 0 && c.tvu_resolve_for !== undefined
-        ? this.#resolve(text, TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE, expected)
-        : (this.#resolve(text, TVU.RESOLVE_EXPRESSIONS) ?? this.#resolve(text, TVU.RESOLVE_IGNORE_CASE));
+        ? this.#resolve(text, all, expected)
+        : this.#resolve(text, all);
     if (code !== undefined) {
       const group = this.#groupOfOperand({ code });
       if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);
@@ -793,11 +806,22 @@ export class Units {
    * "1.50 kg/cm²", "5′-3 1/2″". `format` is one of "Exponential",
    * "exponential", "FixedPoint", "General", "general" and "Number" (the
    * shortest text that reads back as the same double, the default);
-   * `precision` is 0-99 digits, or the denominator of the fraction forms.
+   * `precision` is 0-99 digits, or the denominator of the fraction forms;
+   * by default the form's own (sixteenths for the fraction forms, else 6).
    */
-  format(value, symbol, { format = 'Number', precision = 6 } = {}) {
+  format(value, symbol, { format = 'Number', precision } = {}) {
     checkNumber(value);
     const numberFormat = NUMBER_FORMATS.indexOf(format);
+    if (precision === undefined) {
+      const code = this.symbolCode(symbol);
+      const text = this.#core.textOut((at, size, needed) =>
+        this.#c.tvu_format_value(value, code, numberFormat < 0 ? -1 : numberFormat, -1, 0, at, size, needed),
+      );
+      if (numberFormat >= 0 && text !== undefined) {
+        return text;
+      }
+      precision = 6; // refused below with the usual message
+    }
     if (numberFormat < 0 || !Number.isInteger(precision)) {
       throw new InvalidArgumentError(`format is one of ${NUMBER_FORMATS.join(', ')}, with an integer precision`);
     }

@@ -21,6 +21,11 @@ import {
   type Dialect,
   CODE_SYSTEMS,
   DIALECTS,
+  Profile,
+  ReadError,
+  ProfileError,
+  SYSTEMS,
+  type FieldValue,
 } from 'tivolen-units';
 
 const units: Units = await load({ wasmUrl: new URL('https://example.invalid/tivolen-units-core.wasm') });
@@ -113,3 +118,16 @@ new Units({});
 
 console.log(metres, byCode, step, strict, si, array, steps, group, equal, factor, code, notes, length,
   suggestions, found, texts, read, groups, si2, ofDimension, symbol, eighth);
+
+// Value fields and display profiles.
+const fieldRead: FieldValue = units.readValue("5' 3 1/2\"", 'Inch_FootPrimeDashInchDoublePrime_Fraction');
+const shown: string = units.profile('us-architectural').formatSI(fieldRead.si, 'Length');
+const typedBack: number = units.profileFromJSON(units.profile('si').toJSON()).readSI(shown, 'Length');
+const rounded: number = units.roundToStep(typedBack, 0.0625, 'nearest');
+const menu: UnitInfo[] = units.usualUnits('Length', 'us');
+const written: string = units.formatValue(rounded, 'ft', { ascii: true, grouping: 'comma' });
+const profileObject: Profile = units.profile('imperial');
+const systemCount: number = SYSTEMS.metric + menu.length + written.length;
+void [profileObject, systemCount, ReadError, ProfileError];
+// @ts-expect-error a rounding mode is one of three names
+units.roundToStep(1, 1, 'half-even');
