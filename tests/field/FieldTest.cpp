@@ -469,7 +469,8 @@ TEST(Profile, PresetsShowWhatTheirNamesSay) {
         {"metric-engineering", 0x2000, 12.3456,
          "12\xE2\x80\xAF"
          "346 mm"},
-        {"metric-engineering", 0x21000, 2.5e8, "250.00 MPa"},
+        {"metric-engineering", 0x21000, 2.5e8, "250 MPa"},
+        {"metric-engineering", 0x21000, 2394.0, "0.002394 MPa"},
         {"metric-engineering", 0x17000, 12500.0, "12.50 kN"},
         {"metric-engineering", 0x2A000, 293.15,
          "20.0 \xC2\xB0"

@@ -156,7 +156,13 @@ TVU_API int tvu_parse_value(const char* text, int symbol, double* value, size_t*
    symbols, matched exactly; numbers scale; "*", "·", "⋅", "×" or a space
    multiply, "/" divides (left to right), "^n", "**n" and superscripts raise
    to an integer power (|n| <= 64), parentheses group. A text that is a
-   single linear unit ("degC") keeps its offset. Words are read against the
+   single linear unit ("degC") keeps its offset. Since 1.2: a signed integer
+   against a word is its exponent ("kg m-2 s-1"); every exponent of the
+   dimension stays within +-64 at every step; "deg C", "deg F", "deg K",
+   "deg R" are the temperature symbols; a multiplication after a solidus
+   without parentheses ("W/m*K") and 10 times a whole number ("10*3") are
+   refused as ambiguous (TVU_FAILED here, TVU_AMBIGUOUS from
+   tvu_parse_unit_dialect). Words are read against the
    library's registry: called before the library has finished loading, these
    functions answer TVU_NOT_INITIALIZED (with *result 0.0, every result 0.0,
    or *error_offset 0). */
