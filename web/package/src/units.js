@@ -4,7 +4,20 @@
 // order and with the roundings of the library's own conversion step, so the
 // answers stay the library's bits (each plan is checked against the module
 // when it is made, and the tests compare every native case).
-import { Core, CHUNK_VALUES, NOTES_OF, TVU, WORD_NOTE, attachCore, characterOffset, encoder } from './core.js';
+import {
+  Core,
+  CHUNK_VALUES,
+  CHUNKED,
+  FAIL,
+  NOTES_OF,
+  OPERAND_TEXT,
+  TVU,
+  WITH_OPTIONS,
+  WORD_NOTE,
+  attachCore,
+  characterOffset,
+  encoder,
+} from './core.js';
 import {
   AmbiguousUnitError,
   IncompatibleUnitsError,
@@ -154,8 +167,12 @@ export class Units {
 
   // ---- Conversions ----
 
-  /** `value` from unit `from` into unit `to`. */
-  convert(value, from, to) {
+  /**
+   * `value` from unit `from` into unit `to`, by the contract path; with
+   * `{ exact: true }` by the exact path (the double nearest the true value).
+   */
+  convert(value, from, to, options) {
+    if (options !== undefined) return this[WITH_OPTIONS]('convert', value, from, to, options);
     // The last pair done here, compared by type so that each comparison sees
     // one type (a comparison fed strings and numbers alike is many times
     // slower); only pairs converted here become the last pair.
@@ -285,7 +302,8 @@ export class Units {
    * A difference of values (a temperature step, say) from `from` into `to`,
    * leaving every offset out: 10 degF of difference is 5.555555555555555 K.
    */
-  convertDifference(value, from, to) {
+  convertDifference(value, from, to, options) {
+    if (options !== undefined) return this[WITH_OPTIONS]('convertDifference', value, from, to, options);
     checkNumber(value);
     const core = this.#core;
     const out = core.at.result;
@@ -299,7 +317,8 @@ export class Units {
    * bit what `convert` gives. The results go into `out` (a Float64Array of
    * the same length, which may be `values` itself or overlap it) or a new array.
    */
-  convertArray(values, from, to, out) {
+  convertArray(values, from, to, out, options) {
+    if (options !== undefined) return this[WITH_OPTIONS]('convertArray', values, from, to, options, out);
     const source = this.#operand(from);
     const target = this.#operand(to);
     const c = this.#c;
@@ -312,7 +331,10 @@ export class Units {
   }
 
   /** convertDifference() for every value of `values`, as convertArray() takes them. */
-  convertDifferenceArray(values, from, to, out) {
+  convertDifferenceArray(values, from, to, out, options) {
+    if (options !== undefined) {
+      return this[WITH_OPTIONS]('convertDifferenceArray', values, from, to, options, out);
+    }
     return this.#withOperandTexts(from, to, (f, t) =>
       this.#chunked(values, out, from, to, (at, n) => this.#c.tvu_convert_difference_array(at, f, at, t, n)),
     );
@@ -518,6 +540,18 @@ export class Units {
   }
 
   // The texts of two operands, for the module's expression calls.
+  [OPERAND_TEXT](ref) {
+    return this.#operand(ref).text;
+  }
+
+  [CHUNKED](values, out, from, to, convert) {
+    return this.#chunked(values, out, from, to, convert);
+  }
+
+  [FAIL](rc, from, to) {
+    this.#fail(rc, from, to);
+  }
+
   #withOperandTexts(from, to, use) {
     return this.#core.withTexts(this.#operand(from).text, this.#operand(to).text, use);
   }
