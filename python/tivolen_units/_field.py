@@ -180,10 +180,11 @@ class Profile:
 
     __slots__ = ("_handle",)
 
-    def __init__(self, handle: "ctypes._Pointer") -> None:
+    def __init__(self, handle: "Optional[int]") -> None:
         if not handle:
             raise ValueError("no profile")
-        self._handle = handle
+        # The C profile's address (an opaque pointer), freed with the object.
+        self._handle: "Optional[int]" = handle
 
     def __del__(self) -> None:
         handle = getattr(self, "_handle", None)
