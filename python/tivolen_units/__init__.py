@@ -25,9 +25,9 @@ from ._convert import convert, convert_difference, factor
 from ._host import aliased_units, convert_strict, from_si, si_unit, to_si, unit_text
 from ._host import group_code as _group_code
 from ._codes import CODE_SYSTEMS, CodeReference, code_reference, unit_code, unit_from_code
+from ._dialects import DIALECTS, parse_unit
 from ._field import (FieldValue, Profile, ProfileError, ReadError, format_value, read_value,
                      round_to_step, usual_units)
-from ._dialects import DIALECTS, parse_unit
 from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, UnitError,
                       UnitParseError, UnknownUnitError)
 from ._quantity import NUMBER_FORMATS, Quantity
@@ -39,9 +39,9 @@ __all__ = [
     "factor", "groups", "library_path", "library_version", "search", "units",
     "aliased_units", "convert_strict", "from_si", "si_unit", "to_si", "unit_text",
     "CODE_SYSTEMS", "CodeReference", "code_reference", "unit_code", "unit_from_code",
+    "DIALECTS", "parse_unit",
     "FieldValue", "Profile", "ProfileError", "ReadError", "format_value", "read_value",
     "round_to_step", "usual_units",
-    "DIALECTS", "parse_unit",
 ]
 
 #: The path of the shared library this package loaded (the one bundled with it).

@@ -132,6 +132,18 @@ TEST(CatalogueExpressions, EveryNameAliasAndSymbolParsesToExactlyItsUnit) {
             const std::wstring text = word;
             const std::string shown = Utf8(text);
             const UnitExpression expression = UnitExpression::Parse(word);
+            // A word decided as ambiguous in practice ("ton", "lb") is
+            // refused with its unit among the candidates.
+            size_t noted = 0;
+            if (tvu_word_note(shown.c_str(), nullptr, 0, &noted) == TVU_FAILED && noted > 1) {
+                ASSERT_EQ(UnitExpression::eAmbiguousWord, expression.GetProblem()) << shown;
+                std::vector<int> candidates(expression.GetCandidates(nullptr));
+                expression.GetCandidates(candidates.data());
+                EXPECT_NE(candidates.end(),
+                          std::find(candidates.begin(), candidates.end(), row.code))
+                    << shown;
+                return;
+            }
             ASSERT_TRUE(expression.IsValid()) << Hex(row.code) << " '" << shown << "'";
             EXPECT_EQ(row.code, expression.GetUnit()) << "'" << shown << "'";
             EXPECT_EQ(row.code, expression.GetCatalogueUnit()) << "'" << shown << "'";

@@ -173,7 +173,7 @@ TEST(Expression, RefusalsNameTheOffendingToken) {
         {L"   ", E::eEmptyText, 0, 0},
         {L"fot", E::eUnknownWord, 0, 3},
         {L"kN/mm^2/xyz", E::eUnknownWord, 8, 3},
-        {L"FOOT", E::eUnknownWord, 0, 4},  // case-sensitive
+        {L"FOOTS", E::eUnknownWord, 0, 5},  // no name in any case
         {L"m/", E::eMissingOperand, 1, 1},
         {L"*m", E::eMissingOperand, 0, 1},
         {L"m*/s", E::eMissingOperand, 1, 1},
@@ -233,7 +233,8 @@ TEST(Expression, AnUnknownWordGetsUpToThreeSuggestions) {
     EXPECT_EQ(nullptr, e.GetSuggestion(3));
     EXPECT_NE(suggestions.end(), std::find(suggestions.begin(), suggestions.end(), L"ft"));
     // Case slips come first.
-    EXPECT_EQ(std::wstring(L"Foot"), E::Parse(L"FOOT").GetSuggestion(0));
+    ASSERT_NE(nullptr, E::Parse(L"FOOTS").GetSuggestion(0));
+    EXPECT_EQ(std::wstring(L"Foot"), E::Parse(L"FOOTS").GetSuggestion(0));
     // Nothing close, or too long to compare: no suggestion.
     EXPECT_EQ(nullptr, E::Parse(L"qqqqqqqqqqqqq").GetSuggestion(0));
     EXPECT_EQ(nullptr, E::Parse(std::wstring(5000, L'q').c_str()).GetSuggestion(0));
@@ -292,26 +293,28 @@ TEST(Expression, OnlyASingleLinearAtomKeepsItsOffset) {
 
 TEST(Expression, NotedAtomsAreTheWordsWhoseUnitsCarryANote) {
     ExpressionAtom atoms[4];
-    const wchar_t* text = L"kN*lb/ft";
+    // Pound, the 500 g pound ("lb" is typed ambiguous: the word service's decision).
+    const wchar_t* text = L"kN*Pound/ft";
     ASSERT_EQ(1u, E::FindNotedAtoms(text, wcslen(text), atoms, 4));
     EXPECT_EQ(3u, atoms[0].offset);
-    EXPECT_EQ(2u, atoms[0].length);
+    EXPECT_EQ(5u, atoms[0].length);
     EXPECT_EQ(codes::ePound, atoms[0].unit);
     ASSERT_NE(nullptr, atoms[0].note);
     EXPECT_NE(nullptr, strstr(atoms[0].note, "500 g"));
     // In text order; all counted even when fewer fit.
-    const wchar_t* two = L"lb/PoundPerGallon";
+    const wchar_t* two = L"Pound/PoundPerGallon";
     EXPECT_EQ(2u, E::FindNotedAtoms(two, wcslen(two), atoms, 1));
     EXPECT_EQ(codes::ePound, atoms[0].unit);
     EXPECT_EQ(2u, E::FindNotedAtoms(two, wcslen(two), nullptr, 4));
     ASSERT_EQ(2u, E::FindNotedAtoms(two, wcslen(two), atoms, 4));
     EXPECT_EQ(codes::ePoundPerGallon, atoms[1].unit);
-    EXPECT_EQ(3u, atoms[1].offset);
+    EXPECT_EQ(6u, atoms[1].offset);
     // Trailing exponents are not part of the word.
-    ASSERT_EQ(1u, E::FindNotedAtoms(L"lb2", 3, atoms, 4));
-    EXPECT_EQ(2u, atoms[0].length);
+    ASSERT_EQ(1u, E::FindNotedAtoms(L"Pound2", 6, atoms, 4));
+    EXPECT_EQ(5u, atoms[0].length);
     EXPECT_EQ(0u, E::FindNotedAtoms(L"kg*m", 4, atoms, 4));
-    EXPECT_EQ(0u, E::FindNotedAtoms(L"lb/", 3, atoms, 4));
+    EXPECT_EQ(0u, E::FindNotedAtoms(L"Pound/", 6, atoms, 4));
+    EXPECT_EQ(0u, E::FindNotedAtoms(L"kN*lb/ft", 8, atoms, 4));  // refused as ambiguous
     EXPECT_EQ(0u, E::FindNotedAtoms(nullptr, 3, atoms, 4));
 }
 

@@ -75,7 +75,7 @@ TEST(Facade, Resolve) {
     const tu::Resolution mm = tu::Resolve("MM");
     EXPECT_FALSE(mm);
     EXPECT_EQ(mm.result, TVU_AMBIGUOUS);
-    EXPECT_EQ(mm.candidates, (std::vector<int>{0x202008, 0x20200E}));
+    EXPECT_EQ(mm.candidates, (std::vector<int>{0x2008, 0x200E}));  // decided: Mm or mm
     EXPECT_EQ(tu::Resolve("FOOT", TVU_RESOLVE_EXACT).result, TVU_FAILED);
     EXPECT_EQ(tu::Resolve("").result, TVU_FAILED);
     EXPECT_EQ(tu::Resolve(std::string(5000, 'x')).result, TVU_FAILED);

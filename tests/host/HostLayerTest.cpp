@@ -416,14 +416,15 @@ TEST(HostResolve, Table) {
         {"DegF", 0, TVU_OK, 0x32A003, {0x32A003}},
         {"Length", 0, TVU_FAILED, 0, {}},  // groups only when asked
         {"Length", TVU_RESOLVE_GROUPS, TVU_OK, 0x2000, {0x2000}},
-        {"foot", 0, TVU_FAILED, 0, {}},
-        {"foot", fold, TVU_OK, 0x2017, {0x2017}},
+        {"foot", 0, TVU_OK, 0x2017, {0x2017}},  // a word of the vocabulary
+        {"FOOT", 0, TVU_FAILED, 0, {}},
         {"FOOT", fold, TVU_OK, 0x2017, {0x2017}},
-        {"FT", fold, TVU_OK, 0x202017, {0x202017}},
+        {"FT", fold, TVU_FAILED, 0, {}},        // never a short symbol in another case
+        {"t", fold, TVU_OK, 0x5009, {0x5009}},  // the tonne, never T (tesla)
         {"degf", fold, TVU_OK, 0x32A003, {0x32A003}},
         {"length", fold | TVU_RESOLVE_GROUPS, TVU_OK, 0x2000, {0x2000}},
-        {"MM", fold, TVU_AMBIGUOUS, 0, {0x202008, 0x20200E}},  // Mm and mm
-        {"mm", fold, TVU_OK, 0x20200E, {0x20200E}},            // exact first
+        {"MM", fold, TVU_AMBIGUOUS, 0, {0x2008, 0x200E}},  // decided: Mm or mm
+        {"mm", fold, TVU_OK, 0x20200E, {0x20200E}},        // exact first
         {"furlongs", fold, TVU_FAILED, 0, {}},
         {"", fold, TVU_FAILED, 0, {}},
         {"Foot ", fold, TVU_FAILED, 0, {}},
@@ -532,6 +533,14 @@ TEST(HostResolve, EveryNameResolvesToItself) {
         std::vector<int> symbols(tvu_symbols(unit, nullptr, 0));
         tvu_symbols(unit, symbols.data(), symbols.size());
         for (int symbol : symbols) {
+            // A symbol decided as ambiguous in practice ("ton", "lb") is refused as such.
+            size_t noted = 0;
+            if (tvu_word_note(Name(symbol).c_str(), nullptr, 0, &noted) == TVU_FAILED &&
+                noted > 1) {
+                EXPECT_EQ(tvu_resolve(Name(symbol).c_str(), 0, &code, nullptr, 0, &count),
+                          TVU_AMBIGUOUS);
+                continue;
+            }
             ASSERT_EQ(tvu_resolve(Name(symbol).c_str(), 0, &code, nullptr, 0, &count), TVU_OK);
             // A symbol spelt as a unit name resolves to that unit; any other to itself.
             int asUnit = 0;

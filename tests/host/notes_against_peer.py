@@ -42,6 +42,8 @@ PAIRS = [
     ("Oersted", "oersted"), ("Abvolt", "abvolt"), ("Statvolt", "statvolt"),
     ("Faraday", "faraday"), ("Electronvolt", "electronvolt"), ("Dalton", "dalton"),
     ("Kilodalton", "kDa"), ("PartPerMillion", "ppm"), ("PartPerBillion", "ppb"),
+    ("SquareSpan", "span^2"), ("CubicSpan", "span^3"), ("BritishThermalUnit_Mean", "btu_mean"),
+    ("KilocaloriePerHour", "kcal/hr"),
 ]
 
 BASE = ["m", "kg", "s", "A", "K", "mol", "cd"]

@@ -77,6 +77,12 @@ TEST(TextWords, EveryUnsharedDisplayTextParsesToItsUnit) {
             }
             continue;
         }
+        // A text decided as ambiguous in practice ("㏄", "cp") is refused as such.
+        size_t noted = 0;
+        if (tvu_word_note(s.text.c_str(), nullptr, 0, &noted) == TVU_FAILED && noted > 1) {
+            EXPECT_EQ(result, TVU_FAILED);
+            continue;
+        }
         ++checked;
         ASSERT_EQ(result, TVU_OK) << "at " << offset;
         EXPECT_EQ(parsed.unit, s.code & 0xFFFFF);

@@ -14,7 +14,7 @@ import unittest
 # The runner, its launcher and the exit statuses are the main driver's.
 from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
 
-POUND_NOTE = ("unitsconv: note: 'lb' is Pound (0.5 kg): A metric pound of 500 g, not the "
+POUND_NOTE = ("unitsconv: note: 'Pound' is Pound (0.5 kg): A metric pound of 500 g, not the "
               "avoirdupois pound (Pound_Avoirdupois 'lbav', 0.45359237 kg).\n")
 
 
@@ -82,12 +82,12 @@ class ExpressionConversions(unittest.TestCase):
     def test_standard_input_reads_each_unit_once(self):
         # The note is said once for the whole stream: the units are read once.
         values = b"".join(b"%d\n" % i for i in range(1, 1001))
-        status, out, err = run("lb*ft", "kg*m", stdin=values)
+        status, out, err = run("Pound*ft", "kg*m", stdin=values)
         self.assertEqual(status, SUCCEEDED)
         self.assertEqual(err, POUND_NOTE)
         lines = out.splitlines()
         self.assertEqual(len(lines), 1000)
-        self.assertEqual(lines[0], run("1", "lb*ft", "kg*m")[1].strip())
+        self.assertEqual(lines[0], run("1", "Pound*ft", "kg*m")[1].strip())
 
 
 class ExpressionInfo(unittest.TestCase):
@@ -159,8 +159,11 @@ class ExpressionErrors(unittest.TestCase):
                          (FAILED, "", "unitsconv: unknown unit 'fot'; did you mean: ft, Foot?\n"))
 
     def test_dimensions_differ(self):
+        self.assertEqual(run("1", "m*s^-1", "kg"), (
+            FAILED, "", "unitsconv: cannot convert 'm*s^-1' [L\u00b7T^-1] into Mass [M]\n"))
+        # "m/s" is a display text, a word of its own: it names MeterPerSecond.
         self.assertEqual(run("1", "m/s", "kg"), (
-            FAILED, "", "unitsconv: cannot convert 'm/s' [L\u00b7T^-1] into Mass [M]\n"))
+            FAILED, "", "unitsconv: cannot convert Velocity [L\u00b7T^-1] into Mass [M]\n"))
         self.assertEqual(run("factor", "kN/m^2", "N"), (
             FAILED, "", "unitsconv: no linear factor between 'kN/m^2' and Newton: their "
             "dimensions differ ('kN/m^2' [L^-1\u00b7M\u00b7T^-2], Force [L\u00b7M\u00b7T^-2])\n"))
@@ -176,7 +179,7 @@ class Notes(unittest.TestCase):
     """Units whose value surprises are pointed out, once, on standard error."""
 
     def test_notes(self):
-        self.assertEqual(run("1", "lb", "kg"), (SUCCEEDED, "0.5\n", POUND_NOTE))
+        self.assertEqual(run("1", "Pound", "kg"), (SUCCEEDED, "0.5\n", POUND_NOTE))
         self.assertEqual(run("1", "lbav", "kg")[2].startswith(
             "unitsconv: note: 'lbav' is Pound_Avoirdupois"), True)
         self.assertEqual(run("1", "kg", "kg"), (SUCCEEDED, "1\n", ""))

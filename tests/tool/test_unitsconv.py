@@ -58,7 +58,8 @@ class Convert(unittest.TestCase):
             (["12", "ft", "m"], "3.6576", "3.6576000000000004"),
             (["12", "Foot", "Meter"], "3.6576", "3.6576000000000004"),
             (["12", "0x2017", "0x2001"], "3.6576", "3.6576000000000004"),
-            (["12", "8215", "8193"], "3.6576", "3.6576000000000004"),
+            # A text of decimal digits is a number, as in every expression.
+            (["1", "1000", "1"], "1000", "1000"),
             (["1", "0x202017", "m"], "0.3048", "0.3048"),            # a symbol code
             (["1", "m", "ft"], "3.2808398950131235", "3.280839895013123"),
             (["1", "Inch", "m"], "0.0254", "0.025400000000000002"),  # Foot / 12
@@ -286,10 +287,12 @@ class Errors(unittest.TestCase):
             (["1", "0x402017", "m"], "unitsconv: no group, unit or symbol has the code 0x402017"),
             (["1", "0x10002017", "m"],
              "unitsconv: no group, unit or symbol has the code 0x10002017"),
-            (["1", "99999999999", "m"],
-             "unitsconv: no group, unit or symbol has the code '99999999999'"),
-            (["1", "MM", "m"], "unitsconv: unit 'MM' is ambiguous when case is ignored: "
-                               "it could be Mm, mm"),
+            (["1", "0x99999999999", "m"],
+             "unitsconv: no group, unit or symbol has the code '0x99999999999'"),
+            (["1", "MM", "m"], "unitsconv: unit 'MM' is ambiguous: it could be MegaMeter, "
+                               "MilliMeter (`MM` is mm or Mm written in capitals, and before a "
+                               "unit in trade data a thousand thousand (MMBtu): write mm, Mm or "
+                               "the whole trade word.)"),
             # Bytes that are no UTF-8 (Python passes them through as surrogates).
             (["1", "\udcff\udcfe", "m"],
              "unitsconv: cannot read the unit '\\xff\\xfe': malformed UTF-8 at byte 0"),
@@ -671,7 +674,7 @@ class Text(unittest.TestCase):
         status, out, err = run("1", "\u33cb", "kW")
         self.assertEqual((status, out), (FAILED, ""))
         self.assertIn("ambiguous", err)
-        self.assertIn("it may be Horsepower_Metric, Horsepower_European_Electrical, "
+        self.assertIn("it could be Horsepower_Metric, Horsepower_European_Electrical, "
                       "Horsepower_Imperial_Mechanical, Horsepower_Imperial_Electrical", err)
 
     def test_display_texts_in_look_ups(self):

@@ -1,8 +1,8 @@
 // The catalogue as the tool sees it, and the ways a person may name its
-// groups, units and symbols (global name, alias, symbol, code; exact first,
-// then ignoring case). Exact names and codes resolve through the library's
-// own indexes; the whole catalogue view, with its case-folded names, is read
-// only when a look-up, a case-insensitive match or a suggestion needs it.
+// groups, units and symbols: every word resolves, is suggested and is
+// searched by the library's word service (UnitWords.h), in its one order;
+// the tool adds only hexadecimal codes. The whole catalogue view is read
+// only when a look-up needs it.
 #ifndef UNITSCONV_CATALOGUE_H
 #define UNITSCONV_CATALOGUE_H
 
@@ -46,8 +46,10 @@ struct Resolution {
     /// When not found: why, in words, if it is more than an unknown name
     /// ("is a group, not a unit", "no unit has the code ...").
     std::string problem;
-    /// Names that match when case is ignored, when they name several things.
+    /// The units an ambiguous text may name, and why it is ambiguous when
+    /// the library says so.
     std::vector<std::string> ambiguous;
+    std::string note;
     /// Close names, best first, at most five.
     std::vector<std::string> suggestions;
 };
@@ -78,28 +80,18 @@ public:
     /// The global name of a code as UTF-8, straight from the library.
     static std::string NameOf(int code);
 
-    /// A name, alias, symbol or decimal or hexadecimal code.
+    /// A word in the library's resolution order (UnitWords.h), the
+    /// expressions aside, or a hexadecimal code (0x2017): a text of decimal
+    /// digits is a number, never a code.
     Resolution Resolve(std::string_view text, int accept) const;
-    /// Units with a name, alias or symbol containing the text, ignoring case.
+    /// The library's search (UnitWords::Search), with the words it matched.
     std::vector<SearchHit> Search(std::string_view text) const;
 
 private:
-    struct Name {
-        std::string lower;
-        std::string text;
-        Kind kind;
-        int code;
-    };
-
-    /// Every name of the catalogue with its case-folded form, on first use.
-    const std::vector<Name>& Names() const;
     void Classify(Resolution& result, Kind kind, int code, int accept,
                   std::string_view shown) const;
-    void Fold(Resolution& result, std::string_view text, int accept) const;
-    void Suggest(Resolution& result, std::string_view text, int accept) const;
 
     mutable std::unique_ptr<CatalogueModel> m_model;
-    mutable std::vector<Name> m_names;
 };
 
 }  // namespace unitsconv

@@ -17,6 +17,7 @@ namespace unitsconv {
 using tivolen::platform::core::units::UnitExpression;
 using tivolen::platform::core::units::UnitsHost;
 using tivolen::platform::core::units::UnitsText;
+using tivolen::platform::core::units::UnitWords;
 
 namespace {
 
@@ -80,9 +81,14 @@ int Tool::ExpressionInfo(const UnitOperand& operand) {
 
 int Tool::Info(const Operands& operands) {
     const std::string& name = operands[0];
+    // An expression, or a word that stands for one ("kJ", "MMBtu"), is
+    // described as an expression; a word of one unit, a group or a code as
+    // what it names.
+    UnitOperand operand;
+    if (ReadsAsExpression(name) && FindOperand(name, operand, kAcceptAll))
+        return ExpressionInfo(operand);
     const Resolution named = m_catalogue.Resolve(name, kAcceptAll);
     if (!named.found && named.problem.empty() && named.ambiguous.empty()) {
-        UnitOperand operand;
         if (!FindOperand(name, operand, kAcceptAll))
             return kFailed;
         return ExpressionInfo(operand);
@@ -209,6 +215,11 @@ int Tool::Info(const Operands& operands) {
               Catalogue::NameOf(preferred) + ")\n");
     if (!note.empty())
         m_out.Put("  note:       " + note + "\n");
+    // A display text that readers take for another unit says so where it is shown.
+    for (const SymbolInfo& each : unit.symbols) {
+        if (const char* reads = UnitWords::GetSymbolNote(each.code))
+            m_out.Put("  note on " + each.text + ": " + reads + "\n");
+    }
     const std::string codes = tivolen::tools::CodesText(unit.code, false);
     if (!codes.empty())
         m_out.Put("  codes:      " + codes + "\n");

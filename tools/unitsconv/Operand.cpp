@@ -28,16 +28,14 @@ using tivolen::tools::DecodeUtf8;
 using tivolen::tools::Utf8;
 using tivolen::tools::Widen;
 
-// Decimal digits, or 0x and hexadecimal digits: the look-up reads those as codes.
+// 0x and hexadecimal digits: the look-up reads those as codes. A text of
+// decimal digits is a number, as in every expression.
 bool LooksLikeCode(const std::string& text) {
-    if (text.empty())
+    if (text.size() <= 2 || text[0] != '0' || (text[1] != 'x' && text[1] != 'X'))
         return false;
-    const bool hex = text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    for (size_t i = hex ? 2 : 0; i < text.size(); ++i) {
+    for (size_t i = 2; i < text.size(); ++i) {
         const char c = text[i];
-        const bool digit = c >= '0' && c <= '9';
-        const bool letter = (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-        if (!digit && !(hex && letter))
+        if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F')))
             return false;
     }
     return true;
@@ -135,6 +133,16 @@ std::string CaretLines(const std::string& text, size_t offset, size_t length) {
            std::string(width == 0 ? 1 : width, '^') + "\n";
 }
 
+bool Tool::ReadsAsExpression(const std::string& text) const {
+    std::wstring wide;
+    std::vector<size_t> offsets;
+    size_t bad = 0;
+    if (LooksLikeCode(text) || !Widen(text, wide, offsets, bad))
+        return false;
+    const UnitExpression parsed = UnitExpression::Parse(wide.c_str(), wide.size());
+    return parsed.IsValid() && parsed.GetUnit() == 0;
+}
+
 bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept) {
     operand = UnitOperand();
     operand.text = text;
@@ -146,8 +154,9 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
               std::to_string(bad));
         return false;
     }
-    // Codes, and one word of the catalogue, are the look-up's; so is any text
-    // that is no expression, for its case-folding, reasons and suggestions.
+    // The library reads the text in its one order (exact words, expressions,
+    // the case rule). Codes, and a text that is one word, are the look-up's:
+    // it names the unit, and tells why a word is unknown or ambiguous.
     // Another dialect's text is that dialect's alone.
     const bool dialect = m_options.dialect != UnitExpression::eDialectDefault;
     UnitExpression parsed;
@@ -156,20 +165,20 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
                                        static_cast<UnitExpression::Dialect>(m_options.dialect));
     else if (!LooksLikeCode(text))
         parsed = UnitExpression::Parse(wide.c_str(), wide.size());
-    if (!dialect && (!parsed.IsValid() || parsed.GetUnit() != 0)) {
-        const Resolution named = m_catalogue.Resolve(text, kAcceptUnits);
-        const bool lookUp = named.found || !named.problem.empty() || !named.ambiguous.empty();
-        const bool oneWord = parsed.GetProblem() == UnitExpression::eUnknownWord &&
-                             parsed.GetErrorOffset() == 0 && parsed.GetErrorLength() == wide.size();
-        if (lookUp || oneWord || LooksLikeCode(text)) {
-            if (!Find(text, lookUp ? kAcceptUnits : accept, operand.named))
-                return false;
-            operand.expression = UnitExpression::FromUnit(operand.named.type);
-            // Named by a word (not a code): say so if its value surprises.
-            if (!operand.named.matched.empty())
-                SayNotes(Catalogue::NameOf(operand.named.type), text);
-            return true;
-        }
+    const bool oneWord = (parsed.GetProblem() == UnitExpression::eUnknownWord ||
+                          parsed.GetProblem() == UnitExpression::eAmbiguousWord) &&
+                         parsed.GetErrorOffset() == 0 && parsed.GetErrorLength() == wide.size();
+    // A text the parser reads as one unit that no word names ("deg C") is
+    // the expression it is.
+    const bool named = parsed.GetUnit() != 0 && m_catalogue.Resolve(text, accept).found;
+    if (!dialect && (LooksLikeCode(text) || named || oneWord)) {
+        if (!Find(text, accept, operand.named))
+            return false;
+        operand.expression = UnitExpression::FromUnit(operand.named.type);
+        // Named by a word (not a code): say so if its value surprises.
+        if (!operand.named.matched.empty())
+            SayNotes(Catalogue::NameOf(operand.named.type), text);
+        return true;
     }
     if (!parsed.IsValid()) {
         const size_t begin = offsets[parsed.GetErrorOffset()];
@@ -210,6 +219,10 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
                 names.push_back(Catalogue::NameOf(unit));
             if (!names.empty())
                 message += "; it may be " + Joined(names);
+            const std::wstring word = wide.substr(parsed.GetErrorOffset(), parsed.GetErrorLength());
+            const char* note = tivolen::platform::core::units::UnitWords::GetWordNote(word.c_str());
+            if (note != nullptr)
+                message += " (" + std::string(note) + ")";
         }
         Error(message);
         ErrorText(CaretLines(text, begin, end - begin));

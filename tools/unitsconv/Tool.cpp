@@ -91,8 +91,8 @@ bool Tool::Find(const std::string& text, int accept, Resolution& result) {
     if (!result.problem.empty()) {
         Error(result.problem);
     } else if (!result.ambiguous.empty()) {
-        Error(std::string(what) + " " + Quote(text) +
-              " is ambiguous when case is ignored: it could be " + Joined(result.ambiguous));
+        Error(std::string(what) + " " + Quote(text) + " is ambiguous: it could be " +
+              Joined(result.ambiguous) + (result.note.empty() ? "" : " (" + result.note + ")"));
     } else if (!result.suggestions.empty()) {
         Error("unknown " + std::string(what) + " " + Quote(text) +
               "; did you mean: " + Joined(result.suggestions) + "?");

@@ -61,6 +61,9 @@ private:
     /// after saying why it cannot be read. Notes on surprising units go to
     /// standard error.
     bool FindOperand(const std::string& text, UnitOperand& operand, int accept = kAcceptUnits);
+    /// True for a text the library reads as an expression rather than as the
+    /// word of one catalogue unit ("kN/m^2", and "kJ", a prefixed word).
+    bool ReadsAsExpression(const std::string& text) const;
     bool Incompatible(const UnitOperand& from, const UnitOperand& to);
     /// With --strict: true, after saying why, for units of two groups.
     bool OutsideOneGroup(const UnitOperand& from, const UnitOperand& to);

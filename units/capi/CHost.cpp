@@ -106,7 +106,7 @@ int tvu_resolve(const char* text, int options, int* code, int* candidates, size_
         return TVU_FAILED;
     try {
         std::wstring wide;
-        if (!capi::DecodeName(text, wide))
+        if (!capi::DecodeUnitText(text, wide))
             return TVU_FAILED;
         int found = 0;
         size_t candidateCount = 0;

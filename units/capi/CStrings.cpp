@@ -5,6 +5,7 @@
 #include <tivolen/units/tivolen_units.h>
 
 #include "core/Utf8.h"
+#include "expression/Parser.h"
 #include "names/NameLimits.h"
 
 namespace tivolen {
@@ -40,6 +41,13 @@ int CopyName(const wchar_t* name, char* buffer, size_t size, size_t* needed) {
         return TVU_FAILED;
     utf::EncodeUtf8(name, buffer);
     return TVU_OK;
+}
+
+bool DecodeUnitText(const char* text, std::wstring& out) {
+    if (text == nullptr ||
+        strnlen(text, expression::kMaxTextLength + 1) > expression::kMaxTextLength)
+        return false;
+    return DecodeUtf8(text, out);
 }
 
 int CopyText(const char* text, char* buffer, size_t size, size_t* needed) {

@@ -23,6 +23,10 @@ bool DecodeUtf8(const char* text, std::wstring& out);
 /// it to its end or allocating, for a text longer than any name.
 bool DecodeName(const char* text, std::wstring& out);
 
+/// DecodeUtf8 of a unit text, which may be an expression: refused at once,
+/// without being read to its end, past the longest expression (4 MiB).
+bool DecodeUnitText(const char* text, std::wstring& out);
+
 /// Copies a wide name as UTF-8 with its NUL, the C interface's way: *needed
 /// (when not null) receives the bytes it needs, or 0 for a null name; a
 /// null or short buffer answers TVU_FAILED and is left untouched.

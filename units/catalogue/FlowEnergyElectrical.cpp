@@ -302,7 +302,8 @@ constexpr UnitRow kEnergy[] = {
     { 9, UNIT(BritishThermalUnit_INT, "BTU (IT)"),         DEF(1055.05585262 * eJoule), {
         {L"BTUIT",        "BTU (IT)"}}},
     {10, UNIT(BritishThermalUnit_Mean, "BTU (mean)"),      DEF(1055.8700000000001 * eJoule, Exact("1055.87 * eJoule", "", "NIST SP 811 (2008), B.8: Btu (mean) = 1.05587 E+03 J")), {
-        {L"BTUmean",      "BTU (mean)"}}},
+        {L"BTUmean",      "BTU (mean)"}},
+        NOTE("1055.87 J, NIST's rounded value; the mean Btu reckoned from the mean calorie (4.19002 J) is 1055.8673 J, 2.5 ppm less.")},
     {11, UNIT(BritishThermalUnit_39F, "BTU (39 °F)", "BTU (39 deg F)"), DEF(1059.6699999999998 * eJoule, Exact("1059.67 * eJoule", "", "NIST SP 811 (2008), B.8: Btu (39 °F) = 1.05967 E+03 J")), {
         {L"BTU39F",       "BTU (39 °F)",   "BTU (39 deg F)"}}},
     {12, UNIT(KiloElectronVolt, "keV"),                    DEF(1000 * eElectronvolt), {
@@ -377,7 +378,8 @@ constexpr UnitRow kPower[] = {
         {L"hp_OneChar_Imperial_Electrical", "㏋",       "HP"}}},
     { 6, UNIT(KilocaloriePerHour, "kcal/h"),               DEF(eKilocalorie / eHour), {
         {L"kcalPerh",                       "kcal/h"},
-        {L"kcalPerhr",                      "kcal/h"}}},
+        {L"kcalPerhr",                      "kcal/h"}},
+        NOTE("The International Table kilocalorie (4186.8 J) an hour, 1.163 W; with the thermochemical kilocalorie (4184 J), which many references mean, it is 1.162222 W.")},
     { 7, UNIT(Kilowatt, "kW"),                             DEF(1000 * eWatt), {
         {L"kW",                             "kW"},
         {L"kW_OneChar",                     "㎾",       "kW"}}},

@@ -309,7 +309,8 @@ constexpr UnitRow kArea[] = {
         {L"rd2",              "rd²",           "rd^2"}}},
     {40, UNIT(SquareRope, "rope²", "rope^2"),              DEF(eRope * eRope)},
     {41, UNIT(SquareSkein, "skein²", "skein^2"),           DEF(eSkein * eSkein)},
-    {42, UNIT(SquareSpan, "span²", "span^2"),              DEF(eSpan * eSpan)},
+    {42, UNIT(SquareSpan, "span²", "span^2"),              DEF(eSpan * eSpan), {},
+        NOTE("Built on the catalogue's 6-inch `Span`: 36 in² (0.02322576 m²); with the 9-inch span of most references (`Span_Cloth`) it is 81 in² (0.05225796 m²).")},
     {43, UNIT(SquareSurveyFoot, "ft² (US survey)", "ft^2 (US survey)"), DEF(eFoot_US_Survey * eFoot_US_Survey)},
     {44, UNIT(SquareChain, "ch²", "ch^2"),                 DEF(eChain * eChain)},
     {45, UNIT(SquareMil, "mil²", "mil^2"),                 DEF(eMil * eMil), {

@@ -33,7 +33,8 @@ constexpr UnitRow kIlluminance[] = {
         {L"fc",        "fc"},
         {L"ftc",       "ftc"},
         {L"lmPerft2",  "lm/ft²", "lm/ft^2"},
-        {L"lmPersqft", "lm/ft²", "lm/ft^2"}}},
+        {L"lmPersqft", "lm/ft²", "lm/ft^2"}},
+        NOTE("10.7639104 lx, rounded; one lumen per square foot is 10.76391041670972 lx (1 / 0.09290304), 0.002 ppm more.")},
 };
 ROWS(Illuminance);
 // clang-format on

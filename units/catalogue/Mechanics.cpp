@@ -129,7 +129,8 @@ constexpr UnitRow kPressure[] = {
         {L"barg",           "barg"}},
         NOTE("A label, not a zero: `Bar`, `Bar_Absolute` and `Bar_Gauge` carry the same factor, so 1 bara converts to 1 barg. Add or take off the atmosphere (1.01325 bar) yourself.")},
     { 4, UNIT(InchOfMercury, "inHg"),                      DEF(3386.389 * ePascal), {
-        {L"inHg",           "inHg"}}},
+        {L"inHg",           "inHg"}},
+        NOTE("3386.389 Pa, rounded to the millipascal; the conventional inch of mercury (25.4 `MillimeterOfMercury` of 133.322387415 Pa) is 3386.38864 Pa, 0.1 ppm less.")},
     { 5, UNIT(InchOfWater, "inH₂O", "inH2O"),              DEF(249.082 * ePascal), {
         {L"inH2O",          "inH₂O",   "inH2O"}},
         NOTE("249.082 Pa, water at 39.2 °F; `InchOfWaterPer100Foot` and `FootOfWaterPer100Foot` use 248.84 Pa per inch (water at 60 °F).")},
@@ -150,7 +151,8 @@ constexpr UnitRow kPressure[] = {
     {11, UNIT(Millibar, "mbar"),                           DEF(0.001 * eBar), {
         {L"mbar",           "mbar"}}},
     {12, UNIT(MillimeterOfMercury, "mmHg"),                DEF(133.3224 * ePascal), {
-        {L"mmHg",           "mmHg"}}},
+        {L"mmHg",           "mmHg"}},
+        NOTE("133.3224 Pa, rounded to the tenth of a millipascal; the conventional millimetre of mercury (13.5951 g/cm³ × 9.80665 m/s² × 1 mm) is 133.322387415 Pa, 0.09 ppm less.")},
     {13, UNIT(MilliPascal, "mPa"),                         DEF(0.001 * ePascal), {
         {L"mPa",            "mPa"}}},
     {14, UNIT(Pascal, "Pa"),                               DEF(eNewton / eSquareMeter), {

@@ -217,7 +217,8 @@ constexpr UnitRow kVolume[] = {
         {L"rd3",              "rd³",           "rd^3"}}},
     {73, UNIT(CubicRope, "rope³", "rope^3"),               DEF((eRope * eRope) * eRope)},
     {74, UNIT(CubicSkein, "skein³", "skein^3"),            DEF((eSkein * eSkein) * eSkein)},
-    {75, UNIT(CubicSpan, "span³", "span^3"),               DEF((eSpan * eSpan) * eSpan)},
+    {75, UNIT(CubicSpan, "span³", "span^3"),               DEF((eSpan * eSpan) * eSpan), {},
+        NOTE("Built on the catalogue's 6-inch `Span`: 216 in³ (0.003539605824 m³); with the 9-inch span of most references (`Span_Cloth`) it is 729 in³ (0.011946169656 m³).")},
     {76, UNIT(CubicSurveyFoot, "ft³ (US survey)", "ft^3 (US survey)"), DEF((eFoot_US_Survey * eFoot_US_Survey) * eFoot_US_Survey)},
     {77, UNIT(CubicDecimeter, "dm³", "dm^3"),              DEF(0.001 * eCubicMeter), {
         {L"dm3",              "dm³",           "dm^3"},
@@ -341,7 +342,8 @@ constexpr UnitRow kMass[] = {
     {36, UNIT(Tola, "tola"),                   DEF(0.375 * eOunce_Troy)},
     {37, UNIT(Hundredweight_Long, "long cwt"), DEF(112 * ePound_Avoirdupois), {
         {L"longcwt",     "long cwt"},
-        {L"cwt",         "cwt"}}},
+        {L"cwt",         "cwt"}},
+        NOTE("The long (imperial) hundredweight of 112 lb (50.80234544 kg), which the symbol `cwt` names here; in US data cwt is the short hundredweight of 100 lb (`Hundredweight_Short`, 45.359237 kg).")},
     {38, UNIT(Hundredweight_Short, "shcwt"),   DEF(100 * ePound_Avoirdupois), {
         {L"shcwt",       "shcwt"}}},
     {39, UNIT(Grain, "gr"),                    DEF(0.06479891 * eGram), {

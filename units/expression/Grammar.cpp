@@ -149,22 +149,32 @@ struct Found {
     size_t candidateCount;
     E::Problem problem;
     long tens;
+    /// The word service's answer, for a prefixed or vocabulary word.
+    WordMatch word = words::NoWord();
 };
+
+// What the word service's answer is to the grammar: a prefixed or
+// vocabulary word ("kJ", "MMBtu") is a value, as a dialect's own words are.
+Found FoundOf(const WordMatch& match) {
+    Found found = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord, 0};
+    if (match.kind == WordMatch::kUnit) {
+        found.kind = Found::kUnit;
+        found.unit = match.unit;
+    } else if (match.kind == WordMatch::kAmbiguous) {
+        found.kind = Found::kAmbiguous;
+        found.candidates = match.candidates;
+        found.candidateCount = match.candidateCount;
+    } else if (match.kind == WordMatch::kComposed && ComposedValue(match, found.value)) {
+        found.kind = Found::kValue;
+        found.word = match;
+    }
+    return found;
+}
 
 Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length) {
     Found found = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord, 0};
-    if (dialect == E::eDialectDefault) {
-        const WordMatch match = ResolveWord(word, length);
-        if (match.kind == WordMatch::kUnit) {
-            found.kind = Found::kUnit;
-            found.unit = match.unit;
-        } else if (match.kind == WordMatch::kAmbiguous) {
-            found.kind = Found::kAmbiguous;
-            found.candidates = match.candidates;
-            found.candidateCount = match.candidateCount;
-        }
-        return found;
-    }
+    if (dialect == E::eDialectDefault)
+        return FoundOf(ResolveWord(word, length));
     const DialectAtom atom =
         dialect == E::eDialectUcum ? UcumAtom(word, length) : UdunitsAtom(word, length);
     switch (atom.kind) {
@@ -202,7 +212,7 @@ public:
           m_open(nullptr) {}
 
     void Run() {
-        if (m_dialect == E::eDialectDefault && WholeTextIsWord())
+        if (m_dialect == E::eDialectDefault && WholeTextIsWord(false))
             return;
         Advance();
         if (m_token.kind == kEnd) {
@@ -210,8 +220,11 @@ public:
             return;
         }
         Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
-        if (!Product(0, value))
+        if (!Product(0, value)) {
+            if (m_dialect == E::eDialectDefault)
+                CaseRule();
             return;
+        }
         if (m_token.kind == kClose) {
             Fail(E::eUnbalancedParenthesis, m_token);
             return;
@@ -271,8 +284,26 @@ private:
         return true;
     }
 
-    // A text that is exactly one word, whatever characters it holds.
-    bool WholeTextIsWord() {
+    // The last step of the resolution order (words/Words.h): a whole text
+    // that is one unknown word may be a name written in another case.
+    void CaseRule() {
+        if (m_out.GetProblem() != E::eUnknownWord || m_out.GetErrorOffset() != 0 ||
+            m_out.GetErrorLength() != m_text.size)
+            return;
+        const UnitExpression refused = m_out;
+        m_out = UnitExpression();
+        m_failed = false;
+        if (m_noted != nullptr)
+            m_noted->count = 0;
+        if (!WholeTextIsWord(true)) {
+            m_out = refused;
+            m_failed = true;
+        }
+    }
+
+    // A text that is exactly one word, whatever characters it holds; with
+    // `folded`, one word under the case rule.
+    bool WholeTextIsWord(bool folded) {
         wchar_t word[kLongestWord];
         size_t length = 0;
         size_t at = 0;
@@ -283,11 +314,16 @@ private:
                 return false;
             at = next;
         }
-        const WordMatch match = ResolveWord(word, length);
-        if (match.kind != WordMatch::kUnit)
+        const Found found =
+            FoundOf(folded ? ResolveFoldedWord(word, length) : ResolveWord(word, length));
+        if (folded && found.kind == Found::kAmbiguous) {
+            Refuse(found, 0, m_text.size);
+            return true;
+        }
+        if (found.kind != Found::kUnit && found.kind != Found::kValue)
             return false;
         Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
-        if (!Atom(match.unit, 0, m_text.size, value))
+        if (!Take(found, 0, m_text.size, value))
             return true;
         Finish(value);
         return true;
@@ -528,9 +564,28 @@ private:
         value.unit = found.value;
         value.tens = found.tens;
         value.atom = 0;
-        if (m_trace != nullptr)
+        if (m_trace != nullptr && found.word.kind == WordMatch::kComposed)
+            TraceComposed(found.word);
+        else if (m_trace != nullptr)
             m_trace->DialectValue();
         return true;
+    }
+
+    // A prefixed or vocabulary word, as exactly as it is written: its unit or
+    // its expression (of catalogue words), times its power of ten.
+    void TraceComposed(const WordMatch& word) {
+        if (word.expression != nullptr) {
+            UnitExpression base;
+            ParseWide(word.expression, wcslen(word.expression), base, nullptr, E::eDialectDefault,
+                      m_trace);
+        } else {
+            m_trace->Unit(word.unit);
+        }
+        if (word.power10 != 0) {
+            const std::string ten = "1e" + std::to_string(word.power10);
+            m_trace->Number(ten.c_str(), ten.size());
+            m_trace->Multiply(false);
+        }
     }
 
     // "deg C", "deg F", "deg K", "deg R": the ASCII forms of the temperature

@@ -1,11 +1,15 @@
-// The words an expression may use, behind one question: what does this word
-// name? The parser asks only ResolveWord, so further words (display texts,
-// for example) join by adding a source to the list in Words.cpp, without any
-// change to the grammar.
+// The parser's one question about words, answered by the word service
+// (words/Words.h, which writes the resolution order down): what does this
+// word name? The parser asks only these functions, so new words join in the
+// word service without any change to the grammar.
 #ifndef TIVOLEN_UNITS_EXPRESSION_WORDS_H
 #define TIVOLEN_UNITS_EXPRESSION_WORDS_H
 
 #include <stddef.h>
+
+#include <tivolen/units/GenericConverter.h>
+
+#include "words/Words.h"
 
 namespace tivolen {
 namespace platform {
@@ -13,31 +17,27 @@ namespace core {
 namespace units {
 namespace expression {
 
-/// What a word names.
-struct WordMatch {
-    enum Kind { kNone, kUnit, kAmbiguous };
-    Kind kind;
-    /// kUnit: the unit's type code.
-    int unit;
-    /// kAmbiguous: the type codes the word may name, ascending, in static storage.
-    const int* candidates;
-    size_t candidateCount;
-};
+using words::kLongestWord;
+using words::WordMatch;
 
-/// A source of words: fills `match` and answers true when it knows the word
-/// (`length` code units, not NUL-terminated).
-typedef bool (*WordSource)(const wchar_t* word, size_t length, WordMatch& match);
+/// The exact words of the resolution order (step 1).
+inline WordMatch ResolveWord(const wchar_t* word, size_t length) {
+    return words::ResolveWord(word, length);
+}
 
-/// The longest word any source knows, in code units; longer ones are unknown.
-const size_t kLongestWord = 128;
-
-/// The catalogue's global names, aliases and symbols first, then the further
-/// sources in order; kNone when no source knows the word.
-WordMatch ResolveWord(const wchar_t* word, size_t length);
+/// The case rule (step 3), for a whole text that is one word.
+inline WordMatch ResolveFoldedWord(const wchar_t* word, size_t length) {
+    return words::ResolveFolded(word, length);
+}
 
 /// Up to `capacity` catalogue words close to an unknown one, best first
 /// (static storage); answers how many were written.
 size_t SuggestWords(const wchar_t* word, size_t length, const wchar_t** out, size_t capacity);
+
+/// The value of a kComposed word: its unit's or expression's converter
+/// scaled by its power of ten (multiplied by 10^n, or divided by 10^-n, so
+/// that "dL" is exactly L/10). False when it cannot be read.
+bool ComposedValue(const WordMatch& match, GenericConverter& value);
 
 }  // namespace expression
 }  // namespace units

@@ -1,5 +1,5 @@
-// What a person typed, resolved to a code: exact names first, then, when the
-// host asks, a match that ignores ASCII case if it names one unit only.
+// What a person typed, resolved to a code in the one resolution order that
+// words/Words.h writes down: exact words, then expressions, then the case rule.
 #include <wchar.h>
 
 #include <algorithm>
@@ -10,9 +10,10 @@
 #include <tivolen/units/UnitsHost.h>
 
 #include "catalogue/Rows.h"
-#include "names/NameLimits.h"
+#include "expression/Parser.h"
 #include "names/NameTables.h"
 #include "registry/RegistryTables.h"
+#include "words/Words.h"
 
 namespace tivolen {
 namespace platform {
@@ -21,11 +22,13 @@ namespace units {
 
 namespace {
 
+using words::WordMatch;
+
 wchar_t FoldAscii(wchar_t c) {
     return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
 }
 
-bool SameIgnoringCase(const wchar_t* a, const wchar_t* b) {
+bool FoldedEqual(const wchar_t* a, const wchar_t* b) {
     for (; *a != L'\0' && *b != L'\0'; ++a, ++b) {
         if (FoldAscii(*a) != FoldAscii(*b))
             return false;
@@ -33,90 +36,14 @@ bool SameIgnoringCase(const wchar_t* a, const wchar_t* b) {
     return *a == *b;
 }
 
-// The codes of every name equal to the text when case is ignored, in
-// catalogue order (a unit's name, its alias, its symbols), and the number of
-// distinct units (or groups) they belong to.
-struct Folded {
-    std::vector<int> codes;
-    int firstTarget = 0;
-    bool severalTargets = false;
-
-    void Add(int code, int target) {
-        codes.push_back(code);
-        if (firstTarget == 0)
-            firstTarget = target;
-        else if (target != firstTarget)
-            severalTargets = true;
+// A word decided as ambiguous is refused with its candidates, however few.
+ErrorCode Refused(const WordMatch& word, int* candidates, size_t capacity, size_t& count) {
+    count = word.candidateCount;
+    if (candidates != nullptr && capacity >= count) {
+        for (size_t i = 0; i < count; ++i)
+            candidates[i] = word.candidates[i];
     }
-};
-
-// Orders spellings as if ASCII letters were all lower case.
-bool FoldedLess(const wchar_t* a, const wchar_t* b) {
-    for (;; ++a, ++b) {
-        const wchar_t x = FoldAscii(*a);
-        const wchar_t y = FoldAscii(*b);
-        if (x != y || x == L'\0')
-            return static_cast<unsigned long>(x) < static_cast<unsigned long>(y);
-    }
-}
-
-struct FoldedName {
-    const wchar_t* name;
-    int code;    // the unit's type code, or the symbol's code
-    int target;  // the unit's type code
-};
-
-// Every unit name, alias and symbol, in catalogue order (a unit's name, its
-// alias, its symbols) among equal spellings, sorted by spelling with case
-// ignored: built on first use, then only read.
-const std::vector<FoldedName>& FoldedUnitNames() {
-    static const std::vector<FoldedName> index = [] {
-        std::vector<FoldedName> names;
-        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
-            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
-            for (size_t i = 0; i < rows.count; ++i) {
-                const catalogue::UnitRow& row = rows.rows[i];
-                names.push_back({row.name, row.code, row.code});
-                if (row.alias != nullptr)
-                    names.push_back({row.alias, row.code, row.code});
-                // Symbol 1 spelt as the name adds nothing to the name.
-                for (size_t k = row.first.identifier != nullptr ? 1 : 2; k <= row.SymbolCount();
-                     ++k)
-                    names.push_back(
-                        {row.Symbol(k), MakeSymbolCode(row.code, static_cast<int>(k)), row.code});
-            }
-        }
-        std::stable_sort(names.begin(), names.end(), [](const FoldedName& x, const FoldedName& y) {
-            return FoldedLess(x.name, y.name);
-        });
-        return names;
-    }();
-    return index;
-}
-
-void FoldUnits(const wchar_t* text, Folded& folded) {
-    const std::vector<FoldedName>& names = FoldedUnitNames();
-    auto at = std::lower_bound(
-        names.begin(), names.end(), text,
-        [](const FoldedName& x, const wchar_t* t) { return FoldedLess(x.name, t); });
-    for (; at != names.end() && SameIgnoringCase(at->name, text); ++at)
-        folded.Add(at->code, at->target);
-}
-
-void FoldGroups(const wchar_t* text, Folded& folded) {
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r) {
-        if (SameIgnoringCase(r->name, text))
-            folded.Add(r->code, r->code);
-    }
-}
-
-// The answer for one code; the unit's own name is preferred over its symbols.
-int Preferred(const Folded& folded) {
-    for (int code : folded.codes) {
-        if (!HasSymbolBits(code))
-            return code;
-    }
-    return folded.codes.front();
+    return eAmbiguous;
 }
 
 // The candidates' answer: `one` when it is set (or the only code), else all
@@ -159,32 +86,32 @@ std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
 ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* candidates,
                              size_t capacity, size_t& count) {
     count = 0;
-    const size_t longest = names::LongestName();
-    if (text == nullptr || text[0] == L'\0' || wcsnlen(text, longest + 1) > longest)
+    if (text == nullptr || text[0] == L'\0')
+        return eFailed;
+    // Only a word is bounded by the longest word; an expression may be as
+    // long as the parser reads.
+    const size_t length = wcsnlen(text, expression::kMaxTextLength + 1);
+    if (length > expression::kMaxTextLength)
         return eFailed;
     if (!RegistryBuilt())
         return eNotInitialized;
 
-    const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
-    int exact = names.unit(text);
-    if (exact == 0)
-        exact = names.symbol(text);
-    if (exact == 0 && (options & kResolveGroups) != 0)
-        exact = names.group(text);
-    if (exact != 0)
-        return Answer(std::vector<int>(), exact, code, candidates, capacity, count);
-
     try {
-        if ((options & kResolveIgnoreCase) != 0) {
-            Folded folded;
-            FoldUnits(text, folded);
-            if ((options & kResolveGroups) != 0)
-                FoldGroups(text, folded);
-            if (!folded.codes.empty())
-                return Answer(folded.codes, folded.severalTargets ? 0 : Preferred(folded), code,
-                              candidates, capacity, count);
+        // 1. Exact words, in the word service's order. A catalogue word
+        // answers its own code (a symbol its symbol code).
+        const WordMatch word = words::ResolveWord(text, length);
+        if (word.kind == WordMatch::kAmbiguous)
+            return Refused(word, candidates, capacity, count);
+        if (word.kind == WordMatch::kUnit)
+            return Answer(std::vector<int>(), word.code, code, candidates, capacity, count);
+        if ((options & kResolveGroups) != 0) {
+            const int group = UnitsConfig::GetInstance()->GetGlobalNames().group(text);
+            if (group != 0)
+                return Answer(std::vector<int>(), group, code, candidates, capacity, count);
         }
-        if ((options & kResolveExpressions) != 0) {
+        // 2. Expressions, which a composed word ("kJ", "MMBtu") is read as
+        // too; the parser applies the case rule to a text of one word.
+        if ((options & kResolveExpressions) != 0 || word.kind == WordMatch::kComposed) {
             // Equal units of one group are one answer (kN/m^2 is Kilopascal as
             // much as KilonewtonPerSquareMeter): the first in code order.
             bool ambiguous = false;
@@ -197,6 +124,24 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
             if (!units.empty())
                 return Answer(units, oneGroup ? units.front() : 0, code, candidates, capacity,
                               count);
+            if (word.kind == WordMatch::kComposed)
+                return eFailed;
+        }
+        // 3. The case rule: names, never symbols of one to three characters.
+        if ((options & kResolveIgnoreCase) != 0) {
+            const WordMatch folded = words::ResolveFolded(text, length);
+            if (folded.kind == WordMatch::kUnit)
+                return Answer(std::vector<int>(), folded.code, code, candidates, capacity, count);
+            if (folded.kind == WordMatch::kAmbiguous)
+                return Refused(folded, candidates, capacity, count);
+            if ((options & kResolveGroups) != 0) {
+                for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr;
+                     ++r) {
+                    if (wcslen(r->name) == length && FoldedEqual(r->name, text))
+                        return Answer(std::vector<int>(), r->code, code, candidates, capacity,
+                                      count);
+                }
+            }
         }
         return eFailed;
     } catch (...) {

@@ -10,8 +10,8 @@ import createCore from '../dist/tivolen-units-core.mjs';
 import { Units } from './units.js';
 import './words.js';
 import { CODE_SYSTEMS } from './codes.js';
-import { Profile, ProfileError, ReadError, SYSTEMS } from './field.js';
 import { DIALECTS } from './dialects.js';
+import { Profile, ProfileError, ReadError, SYSTEMS } from './field.js';
 
 export { Units, CODE_SYSTEMS, DIALECTS, Profile, ProfileError, ReadError, SYSTEMS };
 export {

@@ -263,7 +263,8 @@ export class Units {
   // SI = value × factor (+ offset for a linear unit) of an operand.
   #numbersOf(operand) {
     if (operand.code === undefined) {
-      return { factor: operand.factor, offset: 0, linear: false };
+      // Only a text of one linear unit ("°C") has an offset.
+      return { factor: operand.factor, offset: operand.offset, linear: operand.offset !== 0 };
     }
     const at = this.#core.at.result;
     if (this.#c.tvu_unit_factor(operand.code, at, at + 8) !== TVU.OK) return undefined;
@@ -460,8 +461,17 @@ export class Units {
   }
 
   #readOperand(text) {
-    const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
-    if (exact !== undefined) return { code: exact, text };
+    // A word several units stand for is refused as ambiguous, unless the
+    // text reads as an expression (an SI prefix on a unit of several groups,
+    // "kJ", converts as the expression it is).
+    let ambiguous;
+    try {
+      const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
+      if (exact !== undefined) return { code: exact, text };
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      ambiguous = error;
+    }
     const parsed = this.#parse(text);
     if (parsed.expression !== undefined) {
       const e = parsed.expression;
@@ -469,6 +479,7 @@ export class Units {
       // unit (a display text), or an expression equal to it.
       return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
     }
+    if (ambiguous !== undefined) throw ambiguous;
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
     throw this.#notAUnit(text, parsed.offset);
@@ -523,10 +534,12 @@ export class Units {
   // group when one is given.
   #resolveUnit(text, expected) {
     const c = this.#c;
+    // The library's one order: words, expressions, the case rule.
+    const all = TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE;
     const code =
       expected !== 0 && c.tvu_resolve_for !== undefined
-        ? this.#resolve(text, TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE, expected)
-        : (this.#resolve(text, TVU.RESOLVE_EXPRESSIONS) ?? this.#resolve(text, TVU.RESOLVE_IGNORE_CASE));
+        ? this.#resolve(text, all, expected)
+        : this.#resolve(text, all);
     if (code !== undefined) {
       const group = this.#groupOfOperand({ code });
       if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);

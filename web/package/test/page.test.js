@@ -96,9 +96,9 @@ test('bad input shows a message, not a crash', async () => {
 test('notes beside the result, and the candidates of an ambiguous word to pick from', async () => {
   const { page, errors } = await openPage('#value=1&unit=m');
   assert.equal(await page.$eval('#notes', (n) => n.hidden), true);
-  await replace(page, '#unit', 'lb');
+  await replace(page, '#unit', 'PoundPerCubicFoot');
   const notes = await page.$eval('#notes', (n) => (n.hidden ? '' : n.textContent));
-  assert.match(notes, /^lb: .*500 g/);
+  assert.match(notes, /^PoundPerCubicFoot: .*500 g/);
   assert.ok((await rows(page)).length > 0);
   await replace(page, '#unit', 'N*m');
   assert.match(await page.$eval('#message', (m) => m.textContent), /names several units/);

@@ -3,10 +3,13 @@
 // the catalogue's units, and converted.
 //
 // The language:
-//   - Atoms are the catalogue's own words, matched exactly (case-sensitive):
-//     global names, aliases and symbols. A whole token that is a word is that
-//     word ("m2" is SquareMeter); otherwise trailing digits or superscripts
-//     are an exponent ("s2" is s^2, "m²" is m^2).
+//   - Atoms are words, read by the word service in its one order
+//     (UnitWords.h): the words decided as ambiguous, the catalogue's global
+//     names, aliases and symbols (case-sensitive), display texts, the
+//     vocabulary of common words and SI prefixes on SI units. A whole token
+//     that is a word is that word ("m2" is SquareMeter); otherwise trailing
+//     digits or superscripts are an exponent ("s2" is s^2, "m²" is m^2). A
+//     text of one word that no source knows is read by the case rule.
 //   - Numbers are scale factors: unsigned decimals ("1000", "0.3048",
 //     "1e-3"), read as strtod reads them in the C locale; they must be finite
 //     and not zero.

@@ -953,7 +953,8 @@ enum ErrorCode : int {
     eNotInitialized = 3,    ///< the registry is not available
     eIncompatibleUnits = 4,  ///< a code has no converter, or the dimensions differ
     eDifferentGroups = 5,    ///< a strict conversion between two groups (UnitsHost)
-    eAmbiguous = 6           ///< a text names several units (UnitsHost::Resolve)
+    eAmbiguous = 6,          ///< a text names several units (UnitsHost::Resolve)
+    eOtherGroup = 7          ///< a text names units of another group than expected (UnitWords::ResolveFor)
 };
 
 /// Number formats; they carry only their global names.

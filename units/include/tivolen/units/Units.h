@@ -10,6 +10,7 @@
 #include <tivolen/units/UnitConverter.h>
 #include <tivolen/units/UnitExpression.h>
 #include <tivolen/units/UnitTypes.h>
+#include <tivolen/units/UnitWords.h>
 #include <tivolen/units/UnitsConfig.h>
 #include <tivolen/units/UnitsConverter.h>
 #include <tivolen/units/ExactConverter.h>

@@ -73,27 +73,37 @@ public:
 
     /// Resolve options, combined with |.
     enum ResolveOption : int {
-        kResolveExact = 0,        ///< global names, aliases and symbols, exactly
-        kResolveIgnoreCase = 1,   ///< then a match ignoring ASCII case, when unique
+        kResolveExact = 0,        ///< the exact words of the word service (UnitWords.h)
+        kResolveIgnoreCase = 1,   ///< then the case rule: names, never short symbols
         kResolveGroups = 2,       ///< group names count too (after units and symbols)
-        kResolveExpressions = 4,  ///< last, a unit expression ("kN/m^2", "°F")
+        kResolveExpressions = 4,  ///< a unit expression ("kN/m^2"), before the case rule
     };
-    /// The unit (or symbol, or group) a text names. First an exact match: a
-    /// unit name or alias gives the type code, a symbol the symbol code, a
-    /// group name (with kResolveGroups) the group code. Then, with
-    /// kResolveIgnoreCase, the names equal to the text when ASCII case is
-    /// ignored: if they all belong to one unit (or one group), its code
-    /// (the unit's own name preferred over its symbols); if they belong to
-    /// several, eAmbiguous. Then, with kResolveExpressions, the text read as
-    /// a unit expression: the catalogue unit it equals exactly (same
-    /// dimension, factor and offset; of several in one group the first, as
-    /// kN/m^2 gives Kilopascal), or eAmbiguous when units of several groups
-    /// do ("N*m" is Joule and NewtonMeter_Torque); one that equals none is
-    /// eFailed here (UnitExpression converts it). `count` receives the number of candidates (1 on
-    /// eOk, 0 on eFailed); `candidates` receives their codes in catalogue
-    /// order when it is not null and `capacity` holds them all (all or
-    /// nothing). eFailed, `code` untouched, for a null, empty, unknown or
-    /// over-long text.
+    /// The unit (or symbol, or group) a text names, in the one resolution
+    /// order (UnitWords.h). First the exact words: a word decided as
+    /// ambiguous ("ton", "lb", "MM", "㏄") is eAmbiguous with its candidates
+    /// (their type codes, however few); a global name or alias gives the
+    /// type code, a symbol the symbol code; a display text or a vocabulary
+    /// word ("°F", "metre", "lbm") its unit's type code; a prefixed word
+    /// ("kJ") the catalogue unit it equals, as an expression does; with
+    /// kResolveGroups, a group name the group code. Then, with
+    /// kResolveExpressions, the text read as a unit expression: the
+    /// catalogue unit it equals exactly (same dimension, factor and offset;
+    /// of several in one group the first, as kN/m^2 gives Kilopascal), or
+    /// eAmbiguous when units of several groups do ("N*m" is Joule and
+    /// NewtonMeter_Torque) or when the whole text is one shared word; one
+    /// that equals none is eFailed here (UnitExpression converts it). A text
+    /// of digits is a number there, never a code. Then, with
+    /// kResolveIgnoreCase, the case rule for a text of one word: names and
+    /// symbols of four or more characters equal to it when ASCII case is
+    /// ignored, if they belong to one unit (its name's code before its
+    /// symbols'), eAmbiguous if to several; a symbol of one to three
+    /// characters never ("FT" is not "ft", "t" is never "T"). The parser
+    /// applies the same rule to a one-word text, so kResolveExpressions
+    /// applies it too. `count` receives the number of candidates (1 on eOk,
+    /// 0 on eFailed); `candidates` receives their codes in catalogue order
+    /// when it is not null and `capacity` holds them all (all or nothing).
+    /// eFailed, `code` untouched, for a null, empty or unknown text and one
+    /// longer than 4 MiB (an expression may be longer than any name).
     static ErrorCode Resolve(const wchar_t* text, int options, int& code, int* candidates,
                              size_t capacity, size_t& count);
 };

@@ -156,7 +156,13 @@ TVU_API int tvu_parse_value(const char* text, int symbol, double* value, size_t*
    symbols, matched exactly; numbers scale; "*", "·", "⋅", "×" or a space
    multiply, "/" divides (left to right), "^n", "**n" and superscripts raise
    to an integer power (|n| <= 64), parentheses group. A text that is a
-   single linear unit ("degC") keeps its offset. Words are read against the
+   single linear unit ("degC") keeps its offset. Since 1.2: a signed integer
+   against a word is its exponent ("kg m-2 s-1"); every exponent of the
+   dimension stays within +-64 at every step; "deg C", "deg F", "deg K",
+   "deg R" are the temperature symbols; a multiplication after a solidus
+   without parentheses ("W/m*K") and 10 times a whole number ("10*3") are
+   refused as ambiguous (TVU_FAILED here, TVU_AMBIGUOUS from
+   tvu_parse_unit_dialect). Words are read against the
    library's registry: called before the library has finished loading, these
    functions answer TVU_NOT_INITIALIZED (with *result 0.0, every result 0.0,
    or *error_offset 0). */
@@ -260,32 +266,107 @@ TVU_API int tvu_unit_text(int unit, char* buffer, size_t size, size_t* needed);
 
 /* Options of tvu_resolve, combined with |. */
 enum {
-    TVU_RESOLVE_EXACT = 0,       /* global names, aliases and symbols, exactly */
-    TVU_RESOLVE_IGNORE_CASE = 1, /* then a match ignoring ASCII case, when unique */
+    TVU_RESOLVE_EXACT = 0,       /* the exact words (see "The word service" below) */
+    TVU_RESOLVE_IGNORE_CASE = 1, /* then the case rule: names, never short symbols */
     TVU_RESOLVE_GROUPS = 2,      /* group names count too, after units and symbols */
-    TVU_RESOLVE_EXPRESSIONS = 4  /* last, a unit expression equal to catalogue units */
+    TVU_RESOLVE_EXPRESSIONS = 4  /* a unit expression equal to catalogue units, before the case rule */
 };
 
-/* The code a typed text names: an exact unit name or alias gives the type
-   code, a symbol its symbol code, a group name (with TVU_RESOLVE_GROUPS) the
-   group code. With TVU_RESOLVE_IGNORE_CASE, names equal to the text when
-   ASCII case is ignored then count: all of one unit give its code (its name
-   preferred over its symbols); several units give TVU_AMBIGUOUS. With
-   TVU_RESOLVE_EXPRESSIONS, the text is then read as a unit expression
-   ("kN/m^2", "°F"): the catalogue unit equal to it exactly (of several in
-   one group the first), or TVU_AMBIGUOUS when units of several groups are
-   ("N*m": Joule, NewtonMeter_Torque). *count
-   (when `count` is not null) receives the number of candidates (1 on
-   TVU_OK, 0 on TVU_FAILED); `candidates` receives their codes in catalogue
-   order when it is not null and `capacity` holds them all. TVU_FAILED,
-   *code untouched, for a null, empty, unknown, over-long or malformed text,
-   or a null `code`. */
+/* The code a typed text names, in the one resolution order the word
+   service's section below writes down. Exact words first: a word decided as
+   ambiguous ("ton", "lb", "MM", "㏄") gives TVU_AMBIGUOUS with its
+   candidates (type codes, however few); a unit name or alias the type code,
+   a symbol its symbol code, a display text or vocabulary word ("°F",
+   "metre", "lbm") its unit's type code, a prefixed word ("kJ") the
+   catalogue unit it equals; a group name (with TVU_RESOLVE_GROUPS) the group
+   code. With TVU_RESOLVE_EXPRESSIONS, the text is then read as a unit
+   expression ("kN/m^2"): the catalogue unit equal to it exactly (of several
+   in one group the first), or TVU_AMBIGUOUS when units of several groups
+   are ("N*m": Joule, NewtonMeter_Torque); a text of digits is a number
+   there, never a code. With TVU_RESOLVE_IGNORE_CASE, last, the case rule
+   for a text of one word: names (and symbols of four or more characters)
+   equal to it when ASCII case is ignored, all of one unit giving its code,
+   several units TVU_AMBIGUOUS; a symbol of one to three characters is never
+   read in another case ("FT" is not "ft", "t" never "T"). *count (when
+   `count` is not null) receives the number of candidates (1 on TVU_OK, 0 on
+   TVU_FAILED); `candidates` receives their codes in catalogue order when it
+   is not null and `capacity` holds them all. TVU_FAILED, *code untouched,
+   for a null, empty, unknown or malformed text, one longer than 4 MiB (an
+   expression may be longer than any name), or a null `code`. */
 TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidates,
                         size_t capacity, size_t* count);
 
 /* ---- Since 1.2 ---- */
 
 /* ---- The word service: suggestions, search, the expected quantity, notes (since 1.2) ---- */
+
+/* A text names a unit in one order, the same in every call that reads one
+   (tvu_resolve, tvu_resolve_for, tvu_parse_unit and the conversions of
+   expressions), in the tool and in the bindings:
+   1. exact words: the words decided as ambiguous in practice ("ton", "tons",
+      "gal", "gallon", "lb", "pound", "MM", "Cal", "cp", "lx", "therm" and the
+      display texts "㏄", "㏔", "㎭", "㎙": TVU_AMBIGUOUS with their
+      candidates, tvu_word_note telling why), then the catalogue's global
+      names, aliases and symbols (case-sensitive), the symbols' display texts,
+      the vocabulary of common words ("metre", "feet", "litres", "lbm", "lbs",
+      "tonne", "t", "gal_US", "gal_Imp", "hp", "degF", "MMBtu", "lpm", ...),
+      the library's further definitions, and an SI prefix on an SI or metric
+      unit ("kJ", "MWh", "hPa", "dL", "mK", "kilojoule"), never on a customary
+      unit and never where a word above answers;
+   2. an expression of such words ("lbm/ft3", "gal_US/min"); a text of
+      digits is a number there ("1000" is the factor 1000), never a code;
+   3. the case rule, for a text of one word only: ASCII case is ignored for
+      names and for symbols of four or more characters, never for a symbol of
+      one to three, so "t" is never "T" (tesla) and "MM" never "mm". */
+
+enum {
+    TVU_OTHER_GROUP = 7 /* tvu_resolve_for: the text names units of other groups only */
+};
+
+/* Catalogue words close to an unknown text (edits, swapped neighbours,
+   case), best first: answers how many were found (at most 8) and writes the
+   first `capacity` of their codes to `codes` when it is not null (the type
+   code for a global name or alias, the symbol code for a
+   symbol; tvu_name gives the word). 0 for a null, empty, malformed or
+   over-long text. */
+TVU_API size_t tvu_suggest(const char* text, int* codes, size_t capacity);
+
+/* The one search: the unit types whose global name, alias, symbol, or
+   symbol's display text or its ASCII form contains `text` with ASCII case
+   ignored ("°F" finds the Fahrenheit units by how they are written).
+   Answers the count, in code order, and writes the first `capacity` type
+   codes to `codes` when it is not null. 0 for a null, empty or malformed
+   text. */
+TVU_API size_t tvu_search(const char* text, int* codes, size_t capacity);
+
+/* tvu_resolve with the quantity the caller expects, `expected_group` (a
+   group code, or 0 for none, which is tvu_resolve): of the text's
+   candidates, the one of that group gives TVU_OK ("t" where a Mass is
+   expected is the tonne, "ton" where a Power is expected the ton of
+   refrigeration, "N*m" where a Torque is expected NewtonMeter_Torque);
+   several of that group give TVU_AMBIGUOUS with those ("ton" where a Mass is
+   expected: short, long or metric); none gives TVU_OTHER_GROUP, with *code
+   set to the group of the first unit the text names and `candidates` to the
+   units it names. *count and `candidates` as tvu_resolve writes them.
+   TVU_FAILED, *code untouched, as for tvu_resolve, and for an
+   `expected_group` that is neither 0 nor a group code. */
+TVU_API int tvu_resolve_for(const char* text, int options, int expected_group, int* code,
+                            int* candidates, size_t capacity, size_t* count);
+
+/* The notes of every word of a unit text whose unit carries one (its value
+   departs from the usual, or a reader would guess it wrong): one line per
+   word and unit, "<word as written>: <note>", lines joined by "\n", no
+   final line break; "" (TVU_OK) when no word has a note. Buffer, size and
+   *needed as for tvu_name; TVU_FAILED (*needed 0) for a null text or one
+   that does not parse (an ambiguous word among them: tvu_word_note tells
+   why), TVU_NOT_INITIALIZED before the library has finished loading. */
+TVU_API int tvu_unit_notes(const char* text, char* buffer, size_t size, size_t* needed);
+
+/* Why the word service reads one word as it does, for a word decided as
+   ambiguous ("ton", "lb", "㏄"): Markdown in UTF-8, "" for a word without a
+   reason. Buffer, size and *needed as for tvu_name; TVU_FAILED for a null,
+   empty, malformed or over-long word. */
+TVU_API int tvu_word_note(const char* word, char* buffer, size_t size, size_t* needed);
 
 /* ---- Value fields, display profiles and rounding to a step (since 1.2) ---- */
 

@@ -20,12 +20,12 @@ import {
   type CodeSystem,
   type Dialect,
   CODE_SYSTEMS,
+  DIALECTS,
   Profile,
   ReadError,
   ProfileError,
   SYSTEMS,
   type FieldValue,
-  DIALECTS,
 } from 'tivolen-units';
 
 const units: Units = await load({ wasmUrl: new URL('https://example.invalid/tivolen-units-core.wasm') });

@@ -1,0 +1,64 @@
+// The display texts as the word service reads them, from each symbol's
+// record in its catalogue row.
+#include "words/DisplayTexts.h"
+
+#include <algorithm>
+
+#include <tivolen/units/UnitTypes.h>
+
+#include "catalogue/Rows.h"
+#include "core/Utf8.h"
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace words {
+
+namespace {
+
+// Unitless's only symbol, "1": a number, not a word.
+constexpr int kUnitlessSymbol = 0x101001;
+
+// Catalogue order: by type code, then by symbol number.
+bool Before(int a, int b) {
+    return (a & kTypeMask) != (b & kTypeMask) ? (a & kTypeMask) < (b & kTypeMask) : a < b;
+}
+
+}  // namespace
+
+const std::vector<DisplayText>& DisplayTexts() {
+    static const std::vector<DisplayText> texts = [] {
+        std::vector<DisplayText> all;
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i) {
+                const catalogue::UnitRow& row = rows.rows[i];
+                for (size_t k = 1; k <= row.SymbolCount(); ++k) {
+                    const catalogue::SymbolRecord& record = *row.Record(k);
+                    const int code = MakeSymbolCode(row.code, static_cast<int>(k));
+                    const bool plain =
+                        record.form == catalogue::SymbolForm::kPlain && code != kUnitlessSymbol;
+                    all.push_back(DisplayText{code, utf::Utf8ToWide(record.text),
+                                              utf::Utf8ToWide(record.Ascii()), record.text, plain});
+                }
+            }
+        }
+        return all;
+    }();
+    return texts;
+}
+
+const DisplayText* FindDisplayText(int symbol) {
+    const std::vector<DisplayText>& texts = DisplayTexts();
+    const auto at =
+        std::lower_bound(texts.begin(), texts.end(), symbol,
+                         [](const DisplayText& text, int code) { return Before(text.code, code); });
+    return at != texts.end() && at->code == symbol ? &*at : nullptr;
+}
+
+}  // namespace words
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
