@@ -14,8 +14,8 @@
 #include <tivolen/units/MathUtilities.h>
 #include <tivolen/units/UnitsFacade.h>
 #include <tivolen/units/ValueField.h>
-
 #include <tivolen/units/tivolen_units.h>
+
 #include "CatalogueFacts.h"
 
 namespace {
