@@ -442,6 +442,13 @@ def _refuse(text: str, offset: int) -> Resolved:
             suggestions = _cat.suggestions(word)
             raise UnknownUnitError(text, suggestions, "unknown unit %r at offset %d of %s%s" % (
                 word, offset, _quoted(text), _did_you_mean(suggestions)))
+    # A text the language reads two ways ("W/m*K", "10*3") is ambiguous.
+    parsed = _c.UnitExpression()
+    at = ctypes.c_size_t(0)
+    if _lib.tvu_parse_unit_dialect(encoded, 0, parsed, at) == _c.AMBIGUOUS:
+        raise AmbiguousUnitError(text, [], "unit %s is ambiguous at offset %d: it may be read "
+                                 "two ways (write the parentheses, or 10^3)"
+                                 % (_quoted(text), at.value))
     raise UnitParseError(text, offset, "cannot read the unit %s at offset %d"
                          % (_quoted(text), offset))
 
