@@ -16,6 +16,8 @@
 #include <tivolen/units/ValueField.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 namespace tu = tivolen::units;
@@ -325,7 +327,7 @@ TEST(UsualUnits, ShortListsInMenuOrder) {
     EXPECT_EQ(codes[0], 7);  // too small: nothing written
     EXPECT_EQ(tvu_usual_units(0x2000, 0, nullptr, 0), 0u);
     EXPECT_EQ(tvu_usual_units(0x2001, TVU_SYSTEM_SI, nullptr, 0), 0u);
-    EXPECT_EQ(tvu_usual_units(0x45000, TVU_SYSTEM_SI, nullptr, 0), 0u);
+    EXPECT_EQ(tvu_usual_units(TVU_FACTS_PAST_LAST_GROUP, TVU_SYSTEM_SI, nullptr, 0), 0u);
 }
 
 // ---- Profiles ----------------------------------------------------------------------
