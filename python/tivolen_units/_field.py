@@ -179,6 +179,7 @@ class Profile:
     JSON, the same text in every surface."""
 
     __slots__ = ("_handle",)
+    _handle: "Optional[int]"  # the library's handle (a c_void_p address), None once freed
 
     def __init__(self, handle: "Optional[int]") -> None:
         if not handle:
