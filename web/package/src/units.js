@@ -261,9 +261,11 @@ export class Units {
     if (byCodes && (sameUnitType(source.code, target.code) || sameUnitType(source.code, UNITLESS) ||
         sameUnitType(target.code, UNITLESS))) {
       ours = new Plan(from, to, ARITHMETIC, 1, 1); // the pass-through
-    } else if (!byCodes && (source.maybeWord || target.maybeWord)) {
-      // A text the library may read as one catalogue word (a display text,
-      // say) converts as that unit's code: left to the module.
+    } else if (!byCodes && this.#mayPassThrough(source, target)) {
+      // Two texts the library may read as single catalogue words (display
+      // texts, say) of one unit type, or one of them Unitless: it would pass
+      // the value through as their codes, where expressions equal to them
+      // take the arithmetic. Left to the module.
       return plan;
     } else {
       const s = this.#numbersOf(source);
@@ -275,6 +277,12 @@ export class Units {
     // Any bit of difference from the module on the probes leaves the pair to it.
     const mine = new BigUint64Array(Float64Array.from(PROBES, (v) => step(ours, v)).buffer);
     return mine.every((bits, i) => bits === answers[i]) ? ours : plan;
+  }
+
+  #mayPassThrough(source, target) {
+    const a = source.code ?? source.unit;
+    const b = target.code ?? target.unit;
+    return a !== 0 && b !== 0 && (sameUnitType(a, b) || sameUnitType(a, UNITLESS) || sameUnitType(b, UNITLESS));
   }
 
   // SI = value × factor (+ offset for a linear unit) of an operand.
@@ -465,7 +473,7 @@ export class Units {
   /**
    * What a unit argument is for arithmetic: a catalogue unit ({ code, text:
    * its global name }) or an expression ({ text, factor, offset, dimension,
-   * maybeWord }). Texts are read in the library's order: a catalogue word
+   * unit: the catalogue unit it equals, or 0 }). Texts are read in the library's order: a catalogue word
    * exactly, then an expression, then the case rules.
    */
   #operand(ref) {
@@ -499,7 +507,7 @@ export class Units {
       const e = parsed.expression;
       // A parse with a catalogue unit may be a word the library reads as that
       // unit (a display text), or an expression equal to it.
-      return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
+      return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, unit: e.unit };
     }
     if (ambiguous !== undefined) throw ambiguous;
     this.#ambiguousAtom(text, parsed.offset);
