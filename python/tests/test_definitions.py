@@ -93,3 +93,16 @@ def test_level_refusals():
     assert caught.value.problem == "not_positive"
     with pytest.raises(TypeError):
         tu.convert_level(1.0, None, "W")
+
+
+def test_the_example_host_prints_what_the_c_host_prints():
+    import os
+    import subprocess
+    import sys
+    here = os.path.dirname(os.path.abspath(__file__))
+    example = os.path.join(os.path.dirname(os.path.dirname(here)), "examples", "definitions")
+    printed = subprocess.run([sys.executable, os.path.join(example, "host.py"),
+                              os.path.join(example, "plant.units")],
+                             capture_output=True, text=True, check=True).stdout
+    with open(os.path.join(example, "expected.txt"), encoding="utf-8") as f:
+        assert printed == f.read()

@@ -72,3 +72,19 @@ test('levels against published values, and their refusals', () => {
   );
   assert.throws(() => units.convertLevel(1, 'dB', 'dBm'), (e) => e.problem === 'NO_REFERENCE');
 });
+
+test('the example host prints what the C host prints, codes and bits', async () => {
+  const { readFileSync, writeFileSync, rmSync } = await import('node:fs');
+  const { execFileSync } = await import('node:child_process');
+  const { fileURLToPath } = await import('node:url');
+  const example = fileURLToPath(new URL('../../../examples/definitions/', import.meta.url));
+  // Inside the package, so that it imports 'tivolen-units' as a host does.
+  const copy = fileURLToPath(new URL('./example-host.tmp.mjs', import.meta.url));
+  writeFileSync(copy, readFileSync(`${example}host.mjs`));
+  try {
+    const printed = execFileSync(process.execPath, [copy, `${example}plant.units`], { encoding: 'utf8' });
+    assert.equal(printed, readFileSync(`${example}expected.txt`, 'utf8'));
+  } finally {
+    rmSync(copy, { force: true });
+  }
+});
