@@ -23,7 +23,7 @@ def test_to_si_and_back(value, unit, si):
 
 
 PAIRS = [("ft", "m"), ("degC", "DegF"), ("psi", "kPa"), ("in", "mi"), ("K", "degC"),
-         ("BTU/h", "W"), ("gallon", "l")]
+         ("BTU/h", "W"), ("gal_US", "l")]
 
 
 @pytest.mark.parametrize("a, b", PAIRS)

@@ -165,6 +165,17 @@ bool Tool::ReadValue(std::string_view text, const Resolution& from, double& valu
 
 bool Tool::ResultOrError(double result, std::string& text) {
     if (!ResultText(result, m_result, text)) {
+        // A form of its own (feet and inches, degrees and minutes) writes
+        // whole parts exactly, so only values below 2^53: when 1 can be
+        // written with these settings, the value's size is what failed.
+        std::string one;
+        if (!m_options.as.empty() && UnitsText::IsComposite(m_result.symbol) &&
+            ResultText(1.0, m_result, one)) {
+            Error("cannot write " + NumberText(result) + " as " +
+                  Catalogue::NameOf(m_result.symbol) +
+                  ": its form writes values of magnitude below 2^53 (9007199254740992) only");
+            return false;
+        }
         Error("cannot write " + NumberText(result) + " with --precision " +
               std::to_string(m_result.precision) +
               (m_options.as.empty() ? " in the format " + m_options.format

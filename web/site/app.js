@@ -200,7 +200,8 @@ function render() {
     const row = document.createElement('tr');
     let text;
     try {
-      text = show(units.convert(value, source.symbol ?? source.ref, u.code), u);
+      // People see the exact result (the double nearest the true value).
+      text = show(units.convert(value, source.symbol ?? source.ref, u.code, { exact: true }), u);
     } catch (e) {
       if (!(e instanceof UnitsError)) throw e;
       text = '—';

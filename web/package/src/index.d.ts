@@ -102,17 +102,26 @@ export interface LoadOptions {
 
 export function load(options?: LoadOptions): Promise<Units>;
 
+/**
+ * How a conversion is computed: by default the contract path (the library's
+ * bits, which hosts store); `exact: true` gives the double nearest the true
+ * value instead (100 degC is 212 degF, not 211.99999999999997).
+ */
+export interface ConvertOptions {
+  exact?: boolean;
+}
+
 export class Units {
   private constructor(core: unknown);
   readonly version: string;
-  convert(value: number, from: UnitRef, to: UnitRef): number;
-  convertDifference(value: number, from: UnitRef, to: UnitRef): number;
+  convert(value: number, from: UnitRef, to: UnitRef, options?: ConvertOptions): number;
+  convertDifference(value: number, from: UnitRef, to: UnitRef, options?: ConvertOptions): number;
   convertStrict(value: number, from: UnitRef, to: UnitRef): number;
   toSI(value: number, unit: UnitRef): number;
   fromSI(value: number, unit: UnitRef): number;
   siUnit(group: GroupRef): UnitInfo | null;
-  convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
-  convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
+  convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array, options?: ConvertOptions): Float64Array;
+  convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array, options?: ConvertOptions): Float64Array;
   parseUnit(text: string, options?: ParseUnitOptions): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
   code(unit: UnitRef, options?: ResolveOptions): number;

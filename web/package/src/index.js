@@ -9,6 +9,7 @@
 import createCore from '../dist/tivolen-units-core.mjs';
 import { Units } from './units.js';
 import './words.js';
+import './exact.js';
 import { CODE_SYSTEMS } from './codes.js';
 import { DIALECTS } from './dialects.js';
 import { Profile, ProfileError, ReadError, SYSTEMS } from './field.js';

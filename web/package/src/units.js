@@ -4,7 +4,20 @@
 // order and with the roundings of the library's own conversion step, so the
 // answers stay the library's bits (each plan is checked against the module
 // when it is made, and the tests compare every native case).
-import { Core, CHUNK_VALUES, NOTES_OF, TVU, WORD_NOTE, attachCore, characterOffset, encoder } from './core.js';
+import {
+  Core,
+  CHUNK_VALUES,
+  CHUNKED,
+  FAIL,
+  NOTES_OF,
+  OPERAND_TEXT,
+  TVU,
+  WITH_OPTIONS,
+  WORD_NOTE,
+  attachCore,
+  characterOffset,
+  encoder,
+} from './core.js';
 import {
   AmbiguousUnitError,
   IncompatibleUnitsError,
@@ -154,8 +167,12 @@ export class Units {
 
   // ---- Conversions ----
 
-  /** `value` from unit `from` into unit `to`. */
-  convert(value, from, to) {
+  /**
+   * `value` from unit `from` into unit `to`, by the contract path; with
+   * `{ exact: true }` by the exact path (the double nearest the true value).
+   */
+  convert(value, from, to, options) {
+    if (options !== undefined) return this[WITH_OPTIONS]('convert', value, from, to, options);
     // The last pair done here, compared by type so that each comparison sees
     // one type (a comparison fed strings and numbers alike is many times
     // slower); only pairs converted here become the last pair.
@@ -277,7 +294,8 @@ export class Units {
    * A difference of values (a temperature step, say) from `from` into `to`,
    * leaving every offset out: 10 degF of difference is 5.555555555555555 K.
    */
-  convertDifference(value, from, to) {
+  convertDifference(value, from, to, options) {
+    if (options !== undefined) return this[WITH_OPTIONS]('convertDifference', value, from, to, options);
     checkNumber(value);
     const core = this.#core;
     const out = core.at.result;
@@ -291,7 +309,8 @@ export class Units {
    * bit what `convert` gives. The results go into `out` (a Float64Array of
    * the same length, which may be `values` itself or overlap it) or a new array.
    */
-  convertArray(values, from, to, out) {
+  convertArray(values, from, to, out, options) {
+    if (options !== undefined) return this[WITH_OPTIONS]('convertArray', values, from, to, options, out);
     const source = this.#operand(from);
     const target = this.#operand(to);
     const c = this.#c;
@@ -304,7 +323,10 @@ export class Units {
   }
 
   /** convertDifference() for every value of `values`, as convertArray() takes them. */
-  convertDifferenceArray(values, from, to, out) {
+  convertDifferenceArray(values, from, to, out, options) {
+    if (options !== undefined) {
+      return this[WITH_OPTIONS]('convertDifferenceArray', values, from, to, options, out);
+    }
     return this.#withOperandTexts(from, to, (f, t) =>
       this.#chunked(values, out, from, to, (at, n) => this.#c.tvu_convert_difference_array(at, f, at, t, n)),
     );
@@ -480,9 +502,24 @@ export class Units {
       return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
     }
     if (ambiguous !== undefined) throw ambiguous;
+    this.#ambiguousAtom(text, parsed.offset);
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
     throw this.#notAUnit(text, parsed.offset);
+  }
+
+  // A text refused where one of its words names several units ("lb/ft3",
+  // "ton"): AmbiguousUnitError with that word's candidates.
+  #ambiguousAtom(text, offset) {
+    const word = offset === undefined ? undefined : text.slice(offset).match(/^[^\s*/^·⋅×()]+/u)?.[0];
+    if (word === undefined) return;
+    try {
+      // The case rule reads a text of one word only, as the library's does.
+      this.#resolve(word, word === text ? TVU.RESOLVE_IGNORE_CASE : TVU.RESOLVE_EXACT);
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      throw new AmbiguousUnitError('unit', text, error.candidates, error.note);
+    }
   }
 
   // An unreadable unit text: an unknown word, with suggestions, or an
@@ -495,6 +532,18 @@ export class Units {
   }
 
   // The texts of two operands, for the module's expression calls.
+  [OPERAND_TEXT](ref) {
+    return this.#operand(ref).text;
+  }
+
+  [CHUNKED](values, out, from, to, convert) {
+    return this.#chunked(values, out, from, to, convert);
+  }
+
+  [FAIL](rc, from, to) {
+    this.#fail(rc, from, to);
+  }
+
   #withOperandTexts(from, to, use) {
     return this.#core.withTexts(this.#operand(from).text, this.#operand(to).text, use);
   }
@@ -536,10 +585,7 @@ export class Units {
     const c = this.#c;
     // The library's one order: words, expressions, the case rule.
     const all = TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE;
-    const code =
-      expected !== 0 && c.tvu_resolve_for !== undefined
-        ? this.#resolve(text, all, expected)
-        : this.#resolve(text, all);
+    const code = this.#resolve(text, all, expected);
     if (code !== undefined) {
       const group = this.#groupOfOperand({ code });
       if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);
@@ -551,6 +597,7 @@ export class Units {
         message: `${describe(text)} is an expression no catalogue unit equals; parseUnit() describes it`,
       });
     }
+    this.#ambiguousAtom(text, parsed.offset);
     throw this.#notAUnit(text, parsed.offset);
   }
 
@@ -602,7 +649,7 @@ export class Units {
 
   // Why a word is refused as ambiguous, as the word service says.
   #ambiguityNote(text) {
-    return this[WORD_NOTE]?.(text) ?? '';
+    return this[WORD_NOTE](text);
   }
 
   /** A unit in brief: { code, name, symbol (its display text), group (its name) }. */
@@ -660,10 +707,11 @@ export class Units {
     }
     const parsed = this.#parse(text);
     if (parsed.expression === undefined) {
+      this.#ambiguousAtom(text, parsed.offset);
       throw new UnitParseError(`cannot read ${describe(text)} as a unit (at ${parsed.offset})`, text, parsed.offset);
     }
     const { factor, offset, dimension, unit } = parsed.expression;
-    const notes = this.#notes(text, unit, options);
+    const notes = this.#notes(text, options);
     return {
       factor,
       offset,
@@ -675,8 +723,8 @@ export class Units {
   }
 
   // The notes of a text's atoms, or UnitNoteError when the caller refuses them.
-  #notes(text, code, options) {
-    const notes = this[NOTES_OF]?.(text, code) ?? [];
+  #notes(text, options) {
+    const notes = this[NOTES_OF](text);
     if (options.throwOnNote && notes.length > 0) {
       throw new UnitNoteError(text, notes);
     }
@@ -755,7 +803,7 @@ export class Units {
       factor,
       offset,
       note: text(c.tvu_unit_note) ?? '',
-      notes: typeof ref === 'string' ? this.#notes(ref, code, options) : [],
+      notes: typeof ref === 'string' ? this.#notes(ref, options) : [],
     };
   }
 

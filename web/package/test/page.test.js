@@ -6,7 +6,6 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
-import { FUNCTIONS } from '../src/core.js';
 
 // The catalogue's counts, from the one file the tests of every language read.
 const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'));
@@ -47,13 +46,13 @@ async function replace(page, selector, text) {
   await page.type(selector, text);
 }
 
-test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () => {
+test('12 ft shows 3.6576 metres (the exact result) and every unit of Length', async () => {
   const { page, errors } = await openPage();
   await replace(page, '#value', '12');
   await replace(page, '#unit', 'ft');
   const shown = await rows(page);
   const metre = shown.find((r) => r[1] === 'Meter');
-  assert.deepEqual(metre?.[0], '3.6576000000000004 m');
+  assert.deepEqual(metre?.[0], '3.6576 m');
   assert.equal(shown.length, facts.group_units.Length);
   assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
   assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
@@ -74,7 +73,7 @@ test('the address restores the state; a unit of another group switches the group
   assert.equal(await page.$eval('#group', (s) => s.value), 'Temperature');
   const shown = await rows(page);
   assert.equal(shown.length, facts.group_units.Temperature);
-  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997 °F');
+  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '212 °F');
   await replace(page, '#unit', 'psi');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
   await page.close();
@@ -111,7 +110,7 @@ test('notes beside the result, and the candidates of an ambiguous word to pick f
   await page.close();
 });
 
-test('an unknown word: did you mean', { skip: !('tvu_suggest' in FUNCTIONS) && 'the library has no tvu_suggest' }, async () => {
+test('an unknown word: did you mean', async () => {
   const { page, errors } = await openPage('#value=1&unit=m');
   await replace(page, '#unit', 'furlongs');
   assert.match(await page.$eval('#message', (m) => m.textContent), /“furlongs” is not a unit\. Did you mean/);
@@ -143,7 +142,7 @@ test('a value typed as the symbol writes it', async () => {
   await replace(page, '#unit', 'Inch_FootPrimeDashInchDoublePrime_Fraction');
   await replace(page, '#value', `5'-3 1/2"`);
   const shown = await rows(page);
-  assert.equal(shown.find((r) => r[1] === 'Meter')?.[0], '1.6129000000000002 m');
+  assert.equal(shown.find((r) => r[1] === 'Meter')?.[0], '1.6129 m');
   await page.close();
 });
 

@@ -15,7 +15,6 @@ import {
   UnitParseError,
   UnknownUnitError,
 } from 'tivolen-units';
-import { FUNCTIONS } from '../src/core.js';
 
 const units = await load();
 
@@ -141,9 +140,8 @@ test('notes come with what unit() and parseUnit() return, and can be refused', (
   assert.equal(units.unit('m', { throwOnNote: true }).name, 'Meter');
   assert.deepEqual(units.parseUnit('m/s', { throwOnNote: true }).notes, []);
   assert.throws(() => units.parseUnit('Pound/ft^3', { throwOnNote: true }), UnitNoteError);
-  if (!('tvu_unit_notes' in FUNCTIONS)) return;
   // Every noted atom of an expression, as written.
-  const notes = units.parseUnit('Pound/ft^3*PoundPerCubicFoot').notes;
+  const notes = units.parseUnit('(Pound/ft^3)*PoundPerCubicFoot').notes;
   assert.deepEqual(notes.map((n) => n.atom), ['Pound', 'PoundPerCubicFoot']);
   assert.deepEqual(units.notes('Pound*m'), [notes[0]]);
 });

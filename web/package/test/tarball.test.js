@@ -27,6 +27,7 @@ test('npm pack, npm install, import', (t) => {
     'src/definitions.js',
     'src/dialects.js',
     'src/errors.js',
+    'src/exact.js',
     'src/field.js',
     'src/index.d.ts',
     'src/index.js',

@@ -593,6 +593,18 @@ TVU_API int tvu_convert_expression_exact_array(const double* values, const char*
 TVU_API int tvu_convert_difference_exact_array(const double* values, const char* from,
                                                double* results, const char* to, size_t count);
 
+/* A value given as decimal text ("-273.15", "1e-3": an optional sign, digits
+   with an optional point, an optional exponent; at most 800 digits, an
+   exponent within 800 of zero) converted exactly as the decimal it spells,
+   not as the double nearest it: "-273.15" degC is 0 K, where the double
+   -273.15 gives 2.2737367544323207e-14 K. For outputs people read (unitsconv,
+   python -m tivolen_units). TVU_FAILED, *result 0.0, for any other text;
+   otherwise tvu_convert_expression_exact's answers. */
+TVU_API int tvu_convert_decimal_exact(const char* value, const char* from, const char* to,
+                                      double* result);
+TVU_API int tvu_convert_decimal_difference_exact(const char* value, const char* from,
+                                                 const char* to, double* result);
+
 /* A unit's exact value as text, UTF-8 with its NUL: three lines,
    "factor F\noffset O\nsource S\n", F and O written as "0.3048", "5/9",
    "pi/180" or "625000/(58064*pi)", S "definition" where the value is the
