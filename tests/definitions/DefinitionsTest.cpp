@@ -231,6 +231,8 @@ const Refusal kRefusals[] = {
     {"x = K @ 1e999\n", TVU_DEFINITION_BAD_OFFSET, 1, 9},
     {"x = 1 m\nq = 2 \xFF m\n", TVU_DEFINITION_MALFORMED_TEXT, 2, 7},
     {"x = 1\x01 m\n", TVU_DEFINITION_MALFORMED_TEXT, 1, 6},
+    {"=\n", TVU_DEFINITION_BAD_NAME, 1, 1},
+    {"x", TVU_DEFINITION_MISSING_EQUALS, 1, 2},  // no newline at the end
 };
 
 TEST(Definitions, EveryErrorByLineAndColumn) {
@@ -270,6 +272,18 @@ TEST(Definitions, WholeTextRefusals) {
     int problem = 0;
     EXPECT_EQ(tvu_definitions_error(defs.d, &problem, nullptr, 0, nullptr), TVU_OK);
     EXPECT_EQ(problem, TVU_DEFINITION_TOO_LONG);
+    // A name longer than any word the grammar reads.
+    const std::string longName = std::string(129, 'w') + " = 1 m\n";
+    EXPECT_EQ(tvu_definitions_load(defs.d, longName.c_str(), &line, &column), TVU_FAILED);
+    tvu_definitions_error(defs.d, &problem, nullptr, 0, nullptr);
+    EXPECT_EQ(problem, TVU_DEFINITION_BAD_NAME);
+    const std::string longest = std::string(128, 'w') + " = 1 m\n";
+    EXPECT_EQ(tvu_definitions_load(defs.d, longest.c_str(), &line, &column), TVU_OK);
+    double r = 0.0;
+    EXPECT_EQ(
+        tvu_convert_expression_in(defs.d, 2.0, (std::string(128, 'w') + "*m").c_str(), "m2", &r),
+        TVU_OK);
+    EXPECT_EQ(r, 2.0);
     // An empty text, or comments only, loads nothing.
     EXPECT_EQ(tvu_definitions_load(defs.d, "", &line, &column), TVU_OK);
     EXPECT_EQ(tvu_definitions_load(defs.d, "# nothing\n\n", &line, &column), TVU_OK);

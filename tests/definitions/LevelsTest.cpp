@@ -80,6 +80,7 @@ const Refused kRefused[] = {
     {1.0, "dB", "1", TVU_LEVEL_RATIO_TO_LINEAR},   {0.0, "W", "dBm", TVU_LEVEL_NOT_POSITIVE},
     {-1.0, "W", "dBm", TVU_LEVEL_NOT_POSITIVE},    {NAN, "W", "dBm", TVU_LEVEL_NOT_POSITIVE},
     {INFINITY, "dBm", "W", TVU_LEVEL_NOT_FINITE},  {NAN, "dBm", "dBW", TVU_LEVEL_NOT_FINITE},
+    {1e6, "dBm", "W", TVU_LEVEL_NOT_FINITE},       {1e6, "dBW", "dBm", TVU_LEVEL_NOT_FINITE},
     {1.0, nullptr, "W", TVU_LEVEL_NO_LEVEL},
 };
 

@@ -246,10 +246,10 @@ private:
         while (at < content && IsNameCharacter(line[at]))
             ++at;
         if (at == nameBegin)
-            return Fail(
-                error,
-                line[at] == '=' ? UnitDefinitions::eBadName : UnitDefinitions::eMissingEquals,
-                number, line, at);
+            return Fail(error,
+                        at < content && line[at] == '=' ? UnitDefinitions::eBadName
+                                                        : UnitDefinitions::eMissingEquals,
+                        number, line, at);
         Table::Unit unit;
         unit.name.assign(line + nameBegin, at - nameBegin);
         std::vector<size_t> columns(1, nameBegin);
@@ -376,6 +376,9 @@ private:
         if ((first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.')
             return UnitDefinitions::eBadName;
         const std::wstring wide = Utf8ToWide(word);
+        // The grammar reads no longer word.
+        if (wide.size() > expression::kLongestWord)
+            return UnitDefinitions::eBadName;
         if (m_table.words.count(wide) != 0)
             return UnitDefinitions::eDuplicate;
         UnitExpression alone;

@@ -154,7 +154,9 @@ ErrorCode UnitLevels::Convert(double value, const char* from, const char* to, do
             return Refuse(eOtherQuantity, problem, result);
         double linear = 0.0;
         UnitExpression::Convert(Linear(*source, value), a, linear, b);
-        if (!(linear > 0.0) || !isfinite(linear))
+        if (!isfinite(linear))
+            return Refuse(eNotFinite, problem, result);
+        if (!(linear > 0.0))
             return Refuse(eNotPositive, problem, result);
         problem = eNoProblem;
         result = LevelOf(*target, linear);
@@ -176,6 +178,8 @@ ErrorCode UnitLevels::Convert(double value, const char* from, const char* to, do
     if (source != nullptr) {
         if (UnitExpression::Convert(Linear(level, value), reference, converted, linear) != eOk)
             return Refuse(eOtherQuantity, problem, result);
+        if (!isfinite(converted))
+            return Refuse(eNotFinite, problem, result);
         problem = eNoProblem;
         result = converted;
         return eOk;
@@ -217,7 +221,7 @@ const char* UnitLevels::DescribeProblem(Problem problem) {
         case eNotPositive:
             return "only a positive, finite value has a level";
         case eNotFinite:
-            return "the level is not a finite number";
+            return "the level is not a finite number, or its linear value is beyond a double";
         case eNotLoaded:
             return "the library has not finished loading";
     }

@@ -24,6 +24,7 @@ test('npm pack, npm install, import', (t) => {
     'package.json',
     'src/codes.js',
     'src/core.js',
+    'src/definitions.js',
     'src/dialects.js',
     'src/errors.js',
     'src/exact.js',

@@ -36,7 +36,7 @@ public:
         eNoReference = 5,      ///< a ratio level (dB, Np) and a level against a reference
         eRatioToLinear = 6,    ///< a ratio level and a linear unit: power or root power?
         eNotPositive = 7,      ///< a linear value of zero or less, or not finite, has no level
-        eNotFinite = 8,        ///< a level that is NaN or infinite
+        eNotFinite = 8,        ///< a level that is NaN or infinite, or its linear value overflows
         eNotLoaded = 9         ///< called before the library has finished loading
     };
 

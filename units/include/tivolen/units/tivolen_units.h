@@ -715,7 +715,8 @@ typedef struct tvu_definitions tvu_definitions;
 enum {
     TVU_DEFINITION_OK = 0,
     TVU_DEFINITION_MISSING_EQUALS = 1, /* a line that is no "name = expression" */
-    TVU_DEFINITION_BAD_NAME = 2,       /* a name that is no word, or starts with a digit or sign */
+    TVU_DEFINITION_BAD_NAME = 2,       /* a name that is no word, starts with a digit or sign, or is
+                                          longer than 128 characters */
     TVU_DEFINITION_WORD_IN_USE = 3,    /* a name or symbol the library already reads */
     TVU_DEFINITION_DUPLICATE = 4,      /* a name or symbol defined twice in the text */
     TVU_DEFINITION_BAD_SYMBOLS = 5,    /* a symbol list that is not "(a, b, ...)" */
@@ -747,7 +748,8 @@ TVU_API int tvu_definitions_load(tvu_definitions* defs, const char* text, size_t
 TVU_API int tvu_definitions_error(const tvu_definitions* defs, int* problem, char* buffer,
                                   size_t size, size_t* needed);
 
-/* The object's own units' codes in text order, as tvu_units lists codes. */
+/* The object's own units' codes in text order (for a null `defs`, the
+   built-in ones), as tvu_units lists codes. */
 TVU_API size_t tvu_definitions_units(const tvu_definitions* defs, int* codes, size_t capacity);
 
 /* The code a name or symbol names: defined, built in, or a catalogue word
@@ -803,7 +805,7 @@ enum {
     TVU_LEVEL_NO_REFERENCE = 5,    /* a ratio level (dB) and a level against a reference (dBm) */
     TVU_LEVEL_RATIO_TO_LINEAR = 6, /* a ratio level and a linear unit: power or root power? */
     TVU_LEVEL_NOT_POSITIVE = 7,    /* a linear value of zero or less, or not finite */
-    TVU_LEVEL_NOT_FINITE = 8,      /* a level that is NaN or infinite */
+    TVU_LEVEL_NOT_FINITE = 8,      /* a level that is NaN or infinite, or its linear value overflows */
     TVU_LEVEL_NOT_LOADED = 9       /* called before the library has finished loading */
 };
 
