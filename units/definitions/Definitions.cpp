@@ -62,16 +62,21 @@ public:
 };
 const NoWords kNoWords;
 
+// One defined unit. Its type has internal linkage, so that no instantiation
+// over it (std::vector<DefinedUnit>'s members, which a build without
+// inlining emits) is exported under the library's namespace.
+struct DefinedUnit {
+    std::string name;
+    std::vector<std::string> symbols;
+    std::string definition;
+    std::string note;
+    DefinedWord word;
+};
+
 }  // namespace
 
 struct UnitDefinitions::Table final : DefinedWords {
-    struct Unit {
-        std::string name;
-        std::vector<std::string> symbols;
-        std::string definition;
-        std::string note;
-        DefinedWord word;
-    };
+    using Unit = DefinedUnit;
     std::vector<Unit> units;
     std::unordered_map<std::wstring, size_t> words;
     std::unordered_map<int, size_t> codes;
