@@ -23,6 +23,21 @@ using tivolen::platform::core::units::UnitsConverter;
 const char kFiveTokens[] = "kN/m^2";
 const wchar_t kFiveTokensWide[] = L"kN/m^2";
 const char kGrouped[] = "W/(m2*K)";
+// A CF canonical unit, in the UDUNITS dialect and (the same text) in the
+// default one, and a UCUM code.
+const char kCf[] = "kg m-2 s-1";
+const char kUcum[] = "10*3/uL";
+
+template <const char* kText, int kDialect>
+void ParseDialect(benchmark::State& state) {
+    for (auto _ : state) {
+        for (int i = 0; i < kBatch; ++i) {
+            tvu_unit_expression e;
+            tvu_parse_unit_dialect(kText, kDialect, &e, nullptr);
+            benchmark::DoNotOptimize(e);
+        }
+    }
+}
 
 template <const char* kText>
 void ParseC(benchmark::State& state) {
@@ -136,6 +151,11 @@ void AddExpression() {
     Add("expression/tvu_parse_unit kN/m^2", b, "parse", ParseC<kFiveTokens>);
     Add("expression/UnitExpression::Parse kN/m^2", b, "parse", ParseWide);
     Add("expression/tvu_parse_unit W/(m2*K)", b, "parse", ParseC<kGrouped>);
+    Add("expression/dialect udunits kg m-2 s-1", b, "parse",
+        ParseDialect<kCf, TVU_DIALECT_UDUNITS>);
+    Add("expression/dialect default kg m-2 s-1", b, "parse",
+        ParseDialect<kCf, TVU_DIALECT_DEFAULT>);
+    Add("expression/dialect ucum 10*3/uL", b, "parse", ParseDialect<kUcum, TVU_DIALECT_UCUM>);
     Add("expression/Convert kN/m^2 to lbf/in^2", b, "value", ConvertExpressions);
     Add("expression/scalar Convert of the codes", b, "value", ConvertCodes);
     // The same cost as the scalar Convert, within the noise of one run.
@@ -143,6 +163,9 @@ void AddExpression() {
 #if defined(TIVOLEN_BENCH_HAVE_UDUNITS)
     Add("udunits/ut_parse kN/m^2", b, "parse", PeerParse<kFiveTokens>);
     Add("udunits/ut_parse W/(m2*K)", b, "parse", PeerParse<kGrouped>);
+    Add("udunits/ut_parse kg m-2 s-1", b, "parse", PeerParse<kCf>);
+    Compare("expression/dialect udunits kg m-2 s-1", "udunits/ut_parse kg m-2 s-1");
+    Compare("expression/dialect default kg m-2 s-1", "udunits/ut_parse kg m-2 s-1");
     Add("udunits/cv_convert_double kN/m^2 to lbf/in^2", b, "value", PeerConvert);
     Compare("expression/tvu_parse_unit kN/m^2", "udunits/ut_parse kN/m^2", 0.25);
     Compare("expression/UnitExpression::Parse kN/m^2", "udunits/ut_parse kN/m^2", 0.25);

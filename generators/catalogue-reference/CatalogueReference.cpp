@@ -209,7 +209,8 @@ void WriteReference(std::ostream& out, const std::vector<GroupInfo>& groups) {
            "UDUNITS (`UnitCodes`, `tvu_unit_code_in`). A code is exact unless marked "
            "approximate (the same unit, with the system's own factor and its relative "
            "difference) or label only (the same name, a value not to be converted with). "
-           "Sources: QUDT.org (CC BY 4.0) and the buildingSMART IFC 4.3 tables.\n"
+           "Sources: QUDT.org (CC BY 4.0), the buildingSMART IFC 4.3 tables and UCUM "
+           "(Regenstrief Institute, under the UCUM licence).\n"
         << "- **Notes** say where the catalogue's value departs from the value most references "
            "give, or which definition was chosen. These values are kept as they are: codes and "
            "factors are stable identifiers that stored files and hosts rely on.\n\n";

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
 #include "CatalogueModel.h"
@@ -52,10 +53,21 @@ constexpr double kApproximateQudt = 1e-4;
 constexpr double kApproximateCurated = 1e-3;
 constexpr double kApproximateIfc = 2e-3;
 
-enum System { kUcum = 1, kRec20 = 2, kQudt = 3, kIfc = 4, kUdunits = 5 };
+// The systems and marks are the library's; the table names them by the
+// enumerators' own names (UnitCodes::kUcum, UnitCodes::kExact).
+using tivolen::platform::core::units::UnitCodes;
+constexpr int kUcum = UnitCodes::kUcum;
+constexpr int kRec20 = UnitCodes::kRec20;
+constexpr int kQudt = UnitCodes::kQudt;
+constexpr int kIfc = UnitCodes::kIfc;
+constexpr int kUdunits = UnitCodes::kUdunits;
 const char* const kSystemNames[] = {"", "Ucum", "Rec20", "Qudt", "Ifc", "Udunits"};
-enum Mark { kExactMark = 1, kApproximateMark = 2, kLabelOnlyMark = 3 };
+constexpr int kExactMark = UnitCodes::kExact;
+constexpr int kApproximateMark = UnitCodes::kApproximate;
+constexpr int kLabelOnlyMark = UnitCodes::kLabelOnly;
 const char* const kMarkNames[] = {"", "Exact", "Approximate", "LabelOnly"};
+static_assert(kUcum == 1 && kUdunits == 5 && kExactMark == 1 && kLabelOnlyMark == 3,
+              "the name tables are indexed by the enumerators");
 
 struct Failure {
     std::string message;
@@ -193,12 +205,11 @@ public:
         for (const UnitInfo& unit : catalogue.Units())
             m_byName[unit.name] = &unit;
         for (const Curated& c : curated) {
-            const UnitInfo* unit = Unit(c.unit, c.line);
+            Unit(c.unit, c.line);  // a curated line names a catalogue unit
             if (c.system == "UCUM" || c.system == "REC20" || c.system == "UDUNITS")
                 m_dropped.insert(c.system + "\t" + c.unit + "\t" + c.code);
             else
                 m_curated[c.system + "\t" + c.unit] = c;
-            (void)unit;
         }
     }
 
@@ -599,7 +610,9 @@ void Write(std::ostream& out, const std::vector<Entry>& entries) {
            "//\n"
            "// Sources: QUDT units, UCUM, UN/ECE Rec 20 and UDUNITS codes from qudt-units.tsv\n"
            "// (QUDT.org, Creative Commons Attribution 4.0 International); IFC names and factors\n"
-           "// from ifc-units.tsv (buildingSMART IFC 4.3 documentation).\n"
+           "// from ifc-units.tsv (buildingSMART IFC 4.3 documentation); UCUM codes checked\n"
+           "// against and valued by ucum-essence.xml (UCUM, Regenstrief Institute, under the\n"
+           "// UCUM licence in data/interchange/UCUM-LICENSE.md).\n"
            "//\n"
            "// UNIT_CODE(unit, system, exactness, primary, text, reference factor, reference\n"
            "// offset): every code in ascending unit and system, a unit's primary code of a\n"

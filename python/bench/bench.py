@@ -61,6 +61,16 @@ COLUMNS = [
 ]
 
 
+def interleaved(first, second, repeat):
+    """(median seconds of one call of each), the two run in turn, so that a
+    change in the machine's load reaches both alike."""
+    a, b = [], []
+    for _ in range(repeat):
+        a.append(timeit.timeit(first, number=1))
+        b.append(timeit.timeit(second, number=1))
+    return statistics.median(a), statistics.median(b)
+
+
 def per_call(function, number, repeat):
     return statistics.median(timeit.repeat(function, number=number, repeat=repeat)) / number
 
@@ -135,23 +145,23 @@ def main(argv):
 
     ours_frame()
     pint_frame()
-    frame_ours = per_call(ours_frame, 1, frame_repeat)
-    frame_pint = per_call(pint_frame, 1, frame_repeat)
+    frame_ours, frame_pint = interleaved(ours_frame, pint_frame, frame_repeat)
     rows.append(("six columns of %s rows (psi, ft^3/s, BTU/h, DegF, ft/s, in)"
                  % format(rows_count, ","), frame_ours * 1e3, "ms",
                  "Pint on each column's array", frame_pint * 1e3, frame_ours / frame_pint, 0.5))
 
     series = frame["flow"]
     array = series.to_numpy()
-    series_time = per_call(lambda: tu.convert(series, "ft", "m"), 1, repeat * 2)
-    array_time = per_call(lambda: tu.convert(array, "ft", "m"), 1, repeat * 2)
+    series_time, array_time = interleaved(lambda: tu.convert(series, "ft", "m"),
+                                          lambda: tu.convert(array, "ft", "m"), repeat)
     rows.append(("convert of a Series of %s values" % format(rows_count, ","),
                  series_time / rows_count * 1e9, "ns/value", "convert of its numpy array",
                  array_time / rows_count * 1e9, series_time / array_time, 1.1))
 
-    expression = per_call(lambda: tu.convert(values, "ft^3/s", "m^3/s", out=results), 1, repeat)
-    plain = per_call(lambda: tu.convert(values, "CubicFootPerSecond", "CubicMeterPerSecond",
-                                        out=results), 1, repeat)
+    expression, plain = interleaved(
+        lambda: tu.convert(values, "ft^3/s", "m^3/s", out=results),
+        lambda: tu.convert(values, "CubicFootPerSecond", "CubicMeterPerSecond", out=results),
+        repeat)
     rows.append(('convert of 1,000,000 values, "ft^3/s" to "m^3/s"', expression / count * 1e9,
                  "ns/value", "the same units by name", plain / count * 1e9, expression / plain,
                  1.1))

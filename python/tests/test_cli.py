@@ -27,7 +27,7 @@ def run(*args):
     (["-40", "degC", "degF"], "-40\n"),   # degF only ignoring case: DegF
     (["12", "0x2017", "0x2001"], "3.6576\n"),
     (["--", "-1", "m", "m"], "-1\n"),
-    (["+12", "FT", "m"], "3.6576\n"),
+    (["+12", "FOOT", "m"], "3.6576\n"),  # a name in capitals
     (["1", "kN/m^2", "psi"], "0.14503773773020923\n"),
     (["--difference", "10", "DegF", "K"], "5.555555555555555\n"),
     (["-d", "--show", "10", "degC", "DegF"], "10 degC = 18 DegF\n"),
@@ -45,7 +45,7 @@ def test_conversions(args, output):
     (["1e400", "m", "ft"], 1, "out of the range"),
     (["0x10", "m", "ft"], 1, "not a number"),
     (["12", "Length", "m"], 1, "group"),
-    (["1", "㏋", "W"], 1, "ambiguous: it may be Horsepower_Metric, Horsepower_European_Electrical"),
+    (["1", "㏋", "W"], 1, "ambiguous: it may be Horsepower_Metric (hp (metric), Power), Horsepower_European_Electrical"),
     (["1", "kN/m^x", "m"], 1, "offset 5\n  kN/m^x\n       ^\n"),
     (["12", "m/", "m"], 1, "offset 1\n  m/\n   ^\n"),
     (["1e308", "m", "in"], 1, "out of the range of a double"),

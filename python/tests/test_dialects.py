@@ -77,3 +77,17 @@ def test_bad_dialects():
         tu.parse_unit("m", dialect=1)
     with pytest.raises(TypeError):
         tu.parse_unit(3, dialect="ucum")
+
+
+@pytest.mark.parametrize("text", ["W/m*K", "W/m K", "10*3", "m*10*3"])
+def test_unit_of_an_ambiguous_text_is_ambiguous(text):
+    with pytest.raises(tu.AmbiguousUnitError):
+        tu.Unit(text)
+    with pytest.raises(tu.AmbiguousUnitError):
+        tu.convert(1.0, text, "W")
+
+
+def test_what_is_no_trap_still_reads():
+    assert tu.Unit("W/(m*K)").factor == 1.0
+    assert tu.convert(1.0, "60*60 s", "h") == 1.0
+    assert tu.Unit("deg F") == tu.Unit("DegF")

@@ -17,11 +17,16 @@ def test_unknown_unit_is_a_lookup_error_with_suggestions():
     assert "did you mean: Foot" in str(error)
 
 
-def test_a_name_ambiguous_when_case_is_ignored_lists_the_candidates():
-    with pytest.raises(tu.UnknownUnitError) as caught:
-        tu.Unit("MM")  # mm and Mm
-    assert set(caught.value.suggestions) >= {"mm", "Mm"}
-    assert "ambiguous" in str(caught.value)
+def test_an_ambiguous_word_is_the_ambiguous_error_with_its_candidates_as_units():
+    with pytest.raises(tu.AmbiguousUnitError) as caught:
+        tu.Unit("MM")  # mm and Mm, or the trade's thousand thousand
+    error = caught.value
+    assert not isinstance(error, tu.UnknownUnitError)
+    assert [(u.name, u.text, u.group) for u in error.candidates] == [
+        ("MegaMeter", "Mm", "Length"), ("MilliMeter", "mm", "Length")]
+    assert "MMBtu" in error.note and "MegaMeter (Mm, Length)" in str(error)
+    copy = pickle.loads(pickle.dumps(error))
+    assert copy.candidates == error.candidates and copy.note == error.note
 
 
 HORSEPOWERS = ("Horsepower_Metric", "Horsepower_European_Electrical",
@@ -37,9 +42,9 @@ def test_a_text_several_units_share_is_ambiguous(text, where):
     error = caught.value
     assert isinstance(error, tu.UnitError) and isinstance(error, LookupError)
     assert not isinstance(error, tu.UnknownUnitError)
-    assert error.text == text and error.candidates == HORSEPOWERS
+    assert error.text == text and tuple(u.name for u in error.candidates) == HORSEPOWERS
     assert ("ambiguous %s" % where if where else "ambiguous:") in str(error)
-    assert ", ".join(HORSEPOWERS) in str(error)
+    assert all(name in str(error) for name in HORSEPOWERS)
 
 
 # Where a unit cannot stand, a word is a fault of the text, not an unknown unit.

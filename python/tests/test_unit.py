@@ -8,7 +8,7 @@ from conftest import FACTS
 
 
 @pytest.mark.parametrize("named", ["Foot", "ft", "Foot_Prime", 0x2017, 0x202017, "0x2017",
-                                   "8215", "FT", tu.Unit("ft")])
+                                   "FOOT", "feet", tu.Unit("ft")])
 def test_every_way_of_naming_a_unit_gives_the_same_unit(named):
     unit = tu.Unit(named)
     assert unit == tu.Unit("Foot") and hash(unit) == hash(tu.Unit("Foot"))
@@ -58,17 +58,23 @@ def test_unknown_groups(group):
 def test_search_ignores_case_and_looks_at_symbols():
     found = tu.search("psi")
     assert tu.Unit("PoundPerSquareInch") in found
-    assert all("psi" in (u.name + " ".join(u.symbols)).lower() for u in found)
+    assert all("psi" in " ".join([u.name, u.alias or ""] + list(u.symbols) + [u.text, u.ascii_text])
+               .lower() for u in found)
     assert tu.search("PSI") == found
     assert tu.search("no such unit anywhere") == []
     # Stere is only an alias, of CubicMeter.
     assert not any("stere" in s.lower() for s in tu.Unit("CubicMeter").symbols)
     assert tu.Unit("CubicMeter") in tu.search("STERE")
-    assert len(tu.search("")) == FACTS["units"]
+    # Every surface searches with the library's one search, which finds
+    # nothing for an empty text.
+    assert tu.search("") == []
+    assert tu.Unit("DegF") in tu.search("\u00b0F")  # found by how it is written
 
 
 def test_notes_aliases_and_the_shown_symbol_come_from_the_library():
-    assert "500" in tu.Unit("lb").note and tu.Unit("m").note == ""
+    assert "500" in tu.Unit("Pound").note and tu.Unit("m").note == ""
+    # An expression shows the notes of its words, a line each.
+    assert tu.Unit("lbm/ft3").note.startswith("lbm: ") and tu.Unit("kg/m^3").note == ""
     assert tu.Unit("Nit").alias == "Nit" and tu.Unit("m").alias is None
     assert tu.Unit("Foot").text == "ft" and tu.Unit(0x2017).text == "ft"
     assert tu.Unit("kN/m^2").note == ""

@@ -26,12 +26,13 @@ from ._host import aliased_units, convert_strict, from_si, si_unit, to_si, unit_
 from ._host import group_code as _group_code
 from ._codes import CODE_SYSTEMS, CodeReference, code_reference, unit_code, unit_from_code
 from ._dialects import DIALECTS, parse_unit
+from ._definitions import Definitions, DefinitionsError, LevelError, convert_level
 from ._field import (FieldValue, Profile, ProfileError, ReadError, format_value, read_value,
                      round_to_step, usual_units)
-from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, UnitError,
-                      UnitParseError, UnknownUnitError)
+from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, OtherGroupError,
+                      UnitError, UnitNoteWarning, UnitParseError, UnknownUnitError)
 from ._quantity import NUMBER_FORMATS, Quantity
-from ._unit import Dimension, Unit
+from ._unit import Dimension, Unit, notes_as_errors
 
 __all__ = [
     "AmbiguousUnitError", "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
@@ -40,8 +41,10 @@ __all__ = [
     "aliased_units", "convert_strict", "from_si", "si_unit", "to_si", "unit_text",
     "CODE_SYSTEMS", "CodeReference", "code_reference", "unit_code", "unit_from_code",
     "DIALECTS", "parse_unit",
+    "Definitions", "DefinitionsError", "LevelError", "convert_level",
     "FieldValue", "Profile", "ProfileError", "ReadError", "format_value", "read_value",
     "round_to_step", "usual_units",
+    "OtherGroupError", "UnitNoteWarning", "notes_as_errors",
 ]
 
 #: The path of the shared library this package loaded (the one bundled with it).
@@ -67,12 +70,8 @@ def units(group: Union[str, int]) -> List[Unit]:
 
 
 def search(text: str) -> List[Unit]:
-    """The units whose global name, alias or one of whose symbols contains
-    ``text``, ignoring case, in code order."""
-    lower = text.lower()
-    found = []
-    for code, (name, alias, symbols, _group) in _cat.index().units.items():
-        words = [name, alias or ""] + [s for _, s in symbols]
-        if any(lower in word.lower() for word in words):
-            found.append(Unit(code))
-    return found
+    """The units whose global name, alias, a symbol, or a symbol's display
+    text or its ASCII form contains ``text``, ignoring case, in code order:
+    the library's one search (``tvu_search``), so ``search("°F")`` finds the
+    Fahrenheit units by how they are written."""
+    return [Unit(code) for code in _cat.search(text)]

@@ -1,5 +1,6 @@
-"""Codes and names: the lookups of the C interface, and an index of every
-catalogue name for search and suggestions."""
+"""Codes and names: the lookups of the C interface and its word service
+(resolution, suggestions, search and notes). Nothing here keeps an index of
+its own: every answer is the library's."""
 from __future__ import annotations
 
 import ctypes
@@ -15,9 +16,6 @@ _lib = _c.lib
 _INT_MIN = -(2 ** 31)
 _INT_MAX = 2 ** 31 - 1
 _TYPE_MASK = 0xFFFFF
-# Suggestions are looked for only in texts of a reasonable length: a huge
-# text cannot be close to any name, and comparing it would take long.
-_LONGEST_SUGGESTED = 64
 
 
 def _copied(copy, code: int, *leading: int) -> "Optional[str]":
@@ -67,34 +65,110 @@ def unit_factor(unit: int) -> "Tuple[float, float]":
     return factor.value, offset.value
 
 
-def _resolve(text: str, options: int) -> "Tuple[int, List[int]]":
-    """The library's reading of a typed text: (the code, []) for a unique
-    match, (0, candidate codes) when several units match, (0, []) when none
-    does."""
+def _utf8(text: str) -> "Optional[bytes]":
+    """The text as the C interface takes it, or None for one it cannot take
+    (a lone surrogate, a NUL)."""
     try:
         encoded = text.encode("utf-8")
     except UnicodeEncodeError:
-        return 0, []
+        return None
+    return None if b"\0" in encoded else encoded
+
+
+def _answer(call, encoded: bytes, *leading: int) -> "Tuple[int, int, List[int]]":
+    """(status, code, candidates) of a tvu_resolve-like call."""
     code, count = ctypes.c_int(0), ctypes.c_size_t(0)
-    status = _lib.tvu_resolve(encoded, options, code, None, 0, count)
-    if status == _c.OK:
-        return code.value, []
-    if status != _c.AMBIGUOUS:
-        return 0, []
+    status = call(encoded, *leading, code, None, 0, count)
+    if status not in (_c.AMBIGUOUS, _c.OTHER_GROUP) or not count.value:
+        return status, code.value, []
     candidates = (ctypes.c_int * count.value)()
-    _lib.tvu_resolve(encoded, options, code, candidates, count.value, count)
-    return 0, list(candidates)
+    status = call(encoded, *leading, code, candidates, count.value, count)
+    return status, code.value, list(candidates[:count.value])
 
 
-def resolve_ignoring_case(text: str) -> "Tuple[int, List[int]]":
-    """A typed name read when case is ignored, as :func:`_resolve` answers."""
-    return _resolve(text, _c.RESOLVE_IGNORE_CASE)
+def resolve(text: str, options: int = 0) -> "Tuple[int, int, List[int]]":
+    """The library's reading of a typed word (tvu_resolve): (status, code,
+    candidates); the candidates when it is ambiguous."""
+    encoded = _utf8(text)
+    if encoded is None:
+        return _c.FAILED, 0, []
+    return _answer(_lib.tvu_resolve, encoded, options)
 
 
-def shared_by(word: str) -> "List[int]":
-    """The units a word of the expression language names when it names
-    several (a display text such as "㏋"), else []."""
-    return _resolve(word, _c.RESOLVE_EXPRESSIONS)[1]
+def resolve_for(text: str, options: int, group: int) -> "Tuple[int, int, List[int]]":
+    """tvu_resolve_for: (status, code, candidates) where a unit of `group` is
+    expected; on TVU_OTHER_GROUP the code is the group the text names."""
+    encoded = _utf8(text)
+    if encoded is None:
+        return _c.FAILED, 0, []
+    return _answer(_lib.tvu_resolve_for, encoded, options, group)
+
+
+def _listed(call, text: str) -> "List[int]":
+    encoded = _utf8(text)
+    if encoded is None:
+        return []
+    count = call(encoded, None, 0)
+    codes = (ctypes.c_int * count)()
+    count = min(count, call(encoded, codes, count))
+    return list(codes[:count])
+
+
+def suggestions(text: str) -> "List[str]":
+    """Catalogue words close to an unknown text, best first (tvu_suggest)."""
+    found: "List[str]" = []
+    for code in _listed(_lib.tvu_suggest, text):
+        name = name_of(code)
+        if name and name not in found:
+            found.append(name)
+    return found
+
+
+def search(text: str) -> "List[int]":
+    """The unit types whose words or display texts contain the text, ignoring
+    case, in code order (tvu_search)."""
+    return _listed(_lib.tvu_search, text)
+
+
+def _text_copied(call, text: str) -> "Optional[str]":
+    encoded = _utf8(text)
+    if encoded is None:
+        return None
+    needed = ctypes.c_size_t(0)
+    if call(encoded, None, 0, needed) != _c.OK and needed.value == 0:
+        return None
+    buffer = ctypes.create_string_buffer(max(needed.value, 1))
+    if call(encoded, buffer, len(buffer), needed) != _c.OK:
+        return None
+    return buffer.value.decode("utf-8")
+
+
+def unit_notes(text: str) -> str:
+    """The notes of every word of a unit text whose unit carries one, a line
+    each ("lbm: ..."); "" when none does (tvu_unit_notes)."""
+    return _text_copied(_lib.tvu_unit_notes, text) or ""
+
+
+def word_note(word: str) -> str:
+    """Why the library reads a word as it does ("ton", "lb"), or ""."""
+    return _text_copied(_lib.tvu_word_note, word) or ""
+
+
+_longest: "Optional[int]" = None
+
+
+def longest_name() -> int:
+    """The length of the longest global name, alias or symbol name: no longer
+    word can be one. Read once, and only to refuse a long unknown word."""
+    global _longest
+    if _longest is None:
+        longest = 0
+        for group in group_codes():
+            for unit in unit_codes(group):
+                words = [name_of(unit), alias_of(unit)] + [name_of(s) for s in symbol_codes(unit)]
+                longest = max([longest] + [len(w) for w in words if w])
+        _longest = longest
+    return _longest
 
 
 def _codes(count_and_fill, *leading: int) -> List[int]:
@@ -144,15 +218,14 @@ def group_code_of_name(text: str) -> int:
 
 
 def parse_code_text(text: str) -> Optional[int]:
-    """A decimal or 0x-hexadecimal code written as text (as the tool reads
-    them), or None when the text is not one."""
-    digits, base = text, 10
-    if len(text) > 2 and text[0] == "0" and text[1] in "xX":
-        digits, base = text[2:], 16
-    allowed = "0123456789abcdefABCDEF" if base == 16 else "0123456789"
-    if not digits or len(digits) > 16 or any(ch not in allowed for ch in digits):
+    """A 0x-hexadecimal code written as text (as the tool reads them), or
+    None when the text is not one."""
+    if len(text) < 3 or text[0] != "0" or text[1] not in "xX":
+        return None  # a text of digits is a number, as every surface reads it
+    digits = text[2:]
+    if len(digits) > 16 or any(ch not in "0123456789abcdefABCDEF" for ch in digits):
         return None
-    return int(digits, base)
+    return int(digits, 16)
 
 
 def is_convertible(code: int) -> bool:
@@ -173,104 +246,6 @@ def unit_of_code(code: int, shown: object) -> int:
     if _INT_MIN <= code <= _INT_MAX and _lib.tvu_is_group(code) and name_of(code):
         problem = "%s is the group %s, not a unit" % (shown, name_of(code))
     raise UnknownUnitError(shown, (), problem or "no unit has the code %s" % (shown,))
-
-
-# ---------------------------------------------------------------------------
-# The index of every name, built on first need (a search, a suggestion).
-
-class _Index:
-    def __init__(self) -> None:
-        # (lower-case name, name, kind, code); kind is "group", "unit" or "symbol"
-        self.names: "List[Tuple[str, str, str, int]]" = []
-        # unit-type code -> (name, alias or None, [(symbol code, symbol name)], group code)
-        self.units: "Dict[int, Tuple[str, Optional[str], List[Tuple[int, str]], int]]" = {}
-        for group in group_codes():
-            group_name = name_of(group) or ""
-            self.names.append((group_name.lower(), group_name, "group", group))
-            for unit in unit_codes(group):
-                unit_name = name_of(unit) or ""
-                alias = alias_of(unit)
-                symbols = [(s, name_of(s) or "") for s in symbol_codes(unit)]
-                self.units[unit] = (unit_name, alias, symbols, group)
-                self.names.append((unit_name.lower(), unit_name, "unit", unit))
-                if alias:
-                    self.names.append((alias.lower(), alias, "unit", unit))
-                for symbol, symbol_name in symbols:
-                    self.names.append((symbol_name.lower(), symbol_name, "symbol", symbol))
-
-
-_index: "Optional[_Index]" = None
-_longest: "Optional[int]" = None
-
-
-def index() -> _Index:
-    # Two threads may both build it; they build the same thing, and either
-    # is kept.
-    global _index
-    if _index is None:
-        _index = _Index()
-    return _index
-
-
-def longest_name() -> int:
-    """The length, in characters, of the longest name of the catalogue: no
-    longer text can be a name."""
-    global _longest
-    if _longest is None:
-        _longest = max(len(name) for _low, name, _kind, _code in index().names)
-    return _longest
-
-
-def _distance(a: str, b: str, limit: int) -> int:
-    """Optimal string alignment distance (edits and swaps of neighbours), or
-    limit + 1 once it is sure to exceed the limit."""
-    n, m = len(a), len(b)
-    if abs(n - m) > limit:
-        return limit + 1
-    before = list(range(m + 1))
-    previous = list(range(m + 1))
-    for i in range(1, n + 1):
-        current = [i] + [0] * m
-        best = i
-        for j in range(1, m + 1):
-            cost = 0 if a[i - 1] == b[j - 1] else 1
-            d = min(previous[j] + 1, current[j - 1] + 1, previous[j - 1] + cost)
-            if i > 1 and j > 1 and a[i - 1] == b[j - 2] and a[i - 2] == b[j - 1]:
-                d = min(d, before[j - 2] + 1)
-            current[j] = d
-            best = min(best, d)
-        if best > limit:
-            return limit + 1
-        before, previous = previous, current
-    return min(previous[m], limit + 1)
-
-
-def suggestions(text: str, count: int = 5) -> List[str]:
-    """Unit names and symbols close to the text, best first."""
-    if not text or len(text) > _LONGEST_SUGGESTED:
-        return []
-    limit = 1 + len(text) // 5
-    lower = text.lower()
-    ranked = []
-    for low, name, kind, _code in index().names:
-        if kind == "group" or abs(len(low) - len(lower)) > limit:
-            continue
-        folded = _distance(lower, low, limit)
-        if folded > limit:
-            continue
-        prefix = 0
-        while prefix < min(len(lower), len(low)) and lower[prefix] == low[prefix]:
-            prefix += 1
-        ranked.append((folded, _distance(text, name, _LONGEST_SUGGESTED), -prefix, name))
-    ranked.sort()
-    out: "List[str]" = []
-    for name in [entry[3] for entry in ranked]:
-        if name not in out:
-            out.append(name)
-        if len(out) == count:
-            break
-    return out
-
 
 
 def format_value(value: float, symbol: int, number_format: int, precision: int) -> "Optional[str]":

@@ -197,7 +197,8 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
 
 
 def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
-            out: "Optional[Any]" = None, exact: bool = False) -> "Any":
+            out: "Optional[Any]" = None, expected: "Optional[object]" = None,
+            exact: bool = False) -> "Any":
     """Converts ``value`` from one unit into another.
 
     ``value`` is a number (the answer is a ``float``), a numpy array of any
@@ -215,12 +216,19 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     ``OverflowError`` for an ``int`` (or a list of them) beyond the range of a
     double, and ``TypeError`` for a value that is no number.
 
+    ``expected`` (a group's name or code, or a unit) is the quantity both
+    units are meant to be: it resolves words that are ambiguous alone
+    (``convert(2, "t", "kg", expected="Mass")`` reads ``t`` as the tonne) and
+    refuses a unit of another quantity with :class:`OtherGroupError`.
+
     ``exact=True`` takes the exact path instead of the contract path: each
     result is the double nearest the true value of converting the given
     double under the units' exact values (``tvu_convert_exact``,
     ``tvu_convert_expression_exact``): ``convert(100, "degC", "degF",
     exact=True)`` is 212.0 where the contract gives 211.99999999999997.
     """
+    if expected is not None:
+        from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:
         return _apply(value, _Pair(from_unit, to_unit, False, True), out, _convert_exact)
     kind = type(value)
@@ -259,12 +267,15 @@ def _catalogue_code(unit: object) -> int:
 
 
 def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
-                       out: "Optional[Any]" = None, exact: bool = False) -> "Any":
+                       out: "Optional[Any]" = None, expected: "Optional[object]" = None,
+                       exact: bool = False) -> "Any":
     """Converts a difference of values (a temperature step, an interval)
     from one unit into another, leaving every offset out:
     ``convert_difference(10, "DegF", "K")`` is 5.555555555555555. Takes the
     same values and units as :func:`convert`, ``exact=True`` included
     (``tvu_convert_difference_exact``)."""
+    if expected is not None:
+        from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:
         return _apply(value, _Pair(from_unit, to_unit, True, True), out,
                       _convert_difference_exact)

@@ -32,20 +32,61 @@ class UnknownUnitError(UnitError, LookupError):
 
 
 class AmbiguousUnitError(UnitError, LookupError):
-    """A text that several units share (the display text "㏋" is four
-    horsepowers). ``text`` is what was asked for; ``candidates`` lists the
-    global names of the units it may name, in code order.
+    """A text that names several units: a word decided as ambiguous in
+    practice (``ton``, ``gal``, ``lb``, ``MM``), or a display text several
+    units share (``㏋``). ``text`` is what was asked for; ``candidates`` lists
+    the units (:class:`Unit` objects, with name, text and group) it may name,
+    in code order; ``note`` says why the word is ambiguous ("" when the
+    library gives no reason). Giving the expected quantity (``expected=``)
+    resolves many of them.
     """
 
-    def __init__(self, text: object, candidates: Sequence[str] = (),
-                 problem: Optional[str] = None) -> None:
+    def __init__(self, text: object, candidates: Sequence[object] = (),
+                 problem: Optional[str] = None, note: str = "") -> None:
         self.text = text
         self.candidates = tuple(candidates)
+        self.note = note
         super().__init__(problem or "unit %r is ambiguous: it may be %s"
-                         % (text, ", ".join(self.candidates)))
+                         % (text, ", ".join(str(c) for c in self.candidates)))
 
     def __reduce__(self):
-        return (type(self), (self.text, self.candidates, str(self)))
+        return (type(self), (self.text, self.candidates, str(self), self.note))
+
+
+class OtherGroupError(UnitError, ValueError):
+    """A text whose units are all of another quantity than the one expected
+    (``Unit("t", expected="Length")``). ``text`` is what was asked for,
+    ``expected`` the name of the expected group, ``group`` the name of the
+    group the text names and ``candidates`` the units it names."""
+
+    def __init__(self, text: object, expected: str, group: str,
+                 candidates: Sequence[object] = (), message: Optional[str] = None) -> None:
+        self.text = text
+        self.expected = expected
+        self.group = group
+        self.candidates = tuple(candidates)
+        super().__init__(message or "unit %r is a unit of %s, not of %s"
+                         % (text, group, expected))
+
+    def __reduce__(self):
+        return (type(self), (self.text, self.expected, self.group, self.candidates, str(self)))
+
+
+class UnitNoteWarning(UserWarning):
+    """A unit text read with a unit whose value departs from what most
+    references give, or that a reader would otherwise guess wrong (``lbm``,
+    ``mmHg``): issued once per text through :mod:`warnings`. ``text`` is the
+    unit text, ``note`` the notes of its words, one line each. Make it an
+    error with ``warnings.simplefilter("error", UnitNoteWarning)`` (or
+    :func:`notes_as_errors`)."""
+
+    def __init__(self, text: str, note: str) -> None:
+        self.text = text
+        self.note = note
+        super().__init__("unit %r: %s" % (text, note))
+
+    def __reduce__(self):
+        return (type(self), (self.text, self.note))
 
 
 class IncompatibleUnitsError(UnitError, ValueError):

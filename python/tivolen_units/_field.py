@@ -179,10 +179,12 @@ class Profile:
     JSON, the same text in every surface."""
 
     __slots__ = ("_handle",)
+    _handle: "Optional[int]"  # the library's handle (a c_void_p address), None once freed
 
-    def __init__(self, handle: "ctypes._Pointer") -> None:
+    def __init__(self, handle: "Optional[int]") -> None:  # c_void_p: an address
         if not handle:
             raise ValueError("no profile")
+        # The C profile's address (an opaque pointer), freed with the object.
         self._handle = handle
 
     def __del__(self) -> None:

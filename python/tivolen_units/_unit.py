@@ -6,7 +6,8 @@ from collections import namedtuple
 
 from . import _catalogue as _cat
 from . import _library as _c
-from ._errors import AmbiguousUnitError, UnitParseError, UnknownUnitError
+from ._errors import (AmbiguousUnitError, OtherGroupError, UnitNoteWarning, UnitParseError,
+                      UnknownUnitError)
 
 TYPE_CHECKING = False
 if TYPE_CHECKING:
@@ -45,11 +46,16 @@ def _remember(cache: dict, key: object, value: object) -> None:
 
 class Unit:
     """A unit of the catalogue, named by its global name or an alias
-    (``"Foot"``), a symbol (``"ft"``) or a code (``0x2017``, ``"0x2017"``,
-    a symbol code such as ``0x202017``), or a unit expression of them
-    (``"kN/m^2"``, ``"W/(m2·K)"``). A name that matches no name exactly is
-    taken when exactly one unit matches it ignoring case (``"FT"``), as the
-    ``unitsconv`` tool does.
+    (``"Foot"``), a symbol (``"ft"``), a common word (``"feet"``,
+    ``"metre"``, ``"lbm"``, ``"kJ"``) or a code (``0x2017``, ``"0x2017"``,
+    a symbol code such as ``0x202017``; a text of digits is a number), or a
+    unit expression of them (``"kN/m^2"``, ``"W/(m2·K)"``). A text is read
+    exactly as the C interface reads it (``tvu_parse_unit``): exact words,
+    then expressions, then a case rule that folds names (``"FOOT"``) but never
+    a symbol of one to three characters (``"T"`` is never ``t``). A word
+    ambiguous in practice (``ton``, ``gal``, ``lb``, ``MM``) raises
+    :class:`AmbiguousUnitError`; ``Unit(text, expected="Mass")`` reads it
+    where that quantity is meant (``t`` is then the tonne).
 
     Units are equal, and hash alike, when they are the same unit type:
     ``Unit("ft") == Unit("Foot") == Unit(0x2017)``; an expression is the
@@ -66,7 +72,9 @@ class Unit:
     _expression: "Optional[Tuple[str, _c.UnitExpression]]"
     _parsed: "Optional[_c.UnitExpression]"
 
-    def __new__(cls, unit: "UnitLike") -> "Unit":
+    def __new__(cls, unit: "UnitLike", expected: "Optional[object]" = None) -> "Unit":
+        if expected is not None:
+            return _expected(unit, expected)
         if isinstance(unit, Unit):
             return unit
         key = (type(unit), unit)
@@ -74,6 +82,8 @@ class Unit:
         if found is not None:
             return found
         code, symbol, shown, word, expression = _resolve(unit)
+        if isinstance(unit, str):
+            _warn_of_notes(unit)
         self = object.__new__(cls)
         for name, value in (("_code", code), ("_symbol", symbol), ("_shown", shown),
                             ("_word", word), ("_expression", expression),
@@ -148,9 +158,12 @@ class Unit:
     @property
     def note(self) -> str:
         """The catalogue's note on the unit (Markdown): where its value
-        departs from what most references give (``lb`` is a 500 g pound);
-        "" for most units and for expressions."""
-        return _cat.note_of(self._code) if self._code and not self._expression else ""
+        departs from what most references give (``Pound`` is a 500 g pound);
+        for an expression, the notes of each of its words that has one, a
+        line each (``Unit("lbm/ft3").note``); "" for most units."""
+        if self._expression:
+            return _cat.unit_notes(self._expression[0])
+        return _cat.note_of(self._code) if self._code else ""
 
     @property
     def alias(self) -> "Optional[str]":
@@ -255,75 +268,193 @@ if TYPE_CHECKING:
                      Optional[Tuple[str, _c.UnitExpression]]]
 
 
+# Texts already warned of, so that each warns once (bounded as the caches are).
+_warned: "Dict[str, bool]" = {}
+
+
+def _warn_of_notes(text: str) -> None:
+    """UnitNoteWarning, once per text, when a word of the text has a note."""
+    if text in _warned:
+        return
+    _remember(_warned, text, True)
+    notes = _cat.unit_notes(text)
+    if notes:
+        import warnings
+        warnings.warn(UnitNoteWarning(text, notes), stacklevel=4)
+
+
+def notes_as_errors(enabled: bool = True) -> None:
+    """Makes UnitNoteWarning an error (``enabled``) or a warning again: the
+    same as ``warnings.simplefilter("error", UnitNoteWarning)``. A text
+    already read warns no more; read it again after this call to be told."""
+    import warnings
+    warnings.filterwarnings("error" if enabled else "default", category=UnitNoteWarning)
+    _warned.clear()
+    _units.clear()
+
+
+def _group_of(expected: object) -> int:
+    """The group code of what `expected=` names: a group's name or code, or
+    a unit (or its text), whose group is meant."""
+    if isinstance(expected, Unit):
+        return expected.group_code
+    if isinstance(expected, str):
+        code = _cat.group_code_of_name(expected)
+        if code:
+            return code
+    if isinstance(expected, int) and not isinstance(expected, bool) and \
+            -2 ** 31 <= expected < 2 ** 31 and _lib.tvu_is_group(expected):
+        return expected
+    if isinstance(expected, (str, int)) and not isinstance(expected, bool):
+        return Unit(expected).group_code
+    raise TypeError("expected= is a group (a name or a code) or a unit, not %s"
+                    % type(expected).__name__)
+
+
+def _expected(unit: "UnitLike", expected: object) -> "Unit":
+    """The unit a text names where a unit of the expected group is meant
+    (tvu_resolve_for): "t" where a Mass is expected is the tonne, "ton"
+    where a Power is the ton of refrigeration."""
+    group = _group_of(expected)
+    group_name = _cat.name_of(group) or hex(group)
+    if not isinstance(unit, str):
+        found = Unit(unit)
+        if found.group_code != group:
+            raise OtherGroupError(unit, group_name, found.group, [found])
+        return found
+    status, code, candidates = _cat.resolve_for(
+        unit, _c.RESOLVE_IGNORE_CASE | _c.RESOLVE_EXPRESSIONS, group)
+    if status == _c.AMBIGUOUS:
+        raise _ambiguous(unit, unit, candidates, " where a %s is expected" % group_name)
+    if status == _c.OTHER_GROUP:
+        raise OtherGroupError(unit, group_name, _cat.name_of(code) or hex(code),
+                              _units_of(candidates))
+    plain = None
+    try:
+        plain = Unit(unit)
+    except AmbiguousUnitError:
+        pass  # a word the expected group decides
+    if status == _c.OK and (plain is None or plain.code != code & _TYPE_MASK):
+        # The expected quantity chose the unit: named by its code, shown as typed.
+        chosen = Unit(code)
+        found = object.__new__(Unit)
+        for name, value in (("_code", chosen._code), ("_symbol", chosen._symbol),
+                            ("_shown", unit), ("_word", chosen._word), ("_expression", None),
+                            ("_parsed", None)):
+            object.__setattr__(found, name, value)
+        return found
+    if plain is None:
+        return Unit(unit)  # raises what it raises
+    if plain.group_code != group and plain.dimension != Unit(_si_or_first(group)).dimension:
+        raise OtherGroupError(unit, group_name, plain.group or str(plain.dimension), [plain])
+    return plain
+
+
+def _si_or_first(group: int) -> int:
+    unit = ctypes.c_int(0)
+    if _lib.tvu_si_unit(group, unit) == _c.OK:
+        return unit.value
+    return _cat.unit_codes(group)[0]
+
+
 def _resolve(unit: object) -> Resolved:
     if isinstance(unit, bool) or not isinstance(unit, (int, str)):
         raise TypeError("a unit is a name, a symbol, a code, an expression or a Unit, not %s"
                         % type(unit).__name__)
     if isinstance(unit, int):
-        code = _cat.unit_of_code(unit, hex(unit))
-        symbol = unit if _lib.tvu_is_symbol(unit) else None
-        word = _cat.name_of(symbol or code) or ""
-        return code, symbol, word, word, None
-    # The lookups by name refuse a text longer than any name without reading it.
-    code = _cat.unit_code_of_name(unit)
-    if code:
-        return code, None, unit, unit, None
-    symbol = _cat.symbol_code_of_name(unit)
-    if symbol:
-        return _cat.unit_of_code(symbol, unit), symbol, unit, unit, None
-    number = _cat.parse_code_text(unit)
+        return _catalogue_unit(unit, hex(unit), None)
+    number = _cat.parse_code_text(unit)  # "0x2017": a code, as the tool reads it
     if number is not None:
-        code = _cat.unit_of_code(number, unit)
-        symbol = number if _lib.tvu_is_symbol(number) else None
-        return code, symbol, unit, _cat.name_of(symbol or code), None
-    if _cat.group_code_of_name(unit):
-        raise UnknownUnitError(unit, (), "%r is a group, not a unit" % (unit,))
-    return _expression(unit)
+        return _catalogue_unit(number, unit, unit)
+    # The text is read as the C interface reads it (tvu_parse_unit: exact
+    # words, then expressions, then the case rule); where it is a catalogue
+    # word of that same unit, the word is kept, with its symbol.
+    parsed, offset = _parse(unit)
+    if parsed is None:
+        return _refuse(unit, offset)
+    status, code, _candidates = _cat.resolve(unit)
+    if status == _c.OK and parsed.unit and code & _TYPE_MASK == parsed.unit:
+        symbol = code if _lib.tvu_is_symbol(code) else None
+        return parsed.unit, symbol, unit, unit, None
+    return parsed.unit, None, unit, None, (unit, parsed)
 
 
-def _expression(text: str) -> Resolved:
-    parsed, offset = _parse(text)
-    if parsed is not None:
-        return parsed.unit, None, text, None, (text, parsed)
-    return _refuse(text, offset)
+_TYPE_MASK = 0xFFFFF
+
+
+def _catalogue_unit(code: int, shown: str, word: "Optional[str]") -> Resolved:
+    unit = _cat.unit_of_code(code, shown)
+    symbol = code if _lib.tvu_is_symbol(code) else None
+    name = _cat.name_of(symbol or unit) or ""
+    return unit, symbol, word or name, name, None
+
+
+def _units_of(codes: "List[int]") -> "List[Unit]":
+    return [Unit(code & _TYPE_MASK) for code in codes]
+
+
+def _ambiguous(text: str, word: str, candidates: "List[int]", where: str) -> AmbiguousUnitError:
+    units = _units_of(candidates)
+    note = _cat.word_note(word)
+    return AmbiguousUnitError(text, units, "unit %s is ambiguous%s: it may be %s%s" % (
+        _quoted(text), where, ", ".join(_described(u) for u in units),
+        " (%s)" % note if note else ""), note)
+
+
+def _described(unit: "Unit") -> str:
+    """"MegaMeter (Mm, Length)": a candidate as a person tells it apart."""
+    return "%s (%s, %s)" % (unit.name, unit.text, unit.group or "no group")
 
 
 def _refuse(text: str, offset: int) -> Resolved:
-    """The answer for a text that is neither a catalogue word nor an
-    expression: a unique match ignoring case, or the error that fits."""
+    """The error for a text the library does not read: ambiguous (with its
+    candidates), unknown (with suggestions), or a fault at an offset."""
     try:
         encoded = text.encode("utf-8")
     except UnicodeEncodeError:
         raise UnitParseError(text, offset, "the unit %s is not valid Unicode text (offset %d)"
                              % (_quoted(text), offset)) from None
+    if _cat.group_code_of_name(text):
+        raise UnknownUnitError(text, (), "%r is a group, not a unit" % (text,))
     word = _word_at(text, encoded, offset)
     if word:
-        shared = _cat.shared_by(word)
-        if shared:
-            names = [_cat.name_of(c) or hex(c) for c in shared]
-            raise AmbiguousUnitError(text, names, "unit %s is ambiguous%s: it may be %s" % (
-                _quoted(text), "" if word == text else " at offset %d (%r)" % (offset, word),
-                ", ".join(names)))
-    if len(word) > _cat.longest_name():  # cut short by _word_at: no suggestion is near
+        whole = word == text
+        status, _code, candidates = _cat.resolve(
+            word, _c.RESOLVE_IGNORE_CASE if whole else 0)
+        if status == _c.AMBIGUOUS and candidates:
+            raise _ambiguous(text, word, candidates,
+                             "" if whole else " at offset %d (%r)" % (offset, word))
+    # Not a word the library decided: a text that reads two ways.
+    parsed, stopped = _c.UnitExpression(), ctypes.c_size_t(0)
+    if _lib.tvu_parse_unit_dialect(encoded, _c.CONSTANTS["TVU_DIALECT_DEFAULT"], parsed,
+                                   stopped) == _c.AMBIGUOUS:
+        raise AmbiguousUnitError(text, (), "unit %s is ambiguous at offset %d: it reads two "
+                                 "ways (a/b*c is (a/b)*c or a/(b*c); 10*3 is 30 or 10^3); "
+                                 "write the parentheses or the power" % (_quoted(text),
+                                                                        stopped.value))
+    if len(word) > 16 and len(word) > _cat.longest_name():  # no suggestion is near
         raise UnknownUnitError(text, (), "unknown unit %s: a word at offset %d is longer than "
                                "any unit name" % (_quoted(text), offset))
     if word == text:  # the whole text is one unknown word
-        code, candidates = _cat.resolve_ignoring_case(text)
-        if code:
-            return _resolve(_cat.name_of(code) or code)
-        if candidates:
-            names = [_cat.name_of(c) or hex(c) for c in candidates]
-            raise UnknownUnitError(text, names,
-                                   "unit %r is ambiguous when case is ignored: it could be %s"
-                                   % (text, ", ".join(names)))
         raise UnknownUnitError(text, _cat.suggestions(text))
     if word and _unit_may_stand(encoded, offset, len(word.encode("utf-8"))):
-        if not (_cat.unit_code_of_name(word) or _cat.symbol_code_of_name(word)):
+        if _cat.resolve(word)[0] != _c.OK:
             suggestions = _cat.suggestions(word)
             raise UnknownUnitError(text, suggestions, "unknown unit %r at offset %d of %s%s" % (
                 word, offset, _quoted(text), _did_you_mean(suggestions)))
+    # A text the language reads two ways ("W/m*K", "10*3") is ambiguous.
+    parsed = _c.UnitExpression()
+    at = ctypes.c_size_t(0)
+    if _lib.tvu_parse_unit_dialect(encoded, 0, parsed, at) == _c.AMBIGUOUS:
+        raise AmbiguousUnitError(text, [], "unit %s is ambiguous at offset %d: it may be read "
+                                 "two ways (write the parentheses, or 10^3)"
+                                 % (_quoted(text), at.value))
     raise UnitParseError(text, offset, "cannot read the unit %s at offset %d"
                          % (_quoted(text), offset))
+
+
+# Words are cut here when an error names them: longer than any catalogue word.
+_LONGEST_WORD = 256
 
 
 # What continues a word of the expression language: anything but spaces,
@@ -351,7 +482,7 @@ def _word_at(text: str, encoded: bytes, offset: int) -> str:
         return ""
     if start and _words().match(text, start - 1, start):  # only the character before
         return ""
-    found = _words().match(text, start, start + _cat.longest_name() + 1)
+    found = _words().match(text, start, start + _LONGEST_WORD + 1)
     return found.group() if found else ""
 
 

@@ -89,3 +89,58 @@ TEST(ManyThreads, FirstParsesOfAProcessAgreeWithOneThread) {
 }
 
 }  // namespace
+
+namespace {
+
+// The dialects' tables (UCUM's atoms, UDUNITS' words and their definitions,
+// read through the default dialect) are built on first use too.
+const std::pair<const char*, int> kDialectTexts[] = {
+    {"10*3/uL", TVU_DIALECT_UCUM},       {"mm[Hg]", TVU_DIALECT_UCUM},
+    {"[degF]", TVU_DIALECT_UCUM},        {"[pH]", TVU_DIALECT_UCUM},
+    {"kg m-2 s-1", TVU_DIALECT_UDUNITS}, {"degree_Celsius", TVU_DIALECT_UDUNITS},
+    {"kilometers", TVU_DIALECT_UDUNITS}, {"gal", TVU_DIALECT_UDUNITS},
+    {"W/m*K", TVU_DIALECT_DEFAULT},      {"kg m-2 s-1", TVU_DIALECT_DEFAULT},
+};
+const size_t kDialectCount = sizeof kDialectTexts / sizeof kDialectTexts[0];
+
+std::string DialectAnswer(size_t i) {
+    tvu_unit_expression c;
+    size_t offset = 0;
+    const int code =
+        tvu_parse_unit_dialect(kDialectTexts[i].first, kDialectTexts[i].second, &c, &offset);
+    std::string answer = std::to_string(code) + " " + std::to_string(offset);
+    if (code == TVU_OK) {
+        answer += " " + std::to_string(support::Bits(c.factor)) + " " +
+                  std::to_string(support::Bits(c.offset)) + " " + std::to_string(c.unit);
+        for (int exponent : c.dimension)
+            answer += " " + std::to_string(exponent);
+    }
+    return answer;
+}
+
+TEST(ManyThreads, FirstDialectParsesOfAProcessAgreeWithOneThread) {
+    std::vector<std::vector<std::string> > answers(kThreads);
+    std::atomic<int> ready(0);
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t) {
+        threads.emplace_back([&answers, &ready, t] {
+            ready.fetch_add(1);
+            while (ready.load() < kThreads) {
+            }
+            for (int round = 0; round < kRounds; ++round)
+                answers[static_cast<size_t>(t)].push_back(
+                    DialectAnswer(static_cast<size_t>(round + t) % kDialectCount));
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (int t = 0; t < kThreads; ++t) {
+        for (int round = 0; round < kRounds; ++round) {
+            const size_t i = static_cast<size_t>(round + t) % kDialectCount;
+            EXPECT_EQ(DialectAnswer(i), answers[static_cast<size_t>(t)][static_cast<size_t>(round)])
+                << kDialectTexts[i].first;
+        }
+    }
+}
+
+}  // namespace

@@ -379,7 +379,7 @@ class Errors(unittest.TestCase):
             (["info"], "info takes one name, code or expression"),
             (["search", "a", "b"], "search takes one text"),
             (["search", ""], "search needs a text to look for"),
-            (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info, search and code"),
+            (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info, search, code and level"),
             (["--show", "groups"], "--show applies to conversions only"),
             (["-p", "3", "units", "Length"], "--precision applies to conversions and factor only"),
             (["--format", "FixedPoint", "--json", "factor", "in", "ft"],

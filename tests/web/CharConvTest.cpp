@@ -117,7 +117,10 @@ TEST(PrintfForm, ReadsWhatStdFromCharsReads) {
                                  "0.1",      "1e-400",   "1e400",
                                  "4.9e-324", "2.5e-320", "12.",
                                  ".5",       "1e",       "1e+",
-                                 "1.5e3x",   "00012",    "9007199254740993"};
+                                 "1.5e3x",   "00012",    "9007199254740993",
+                                 "-0",       "-12.5",    "-1e400",
+                                 "-.5",      "-",        "--1",
+                                 "+1",       "-x",       "-4.9e-324"};
     for (const char* text : texts) {
         const char* end = text + strlen(text);
         double ours = -7.0;

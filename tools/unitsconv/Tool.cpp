@@ -27,6 +27,7 @@ const Tool::Command Tool::kCommands[] = {
     {"info", 1, "one name, code or expression", true, &Tool::Info},
     {"search", 1, "one text", true, &Tool::Search},
     {"code", 2, "a code system and a code", true, &Tool::Code},
+    {"level", 3, "a value and two units, one of them a level", false, &Tool::Level},
 };
 
 Tool::Tool(const Options& options) : m_options(options), m_out(STDOUT_FILENO) {}
@@ -41,7 +42,7 @@ int Tool::Run() {
             command = &each;
     }
     if (m_options.json && command == nullptr)
-        return Usage("--json applies to factor, groups, units, info, search and code");
+        return Usage("--json applies to factor, groups, units, info, search, code and level");
     if (m_options.show && command != nullptr)
         return Usage("--show applies to conversions only");
     if (m_options.difference && command != nullptr)

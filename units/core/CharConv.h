@@ -118,10 +118,11 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
     return Copied(first, last, shorter.data(), static_cast<int>(shorter.size()));
 }
 
-/// Reads an unsigned decimal number (digits, a fraction, an exponent) that
-/// fills [first, last); the callers scan the text before they read it.
+/// Reads a decimal number (an optional minus, digits, a fraction, an
+/// exponent) as std::from_chars does: no plus sign, no spaces, no "inf".
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
-    if (first == last || strchr("0123456789.", *first) == nullptr)
+    const char* digits = first != last && *first == '-' ? first + 1 : first;
+    if (digits == last || strchr("0123456789.", *digits) == nullptr)
         return {first, std::errc::invalid_argument};
     const std::string text(first, last);
     char* end = nullptr;

@@ -7,6 +7,8 @@
 #include <wchar.h>
 
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "expression/Dialects.h"
@@ -120,6 +122,11 @@ const UdunitsWord kWords[] = {
     {L"mile", L"1609.344 m", kName}, {L"mi", L"1609.344 m", kSymbol},
     {L"pound", L"0.45359237 kg", kName}, {L"lb", L"0.45359237 kg", kSymbol},
     {L"gallon", L"3.785412e-3 m^3", kName},
+    // Symbols of UDUNITS' own that would otherwise read as a prefixed tonne.
+    {L"pint", L"0.125*3.785412e-3 m^3", kName}, {L"pt", L"0.125*3.785412e-3 m^3", kSymbol},
+    {L"technical_atmosphere", L"98066.5 kg*m^-1*s^-2", kName},
+    {L"at", L"98066.5 kg*m^-1*s^-2", kSymbol},
+    {L"nit", L"cd*m^-2", kName}, {L"nt", L"cd*m^-2", kSymbol},
     {L"pound_force", L"4.4482216152605 kg*m*s^-2", kName},
     {L"lbf", L"4.4482216152605 kg*m*s^-2", kSymbol},
     {L"psi", L"6894.757293168361 kg*m^-1*s^-2", kSymbol},
@@ -217,22 +224,46 @@ bool Same(const wchar_t* a, size_t length, const wchar_t* b, bool fold) {
     return true;
 }
 
+// The words by their spelling, and the names by their spelling with ASCII
+// case folded; built once, on first use.
+struct Index {
+    std::unordered_map<std::wstring_view, int> exact;
+    std::unordered_map<std::wstring, int> folded;
+};
+
+std::wstring Folded(const wchar_t* word, size_t length) {
+    std::wstring folded(word, length);
+    for (wchar_t& c : folded)
+        c = Fold(c);
+    return folded;
+}
+
+const Index& Words() {
+    static const Index index = [] {
+        Index built;
+        const size_t count = sizeof kWords / sizeof kWords[0];
+        for (size_t i = 0; i < count; ++i) {
+            const int entry = static_cast<int>(i);
+            built.exact.emplace(std::wstring_view(kWords[i].word), entry);
+            if ((kWords[i].flags & kName) != 0)
+                built.folded.emplace(Folded(kWords[i].word, wcslen(kWords[i].word)), entry);
+        }
+        return built;
+    }();
+    return index;
+}
+
 // The entry of a word spelt exactly (any entry) or, for names, ignoring
 // ASCII case; -1 when none. `want` restricts to names or symbols.
 int Find(const wchar_t* word, size_t length, unsigned want) {
-    const size_t count = sizeof kWords / sizeof kWords[0];
-    for (size_t i = 0; i < count; ++i) {
-        if ((kWords[i].flags & (want | kAmbiguous)) != 0 &&
-            Same(word, length, kWords[i].word, false))
-            return static_cast<int>(i);
-    }
+    const Index& index = Words();
+    const auto exact = index.exact.find(std::wstring_view(word, length));
+    if (exact != index.exact.end() && (kWords[exact->second].flags & (want | kAmbiguous)) != 0)
+        return exact->second;
     if ((want & kName) == 0)
         return -1;
-    for (size_t i = 0; i < count; ++i) {
-        if ((kWords[i].flags & kName) != 0 && Same(word, length, kWords[i].word, true))
-            return static_cast<int>(i);
-    }
-    return -1;
+    const auto folded = index.folded.find(Folded(word, length));
+    return folded != index.folded.end() ? folded->second : -1;
 }
 
 // The English plural UDUNITS forms from a name.

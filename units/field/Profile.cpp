@@ -193,8 +193,9 @@ const PresetRow kSi[] = {
     {eAcceleration, L"MeterPerSecondSquared", eNumber, 6, 0.0, kPlainSi},
 };
 
-// Metric engineering: millimetres to the millimetre, kN, MPa, °C; digits
-// grouped by thin spaces.
+// Metric engineering: millimetres to the millimetre, kN, MPa (to four
+// significant digits, for stresses and loads alike), °C; digits grouped by
+// narrow spaces.
 const PresetRow kMetricEngineering[] = {
     {eLength, L"MilliMeter", eFixedPoint, 0, 1.0, kSpace},
     {eArea, L"SquareMeter", eFixedPoint, 2, 0.0, kSpace},
@@ -208,7 +209,7 @@ const PresetRow kMetricEngineering[] = {
     {eForce, L"KiloNewton", eFixedPoint, 2, 0.0, kSpace},
     {eLinearForce, L"KilonewtonPerMeter", eFixedPoint, 2, 0.0, kSpace},
     {ePower, L"Kilowatt", eFixedPoint, 2, 0.0, kSpace},
-    {ePressure, L"MegaPascal", eFixedPoint, 2, 0.0, kSpace},
+    {ePressure, L"MegaPascal", eGeneral, 4, 0.0, kSpace},
     {eLinearMoment, L"KilonewtonMeterPerMeter", eFixedPoint, 2, 0.0, kSpace},
     {eVelocity, L"MeterPerSecond", eFixedPoint, 2, 0.0, kSpace},
     {eTemperature, L"DegreeCelsius", eFixedPoint, 1, 0.0, kSpace},
@@ -250,7 +251,7 @@ const PresetRow kUsEngineering[] = {
     {eForce, L"Kip", eFixedPoint, 2, 0.0, kComma},
     {eLinearForce, L"KipPerFoot", eFixedPoint, 2, 0.0, kComma},
     {ePower, L"Horsepower_Imperial_Mechanical", eFixedPoint, 2, 0.0, kComma},
-    {ePressure, L"PoundPerSquareInch", eFixedPoint, 1, 0.0, kComma},
+    {ePressure, L"PoundPerSquareInch", eFixedPoint, 2, 0.0, kComma},
     {eLinearMoment, L"KipFootPerFoot", eFixedPoint, 2, 0.0, kComma},
     {eVelocity, L"FootPerSecond", eFixedPoint, 2, 0.0, kComma},
     {eTemperature, L"DegreeFahrenheit", eFixedPoint, 1, 0.0, kComma},
@@ -544,11 +545,17 @@ bool ProfileData::Find(int group, Entry& out) const {
     return true;
 }
 
+struct ProfileAccess {
+    static ProfileData& Of(const DisplayProfile& profile) {
+        return *static_cast<ProfileData*>(profile.m_data);
+    }
+};
+
 ProfileData& DataOf(DisplayProfile& profile) {
-    return **reinterpret_cast<ProfileData**>(&profile);
+    return ProfileAccess::Of(profile);
 }
 const ProfileData& DataOf(const DisplayProfile& profile) {
-    return **reinterpret_cast<ProfileData* const*>(&profile);
+    return ProfileAccess::Of(profile);
 }
 
 }  // namespace field

@@ -14,6 +14,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <tivolen/units/UnitTypes.h>
@@ -53,14 +54,6 @@ void ForEachRow(Visit visit) {
     }
 }
 
-// Further sources of words, asked after the catalogue's words, the display
-// texts and the vocabulary, before the prefixes: a source fills `match` and
-// answers true when it knows the word (`length` code units).
-typedef bool (*WordSource)(const wchar_t* word, size_t length, WordMatch& match);
-const WordSource kFurtherSources[] = {
-    nullptr,  // the library's built-in definitions outside the catalogue code space join here
-};
-
 // Words a prefix would compose into a unit that no reader means.
 const wchar_t* const kNeverComposed[] = {
     L"pH",  // acidity, not the picohenry
@@ -72,6 +65,7 @@ const wchar_t* const kNeverComposed[] = {
 class ExactIndex {
 public:
     ExactIndex() {
+        m_words.reserve(8192);
         for (size_t i = 0; i < kDecisionCount; ++i)
             AddDecision(kDecisions[i]);
         ForEachRow([this](const catalogue::UnitRow& row) {
@@ -114,8 +108,7 @@ public:
     }
 
     const WordMatch* Find(Text word) const {
-        const std::map<std::wstring, WordMatch, std::less<>>::const_iterator found =
-            m_words.find(word);
+        const auto found = m_words.find(word);
         return found != m_words.end() ? &found->second : nullptr;
     }
 
@@ -141,8 +134,6 @@ public:
         return match;
     }
 
-    const std::map<std::wstring, WordMatch, std::less<>>& Words() const { return m_words; }
-
     // Keeps a candidate list in storage that outlives every answer.
     void Candidates(const std::vector<int>& units, WordMatch& match) {
         m_candidates.push_back(units);
@@ -153,7 +144,10 @@ public:
 private:
     void Add(Text text, const WordMatch& match) {
         // The first record of a text is kept: that is the order of the sources.
-        m_words.emplace(std::wstring(text), match);
+        if (m_words.find(text) != m_words.end())
+            return;
+        m_texts.emplace_back(text);
+        m_words.emplace(Text(m_texts.back()), match);
     }
 
     void AddUnit(Text text, int unit, int code) {
@@ -184,7 +178,10 @@ private:
         Add(decision.word, match);
     }
 
-    std::map<std::wstring, WordMatch, std::less<>> m_words;
+    // Keyed by views of the texts kept beside them, so that a look-up of
+    // the parser's word allocates nothing.
+    std::deque<std::wstring> m_texts;
+    std::unordered_map<Text, WordMatch> m_words;
     std::map<std::wstring, int, std::less<>> m_catalogue;
     std::deque<std::vector<int>> m_candidates;
 };
@@ -212,7 +209,19 @@ bool StartsAs(Text text, const wchar_t* prefix, bool name) {
     return text.size() > n && Spelt(text.substr(0, n), prefix, name);
 }
 
+// The characters of the prefixes and the units they compose with.
+bool ComposesOf(Text word) {
+    for (const wchar_t c : word) {
+        const bool letter = (c >= L'a' && c <= L'z') || (c >= L'A' && c <= L'Z');
+        if (!letter && c != L'\u00B5' && c != L'\u03BC' && c != L'\u03A9' && c != L'\u2126')
+            return false;
+    }
+    return word.size() >= 2;
+}
+
 bool Composed(Text word, WordMatch& match) {
+    if (!ComposesOf(word))
+        return false;
     for (const wchar_t* never : kNeverComposed) {
         if (word == never)
             return false;
@@ -424,12 +433,6 @@ WordMatch ResolveWord(const wchar_t* word, size_t length) {
         const Text text(word, length);
         if (const WordMatch* found = Exact().Find(text))
             return *found;
-        for (const WordSource source : kFurtherSources) {
-            WordMatch further = NoWord();
-            if (source != nullptr && source(word, length, further) &&
-                further.kind != WordMatch::kNone)
-                return further;
-        }
         WordMatch composed = NoWord();
         if (Composed(text, composed))
             return composed;

@@ -27,6 +27,28 @@ function dialectOf(dialect) {
   return DIALECTS[dialect];
 }
 
+// The C call's reading of a text: { status, expression } or { status, offset }
+// (the offset as an index into the string).
+function readIn(core, text, number) {
+  const at = core.at.expression;
+  const offsetAt = core.at.needed;
+  return core.withText(
+    text,
+    (name, bytes) => {
+      core.u32[offsetAt >>> 2] = 0;
+      const status = core.c.tvu_parse_unit_dialect(name, number, at, offsetAt);
+      if (status === TVU.OK) return { status, expression: core.expression(at) };
+      const utf8 = bytes <= 4096 ? core.u8.slice(name, name + bytes) : encoder.encode(text);
+      return { status, offset: characterOffset(utf8, core.size(offsetAt)) };
+    },
+    (offset) => ({ status: TVU.FAILED, offset }),
+  );
+}
+
+function ambiguous(text, dialect, offset) {
+  return new AmbiguousUnitError('unit', text, [], `ambiguous in ${dialect} at ${offset}`);
+}
+
 Object.assign(Units.prototype, {
   /**
    * parseUnit with `options.dialect` ('default', 'ucum' or 'udunits'): the
@@ -35,29 +57,25 @@ Object.assign(Units.prototype, {
    * AmbiguousUnitError, any other refusal UnitParseError with the offset.
    */
   parseUnit(text, options = {}) {
-    const dialect = options?.dialect;
-    if (dialect === undefined) return parseDefault.call(this, text, options);
+    const dialect = options?.dialect ?? 'default';
     const number = dialectOf(dialect);
     if (typeof text !== 'string') {
       throw new InvalidArgumentError('a unit expression is a string');
     }
     const core = coreOf(this);
-    const at = core.at.expression;
-    const offsetAt = core.at.needed;
-    const read = core.withText(
-      text,
-      (name, bytes) => {
-        core.u32[offsetAt >>> 2] = 0;
-        const status = core.c.tvu_parse_unit_dialect(name, number, at, offsetAt);
-        if (status === TVU.OK) return { status, expression: core.expression(at) };
-        const utf8 = bytes <= 4096 ? core.u8.slice(name, name + bytes) : encoder.encode(text);
-        return { status, offset: characterOffset(utf8, core.size(offsetAt)) };
-      },
-      (offset) => ({ status: TVU.FAILED, offset }),
-    );
-    if (read.status === TVU.AMBIGUOUS) {
-      throw new AmbiguousUnitError('unit', text, [], `ambiguous in ${dialect} at ${read.offset}`);
+    if (number === TVU.DIALECT_DEFAULT) {
+      // The package's own reading; of its refusals the C call tells an
+      // ambiguous text ("W/m*K", "10*3") from a malformed one.
+      try {
+        return parseDefault.call(this, text, options);
+      } catch (e) {
+        if (!(e instanceof UnitParseError)) throw e;
+        const read = readIn(core, text, number);
+        throw read.status === TVU.AMBIGUOUS ? ambiguous(text, dialect, read.offset) : e;
+      }
     }
+    const read = readIn(core, text, number);
+    if (read.status === TVU.AMBIGUOUS) throw ambiguous(text, dialect, read.offset);
     if (read.expression === undefined) {
       throw new UnitParseError(
         `cannot read ${JSON.stringify(text.slice(0, 80))} as a ${dialect} unit (at ${read.offset})`,
@@ -65,7 +83,6 @@ Object.assign(Units.prototype, {
         read.offset,
       );
     }
-    if (number === TVU.DIALECT_DEFAULT) return parseDefault.call(this, text, options);
     const { factor, offset, dimension, unit } = read.expression;
     return {
       factor,

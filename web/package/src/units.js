@@ -50,6 +50,7 @@ const ARITHMETIC = 0;
 const BY_CODES = 1; // the module converts the codes (tvu_convert)
 const BY_TEXTS = 2; // the module converts the texts (tvu_convert_expression)
 const INCOMPATIBLE = 3;
+const BY_DIFFERENCE = 4; // the module converts the difference (tvu_convert_difference)
 const NO_SOURCE_OFFSET = -0;
 const NO_TARGET_OFFSET = 0;
 
@@ -145,6 +146,7 @@ export class Units {
   // The last pair convert() saw, and the plans of every pair it has seen.
   #last = NO_PLAN;
   #plans = new Map(); // from -> to -> plan
+  #differencePlans = new Map();
   #planCount = 0;
   // What a unit argument is: for arithmetic (#operands) and as a catalogue
   // unit (#codes); the two differ for an expression equal to a unit.
@@ -208,6 +210,8 @@ export class Units {
       rc = c.tvu_convert(value, plan.sourceCode, plan.targetCode, out);
     } else if (plan.kind === BY_TEXTS) {
       rc = this.#core.withTexts(plan.fromText, plan.toText, (f, t) => c.tvu_convert_expression(value, f, t, out));
+    } else if (plan.kind === BY_DIFFERENCE) {
+      rc = this.#core.withTexts(plan.fromText, plan.toText, (f, t) => c.tvu_convert_difference(value, f, t, out));
     } else {
       rc = TVU.INCOMPATIBLE_UNITS;
     }
@@ -215,18 +219,21 @@ export class Units {
     return this.#core.double(out);
   }
 
-  // The plan of a pair, from the cache or made now.
-  #planOf(from, to) {
-    let plan = this.#plans.get(from)?.get(to);
+  // The plan of a pair, from the cache or made now (differences have plans
+  // of their own, kept under the same bound).
+  #planOf(from, to, difference = false) {
+    const plans = difference ? this.#differencePlans : this.#plans;
+    let plan = plans.get(from)?.get(to);
     if (plan === undefined) {
-      plan = this.#makePlan(from, to);
+      plan = this.#makePlan(from, to, difference);
       if (rememberable(from) && rememberable(to)) {
         if (this.#planCount >= MAX_REMEMBERED) {
           this.#plans.clear();
+          this.#differencePlans.clear();
           this.#planCount = 0;
         }
-        let byTarget = this.#plans.get(from);
-        if (byTarget === undefined) this.#plans.set(from, (byTarget = new Map()));
+        let byTarget = plans.get(from);
+        if (byTarget === undefined) plans.set(from, (byTarget = new Map()));
         byTarget.set(to, plan);
         this.#planCount++;
       }
@@ -234,7 +241,9 @@ export class Units {
     return plan;
   }
 
-  #makePlan(from, to) {
+  // A difference leaves every offset out: value × source factor ÷ target
+  // factor, with the pass-throughs of convert.
+  #makePlan(from, to, difference) {
     const source = this.#operand(from);
     const target = this.#operand(to);
     const c = this.#c;
@@ -249,11 +258,16 @@ export class Units {
     // The module's answers for the probes, in one array call.
     const window = core.at.chunk;
     core.f64.set(PROBES, window >>> 3);
-    const rc = byCodes
-      ? c.tvu_convert_array(window, source.code, window, target.code, PROBES.length)
-      : core.withTexts(source.text, target.text, (f, t) =>
-          c.tvu_convert_expression_array(window, f, window, t, PROBES.length),
-        );
+    const rc = difference
+      ? core.withTexts(source.text, target.text, (f, t) =>
+          c.tvu_convert_difference_array(window, f, window, t, PROBES.length),
+        )
+      : byCodes
+        ? c.tvu_convert_array(window, source.code, window, target.code, PROBES.length)
+        : core.withTexts(source.text, target.text, (f, t) =>
+            c.tvu_convert_expression_array(window, f, window, t, PROBES.length),
+          );
+    if (difference) plan.kind = BY_DIFFERENCE;
     if (rc === TVU.INCOMPATIBLE_UNITS) return new Plan(from, to, INCOMPATIBLE);
     if (rc !== TVU.OK) return plan;
     const answers = new BigUint64Array(core.f64.slice(window >>> 3, (window >>> 3) + PROBES.length).buffer);
@@ -261,26 +275,37 @@ export class Units {
     if (byCodes && (sameUnitType(source.code, target.code) || sameUnitType(source.code, UNITLESS) ||
         sameUnitType(target.code, UNITLESS))) {
       ours = new Plan(from, to, ARITHMETIC, 1, 1); // the pass-through
-    } else if (!byCodes && (source.maybeWord || target.maybeWord)) {
-      // A text the library may read as one catalogue word (a display text,
-      // say) converts as that unit's code: left to the module.
+    } else if (!byCodes && this.#mayPassThrough(source, target)) {
+      // Two texts the library may read as single catalogue words (display
+      // texts, say) of one unit type, or one of them Unitless: it would pass
+      // the value through as their codes, where expressions equal to them
+      // take the arithmetic. Left to the module.
       return plan;
     } else {
       const s = this.#numbersOf(source);
       const t = this.#numbersOf(target);
       if (s === undefined || t === undefined) return plan;
-      ours = new Plan(from, to, ARITHMETIC, s.factor, t.factor,
-        s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
+      ours = difference
+        ? new Plan(from, to, ARITHMETIC, s.factor, t.factor)
+        : new Plan(from, to, ARITHMETIC, s.factor, t.factor,
+            s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
     }
     // Any bit of difference from the module on the probes leaves the pair to it.
     const mine = new BigUint64Array(Float64Array.from(PROBES, (v) => step(ours, v)).buffer);
     return mine.every((bits, i) => bits === answers[i]) ? ours : plan;
   }
 
+  #mayPassThrough(source, target) {
+    const a = source.code ?? source.unit;
+    const b = target.code ?? target.unit;
+    return a !== 0 && b !== 0 && (sameUnitType(a, b) || sameUnitType(a, UNITLESS) || sameUnitType(b, UNITLESS));
+  }
+
   // SI = value × factor (+ offset for a linear unit) of an operand.
   #numbersOf(operand) {
     if (operand.code === undefined) {
-      return { factor: operand.factor, offset: 0, linear: false };
+      // Only a text of one linear unit ("°C") has an offset.
+      return { factor: operand.factor, offset: operand.offset, linear: operand.offset !== 0 };
     }
     const at = this.#core.at.result;
     if (this.#c.tvu_unit_factor(operand.code, at, at + 8) !== TVU.OK) return undefined;
@@ -296,11 +321,8 @@ export class Units {
   convertDifference(value, from, to, options) {
     if (options !== undefined) return this[WITH_OPTIONS]('convertDifference', value, from, to, options);
     checkNumber(value);
-    const core = this.#core;
-    const out = core.at.result;
-    const rc = this.#withOperandTexts(from, to, (f, t) => this.#c.tvu_convert_difference(value, f, t, out));
-    if (rc !== TVU.OK) this.#fail(rc, from, to);
-    return core.double(out);
+    const plan = this.#planOf(from, to, true);
+    return plan.kind === ARITHMETIC ? step(plan, value) : this.#convertInModule(value, plan);
   }
 
   /**
@@ -464,7 +486,7 @@ export class Units {
   /**
    * What a unit argument is for arithmetic: a catalogue unit ({ code, text:
    * its global name }) or an expression ({ text, factor, offset, dimension,
-   * maybeWord }). Texts are read in the library's order: a catalogue word
+   * unit: the catalogue unit it equals, or 0 }). Texts are read in the library's order: a catalogue word
    * exactly, then an expression, then the case rules.
    */
   #operand(ref) {
@@ -482,18 +504,43 @@ export class Units {
   }
 
   #readOperand(text) {
-    const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
-    if (exact !== undefined) return { code: exact, text };
+    // A word several units stand for is refused as ambiguous, unless the
+    // text reads as an expression (an SI prefix on a unit of several groups,
+    // "kJ", converts as the expression it is).
+    let ambiguous;
+    try {
+      const exact = this.#resolve(text, TVU.RESOLVE_EXACT);
+      if (exact !== undefined) return { code: exact, text };
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      ambiguous = error;
+    }
     const parsed = this.#parse(text);
     if (parsed.expression !== undefined) {
       const e = parsed.expression;
       // A parse with a catalogue unit may be a word the library reads as that
       // unit (a display text), or an expression equal to it.
-      return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
+      return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, unit: e.unit };
     }
+    if (ambiguous !== undefined) throw ambiguous;
+    this.#ambiguousAtom(text, parsed.offset);
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
     throw this.#notAUnit(text, parsed.offset);
+  }
+
+  // A text refused where one of its words names several units ("lb/ft3",
+  // "ton"): AmbiguousUnitError with that word's candidates.
+  #ambiguousAtom(text, offset) {
+    const word = offset === undefined ? undefined : text.slice(offset).match(/^[^\s*/^·⋅×()]+/u)?.[0];
+    if (word === undefined) return;
+    try {
+      // The case rule reads a text of one word only, as the library's does.
+      this.#resolve(word, word === text ? TVU.RESOLVE_IGNORE_CASE : TVU.RESOLVE_EXACT);
+    } catch (error) {
+      if (!(error instanceof AmbiguousUnitError)) throw error;
+      throw new AmbiguousUnitError('unit', text, error.candidates, error.note);
+    }
   }
 
   // An unreadable unit text: an unknown word, with suggestions, or an
@@ -557,10 +604,9 @@ export class Units {
   // group when one is given.
   #resolveUnit(text, expected) {
     const c = this.#c;
-    const code =
-      expected !== 0 && c.tvu_resolve_for !== undefined
-        ? this.#resolve(text, TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE, expected)
-        : (this.#resolve(text, TVU.RESOLVE_EXPRESSIONS) ?? this.#resolve(text, TVU.RESOLVE_IGNORE_CASE));
+    // The library's one order: words, expressions, the case rule.
+    const all = TVU.RESOLVE_EXPRESSIONS | TVU.RESOLVE_IGNORE_CASE;
+    const code = this.#resolve(text, all, expected);
     if (code !== undefined) {
       const group = this.#groupOfOperand({ code });
       if (expected !== 0 && group !== expected) this.#otherGroup(text, group, expected);
@@ -572,6 +618,7 @@ export class Units {
         message: `${describe(text)} is an expression no catalogue unit equals; parseUnit() describes it`,
       });
     }
+    this.#ambiguousAtom(text, parsed.offset);
     throw this.#notAUnit(text, parsed.offset);
   }
 
@@ -623,7 +670,7 @@ export class Units {
 
   // Why a word is refused as ambiguous, as the word service says.
   #ambiguityNote(text) {
-    return this[WORD_NOTE]?.(text) ?? '';
+    return this[WORD_NOTE](text);
   }
 
   /** A unit in brief: { code, name, symbol (its display text), group (its name) }. */
@@ -681,10 +728,11 @@ export class Units {
     }
     const parsed = this.#parse(text);
     if (parsed.expression === undefined) {
+      this.#ambiguousAtom(text, parsed.offset);
       throw new UnitParseError(`cannot read ${describe(text)} as a unit (at ${parsed.offset})`, text, parsed.offset);
     }
     const { factor, offset, dimension, unit } = parsed.expression;
-    const notes = this.#notes(text, unit, options);
+    const notes = this.#notes(text, options);
     return {
       factor,
       offset,
@@ -696,8 +744,8 @@ export class Units {
   }
 
   // The notes of a text's atoms, or UnitNoteError when the caller refuses them.
-  #notes(text, code, options) {
-    const notes = this[NOTES_OF]?.(text, code) ?? [];
+  #notes(text, options) {
+    const notes = this[NOTES_OF](text);
     if (options.throwOnNote && notes.length > 0) {
       throw new UnitNoteError(text, notes);
     }
@@ -776,7 +824,7 @@ export class Units {
       factor,
       offset,
       note: text(c.tvu_unit_note) ?? '',
-      notes: typeof ref === 'string' ? this.#notes(ref, code, options) : [],
+      notes: typeof ref === 'string' ? this.#notes(ref, options) : [],
     };
   }
 

@@ -6,7 +6,7 @@ import { Units } from './units.js';
 import { NOTES_OF, WORD_NOTE, coreOf } from './core.js';
 import { InvalidArgumentError } from './errors.js';
 
-// Suggestions are few by nature; this many are asked for.
+// Suggestions are few by nature; at most this many are listed.
 const SUGGESTIONS = 8;
 
 function checkText(text, what) {
@@ -15,34 +15,10 @@ function checkText(text, what) {
   }
 }
 
-// The codes a tvu_suggest-like call answers for `text`: it returns the count
-// found and writes them when `capacity` holds them.
-function codesFor(core, fn, text, capacity) {
-  return core.withText(
-    text,
-    (name) => {
-      let n = fn(name, 0, 0);
-      if (n === 0) return [];
-      const wanted = capacity === undefined ? n : Math.min(n, capacity);
-      const at = core.allocate(Math.max(n, 1) * 4);
-      try {
-        n = fn(name, at, n);
-        return Array.from(core.i32.subarray(at >>> 2, (at >>> 2) + Math.min(n, wanted)));
-      } finally {
-        core.free(at);
-      }
-    },
-    () => [],
-  );
-}
-
-// Until the library answers searches: names and symbols containing the text.
-function searchNames(units, text) {
-  const needle = text.trim().toLowerCase();
-  const all = units.groups().flatMap((g) => units.units(g.code));
-  const keys = (u) => [u.name, ...u.symbols.map((s) => s.name)].map((k) => k.toLowerCase());
-  const exact = all.filter((u) => keys(u).includes(needle));
-  return exact.concat(all.filter((u) => !exact.includes(u) && keys(u).some((k) => k.includes(needle))));
+// The codes a tvu_suggest-like call answers for `text` (the count, then
+// the codes), as the enumerations answer theirs.
+function codesFor(core, fn, text) {
+  return core.withText(text, (name) => core.list(fn, name), () => []);
 }
 
 Object.assign(Units.prototype, {
@@ -54,23 +30,24 @@ Object.assign(Units.prototype, {
   suggest(text) {
     checkText(text, 'the text to suggest for');
     const core = coreOf(this);
-    if (core.c.tvu_suggest === undefined || text.trim() === '') return [];
+    if (text.trim() === '') return [];
     // A unit suggested by its name and by a symbol is listed once.
     const seen = new Set();
-    return codesFor(core, core.c.tvu_suggest, text, SUGGESTIONS)
+    return codesFor(core, core.c.tvu_suggest, text)
+      .slice(0, SUGGESTIONS)
       .map((code) => this.brief(code))
       .filter((u) => !seen.has(u.code) && seen.add(u.code));
   },
 
   /**
    * Units whose names, symbols or display texts contain `text`, ignoring
-   * case, the exact matches first, as `unit()` describes them.
+   * case ("°F" finds the Fahrenheit units), in code order, as `unit()`
+   * describes them.
    */
   search(text) {
     checkText(text, 'search text');
     const core = coreOf(this);
     if (text.trim() === '') return [];
-    if (core.c.tvu_search === undefined) return searchNames(this, text);
     return codesFor(core, core.c.tvu_search, text).map((code) => this.unit(code));
   },
 
@@ -84,36 +61,29 @@ Object.assign(Units.prototype, {
     return this[NOTES_OF](text);
   },
 
-  // The notes of a text read as unit `code` (until the library answers
-  // tvu_unit_notes: the note of that one unit).
-  [NOTES_OF](text, code = 0) {
+  // The notes of the words of a text, one line each from the library:
+  // "<word as written>: <note>".
+  [NOTES_OF](text) {
     const core = coreOf(this);
     const { c } = core;
-    if (c.tvu_unit_notes !== undefined) {
-      // One line per word: "<word as written>: <note>".
-      const lines = core.withText(
-        text,
-        (at) => core.textOut((buffer, size, needed) => c.tvu_unit_notes(at, buffer, size, needed)),
-        () => undefined,
-      );
-      return (lines ?? '')
-        .split('\n')
-        .filter((line) => line !== '')
-        .map((line) => {
-          const colon = line.indexOf(': ');
-          return colon < 0 ? { atom: text, note: line } : { atom: line.slice(0, colon), note: line.slice(colon + 2) };
-        });
-    }
-    if (code === 0) return [];
-    const note = core.textOut((buffer, size, needed) => c.tvu_unit_note(code, buffer, size, needed)) ?? '';
-    return note === '' ? [] : [{ atom: text, note }];
+    const lines = core.withText(
+      text,
+      (at) => core.textOut((buffer, size, needed) => c.tvu_unit_notes(at, buffer, size, needed)),
+      () => undefined,
+    );
+    return (lines ?? '')
+      .split('\n')
+      .filter((line) => line !== '')
+      .map((line) => {
+        const colon = line.indexOf(': ');
+        return colon < 0 ? { atom: text, note: line } : { atom: line.slice(0, colon), note: line.slice(colon + 2) };
+      });
   },
 
   // Why the word service reads a word as it does (an ambiguous word's reason).
   [WORD_NOTE](word) {
     const core = coreOf(this);
     const { c } = core;
-    if (c.tvu_word_note === undefined) return '';
     return (
       core.withText(
         word,

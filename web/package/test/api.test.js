@@ -6,6 +6,7 @@ import {
   load,
   UnitsError,
   UnknownUnitError,
+  AmbiguousUnitError,
   IncompatibleUnitsError,
   InvalidArgumentError,
   UnitParseError,
@@ -37,6 +38,7 @@ test('the catalogue: its groups, unit types and symbols, every name round trip',
   assert.equal(groups.length, facts.groups);
   let unitCount = 0;
   let symbolCount = 0;
+  const ambiguous = new Set();
   for (const g of groups) {
     assert.equal(units.groupCode(g.name), g.code);
     assert.equal(units.units(g.code).length, facts.group_units[g.name], g.name);
@@ -46,13 +48,24 @@ test('the catalogue: its groups, unit types and symbols, every name round trip',
       assert.equal(units.code(u.name), u.code, u.name);
       for (const s of u.symbols) {
         symbolCount++;
-        // A symbol's name finds its own code, or a unit name that is the same text.
-        const found = units.code(s.name);
+        // A symbol's name finds its own code, or a unit name that is the same
+        // text, or is one the word service decided to refuse as ambiguous,
+        // with this unit among the candidates.
+        let found;
+        try {
+          found = units.code(s.name);
+        } catch (e) {
+          assert.ok(e instanceof AmbiguousUnitError, `${s.name}: ${e}`);
+          assert.ok(e.candidates.some((c) => c.code === u.code), s.name);
+          ambiguous.add(s.name);
+          continue;
+        }
         assert.ok(found === s.code || units.unit(found).code === u.code, s.name);
         assert.equal(units.unit(s.code).code, u.code);
       }
     }
   }
+  assert.ok(ambiguous.size < 20, [...ambiguous].join(' '));
   assert.equal(unitCount, facts.units);
   assert.equal(symbolCount, facts.symbols);
   assert.equal(groups[0].code, facts.first_group);

@@ -49,6 +49,9 @@ test('refusals: ambiguous texts, special and arbitrary units, bad dialects', () 
   for (const [text, dialect, error] of rows) {
     assert.throws(() => units.parseUnit(text, { dialect }), error, text);
   }
+  // Without a dialect too: the ambiguous error, not a parse error.
+  assert.throws(() => units.parseUnit('W/m*K'), AmbiguousUnitError);
+  assert.throws(() => units.parseUnit('kN/m^x'), UnitParseError);
   assert.throws(() => units.parseUnit('m s', { dialect: 'ucum' }), (e) => e instanceof UnitParseError && e.offset === 1);
   assert.throws(() => units.parseUnit('m', { dialect: 'si' }), InvalidArgumentError);
   assert.throws(() => units.parseUnit(3, { dialect: 'ucum' }), InvalidArgumentError);

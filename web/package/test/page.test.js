@@ -6,7 +6,6 @@ import { mkdirSync, readFileSync } from 'node:fs';
 import { dirname } from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { startBrowser } from '../browser/chromium.js';
-import { FUNCTIONS } from '../src/core.js';
 
 // The catalogue's counts, from the one file the tests of every language read.
 const facts = JSON.parse(readFileSync(new URL('../../../tests/support/catalogue-facts.json', import.meta.url), 'utf8'));
@@ -96,9 +95,9 @@ test('bad input shows a message, not a crash', async () => {
 test('notes beside the result, and the candidates of an ambiguous word to pick from', async () => {
   const { page, errors } = await openPage('#value=1&unit=m');
   assert.equal(await page.$eval('#notes', (n) => n.hidden), true);
-  await replace(page, '#unit', 'lb');
+  await replace(page, '#unit', 'PoundPerCubicFoot');
   const notes = await page.$eval('#notes', (n) => (n.hidden ? '' : n.textContent));
-  assert.match(notes, /^lb: .*500 g/);
+  assert.match(notes, /^PoundPerCubicFoot: .*500 g/);
   assert.ok((await rows(page)).length > 0);
   await replace(page, '#unit', 'N*m');
   assert.match(await page.$eval('#message', (m) => m.textContent), /names several units/);
@@ -111,7 +110,7 @@ test('notes beside the result, and the candidates of an ambiguous word to pick f
   await page.close();
 });
 
-test('an unknown word: did you mean', { skip: !('tvu_suggest' in FUNCTIONS) && 'the library has no tvu_suggest' }, async () => {
+test('an unknown word: did you mean', async () => {
   const { page, errors } = await openPage('#value=1&unit=m');
   await replace(page, '#unit', 'furlongs');
   assert.match(await page.$eval('#message', (m) => m.textContent), /“furlongs” is not a unit\. Did you mean/);
@@ -164,5 +163,38 @@ test('phone width: nothing wider than the screen', async () => {
   const { page } = await openPage('#value=12&unit=ft', { width: 360, height: 740, isMobile: true });
   const width = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(width <= 360, `page is ${width}px wide`);
+  await page.close();
+});
+
+test('display profiles: typed in any unit, shown as the profile shows it, whole at phone width', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m', { width: 360, height: 740, isMobile: true });
+  const shown = () => page.$eval('#shown', (d) => d.textContent);
+  assert.equal(await page.$eval('#profile', (s) => s.value), 'us-architectural');
+  assert.equal(await shown(), '5′-3″'); // 1600 mm is 62.992″: 5′-3″ to the nearest 1/16″
+  await replace(page, '#typed', `5' 3 1/2"`);
+  assert.equal(await shown(), '5′-3 1/2″');
+  assert.equal(await page.$eval('#in-si', (d) => d.textContent), '1.6129000000000002 m');
+  await page.select('#profile', 'metric-engineering');
+  assert.equal(await shown(), '1\u202f613 mm');
+  await replace(page, '#precision', '2');
+  assert.equal(await shown(), '1\u202f613.00 mm'); // the preset's 1 mm step still rounds
+  await page.select('#profile', 'us-architectural');
+  assert.equal(await shown(), '5′-3 1/2″'); // 2 is a denominator: halves of an inch
+  await replace(page, '#precision', '3');
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /precision 3/i);
+  await replace(page, '#precision', '4');
+  assert.equal(await shown(), '5′-3 1/2″');
+  await replace(page, '#typed', `5'-13"`);
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /inches must be under 12/);
+  await replace(page, '#typed', '3 kg');
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /another quantity \(Mass\)/);
+  // A value never breaks inside itself: each sits on one line.
+  const broken = await page.$$eval('.value', (spans) =>
+    spans.filter((s) => s.getClientRects().length > 1).map((s) => s.textContent),
+  );
+  assert.deepEqual(broken, []);
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(width <= 360, `page is ${width}px wide`);
+  assert.deepEqual(errors, []);
   await page.close();
 });

@@ -56,17 +56,23 @@ test('factor, toSI, fromSI, dimension, convertStrict and unit take expressions',
   assert.throws(() => units.convertStrict(1, 'kN/m^2', 'm'), IncompatibleUnitsError);
   assert.equal(units.unit('N/m^2').name, 'Pascal');
   assert.throws(() => units.factor('degC', 'K*1'), IncompatibleUnitsError); // different zero points
+  // A display text of a linear unit keeps its zero point.
+  assert.throws(() => units.factor('°C', 'K'), IncompatibleUnitsError);
+  assert.equal(units.factor('°C', 'degC'), 1);
+  assert.equal(units.toSI(0, '°C'), 273.15);
+  assert.equal(units.fromSI(273.15, '°C'), 0);
+  assert.equal(units.convert(100, '°C', '°F'), units.convert(100, 'degC', 'degF'));
   assert.throws(() => units.factor('ft^4', 'm^3'), IncompatibleUnitsError);
 });
 
 test('expressions of any length the library reads', () => {
   // Longer than the longest catalogue name, and than the package's scratch text.
-  const long = '((Kilogram*Meter^2/(Second^3*Ampere)/Volt)*Pascal/(Newton/Meter^2))*Meter';
+  const long = '(Kilogram*Meter^2/(Second^3*Ampere)/Volt)*(Pascal/(Newton/Meter^2))*Meter';
   assert.ok(long.length > 56);
   assert.equal(units.factor(long, 'm'), 1);
   assert.equal(units.toSI(3, long), 3);
   assert.deepEqual(units.dimension(long), [1, 0, 0, 0, 0, 0, 0]);
-  const huge = `${'2*'.repeat(600)}ft${'/2'.repeat(600)}`; // 2^600 ft / 2^600
+  const huge = `${'(m/m)*'.repeat(400)}ft`;
   assert.ok(huge.length > 2048);
   const feet = units.convert(1, 'ft*1', 'in');
   assert.equal(units.convert(1, huge, 'in'), feet);
@@ -121,18 +127,23 @@ test('a conversion with an unreadable expression says where', () => {
 });
 
 test('notes come with what unit() and parseUnit() return, and can be refused', () => {
-  const pound = units.unit('lb');
-  assert.equal(pound.name, 'Pound');
+  const pound = units.unit('Pound');
   assert.equal(pound.notes.length, 1);
+  assert.equal(pound.notes[0].atom, 'Pound');
   assert.match(pound.notes[0].note, /500 g/);
   assert.equal(units.unit('m').notes.length, 0);
   assert.deepEqual(units.unit(0x2017).notes, []); // a code is no text
-  const error = thrown(() => units.unit('lb', { throwOnNote: true }));
+  const error = thrown(() => units.unit('Pound', { throwOnNote: true }));
   assert.ok(error instanceof UnitNoteError);
   assert.equal(error.code, 'UNIT_NOTE');
   assert.match(error.notes[0].note, /500 g/);
   assert.equal(units.unit('m', { throwOnNote: true }).name, 'Meter');
   assert.deepEqual(units.parseUnit('m/s', { throwOnNote: true }).notes, []);
+  assert.throws(() => units.parseUnit('Pound/ft^3', { throwOnNote: true }), UnitNoteError);
+  // Every noted atom of an expression, as written.
+  const notes = units.parseUnit('(Pound/ft^3)*PoundPerCubicFoot').notes;
+  assert.deepEqual(notes.map((n) => n.atom), ['Pound', 'PoundPerCubicFoot']);
+  assert.deepEqual(units.notes('Pound*m'), [notes[0]]);
 });
 
 test('format: a precision beyond 32 bits is refused, not wrapped', () => {
@@ -173,7 +184,7 @@ test('the caches stay bounded over many distinct texts', () => {
   }
   // Long texts are read each time, never kept: 24 of 256 KiB would be 6 MiB.
   for (let i = 1; i <= 24; ++i) {
-    const long = `${i}*${'1*'.repeat(128 * 1024)}m`;
+    const long = `${i}*${'(m/m)*'.repeat(43690)}m`;
     assert.equal(fresh.convert(1, long, 'm'), i);
   }
   const grown = heap() - before;

@@ -24,6 +24,7 @@ test('npm pack, npm install, import', (t) => {
     'package.json',
     'src/codes.js',
     'src/core.js',
+    'src/definitions.js',
     'src/dialects.js',
     'src/errors.js',
     'src/exact.js',
@@ -34,10 +35,13 @@ test('npm pack, npm install, import', (t) => {
     'src/units.js',
     'src/words.js',
   ]);
-  const size = packed.files
-    .filter((f) => f.path.startsWith('dist/') && f.path !== 'dist/LICENSE' || /^src\/.*\.js$/.test(f.path))
-    .reduce((sum, f) => sum + f.size, 0);
-  console.log(`wasm + JavaScript: ${(size / 1024).toFixed(1)} KiB uncompressed`);
+  const sizeOf = (test) => packed.files.filter((f) => test(f.path)).reduce((sum, f) => sum + f.size, 0) / 1024;
+  const module = sizeOf((p) => p.startsWith('dist/tivolen-units-core.'));
+  const scripts = sizeOf((p) => p === 'dist/capi.js' || /^src\/.*\.js$/.test(p));
+  console.log(
+    `module (.wasm + loader) ${module.toFixed(1)} KiB, package JavaScript ${scripts.toFixed(1)} KiB, ` +
+      `together ${(module + scripts).toFixed(1)} KiB uncompressed; tarball ${(packed.size / 1024).toFixed(1)} KiB`,
+  );
 
   const project = join(dir, 'host');
   execFileSync('mkdir', [project]);

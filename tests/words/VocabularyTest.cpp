@@ -1,0 +1,105 @@
+// The word service's own tables against the catalogue: every vocabulary
+// word names what its row says, every decision lists every candidate it
+// names, and every prefix base is a unit, so that a misspelt target is a
+// failing test rather than a word that silently names nothing.
+#include <gtest/gtest.h>
+#include <wchar.h>
+
+#include <string>
+
+#include <tivolen/units/Units.h>
+
+#include "expression/Words.h"
+#include "words/Vocabulary.h"
+#include "words/Words.h"
+
+namespace {
+
+using namespace tivolen::platform::core::units;
+using words::WordMatch;
+
+std::string Narrow(const wchar_t* text) {
+    std::string out;
+    for (; *text != L'\0'; ++text)
+        out += *text < 0x80 ? static_cast<char>(*text) : '?';
+    return out;
+}
+
+// The unit or value a text of catalogue words reads as.
+UnitExpression Read(const wchar_t* text) {
+    return UnitExpression::Parse(text);
+}
+
+TEST(Vocabulary, EveryWordNamesItsTarget) {
+    for (size_t i = 0; i < words::kVocabularyCount; ++i) {
+        const words::VocabularyWord& row = words::kVocabulary[i];
+        SCOPED_TRACE(Narrow(row.word));
+        EXPECT_STRNE("", row.source);
+        const UnitExpression target = Read(row.target);
+        ASSERT_TRUE(target.IsValid()) << Narrow(row.target);
+        const UnitExpression word = Read(row.word);
+        ASSERT_TRUE(word.IsValid());
+        EXPECT_EQ(target.GetFactor(), word.GetFactor());
+        for (int k = 0; k < 7; ++k)
+            EXPECT_EQ(target.GetDimTag()[k], word.GetDimTag()[k]);
+        const WordMatch match = words::ResolveWord(row.word, wcslen(row.word));
+        EXPECT_TRUE(match.kind == WordMatch::kUnit || match.kind == WordMatch::kComposed);
+    }
+}
+
+TEST(Vocabulary, EveryDecisionListsEachCandidateAndItsReason) {
+    for (size_t i = 0; i < words::kDecisionCount; ++i) {
+        const words::Decision& row = words::kDecisions[i];
+        SCOPED_TRACE(Narrow(row.word));
+        size_t named = 0;
+        for (const wchar_t* name : row.candidates) {
+            if (name == nullptr)
+                continue;
+            ++named;
+            ksv::IDesignPropertyUnits::teType unit;
+            EXPECT_EQ(eOk, UnitsUtilities::GetUnitType(name, unit)) << Narrow(name);
+        }
+        const WordMatch match = words::ResolveWord(row.word, wcslen(row.word));
+        ASSERT_EQ(WordMatch::kAmbiguous, match.kind);
+        EXPECT_EQ(named, match.candidateCount);
+        ASSERT_NE(nullptr, match.note);
+        EXPECT_GT(strlen(match.note), 20u);
+    }
+}
+
+TEST(Vocabulary, EveryPrefixBaseIsAUnitOrAnExpression) {
+    for (size_t i = 0; i < words::kPrefixBaseCount; ++i) {
+        const words::PrefixBase& base = words::kPrefixBases[i];
+        SCOPED_TRACE(Narrow(base.target));
+        EXPECT_TRUE(Read(base.target).IsValid());
+        for (const wchar_t* symbol : base.symbols) {
+            if (symbol == nullptr)
+                continue;
+            // kilo-: composed, or a catalogue word of its own that answers first.
+            const std::wstring kilo = std::wstring(L"k") + symbol;
+            const UnitExpression read = Read(kilo.c_str());
+            ASSERT_TRUE(read.IsValid()) << Narrow(kilo.c_str());
+            EXPECT_EQ(1000.0 * Read(base.target).GetFactor(), read.GetFactor())
+                << Narrow(kilo.c_str());
+        }
+    }
+}
+
+// The composed value is the base times the power of ten as a literal:
+// exact for the positive powers a prefix has, and a division for the
+// negative ones ("dL" is L/10 exactly).
+TEST(Vocabulary, APrefixScalesByItsPowerOfTen) {
+    GenericConverter value(1.0);
+    const WordMatch deci = words::ResolveWord(L"dL", 2);
+    ASSERT_EQ(WordMatch::kComposed, deci.kind);
+    ASSERT_TRUE(expression::ComposedValue(deci, value));
+    EXPECT_EQ(Read(L"L/10").GetFactor(), UnitExpression::Parse(L"dL").GetFactor());
+    EXPECT_EQ(-1, deci.power10);
+    const WordMatch yotta = words::ResolveWord(L"YJ", 2);
+    ASSERT_EQ(WordMatch::kComposed, yotta.kind);
+    EXPECT_EQ(1e24, UnitExpression::Parse(L"YJ").GetFactor());
+    EXPECT_EQ(WordMatch::kNone, words::ResolveWord(L"kft", 3).kind);
+    EXPECT_EQ(WordMatch::kNone, words::ResolveWord(L"pH", 2).kind);
+}
+
+}  // namespace

@@ -1,0 +1,136 @@
+// The word service through the package: against the table of real-world
+// unit texts that the C, tool and Python tests read too (tests/words/
+// real_world_texts.tsv: each text names its unit, equals its expression, is
+// refused as ambiguous with its candidates, or is unknown), and against the
+// cross-surface resolution table the native build writes (every catalogue
+// word in several cases, every display text, a few hundred expressions, with
+// what the C interface answers for each).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { existsSync, readFileSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { load, AmbiguousUnitError, UnknownUnitError, UnitsError } from 'tivolen-units';
+
+const units = await load();
+const tableFile = new URL('../../../tests/words/real_world_texts.tsv', import.meta.url);
+const resolutionFile = fileURLToPath(
+  new URL(
+    `${process.env.TIVOLEN_UNITS_WORDS_DIR ?? '../../../build/default/tests/words'}/resolution_table.tsv`,
+    import.meta.url,
+  ),
+);
+
+function thrown(call) {
+  try {
+    call();
+  } catch (error) {
+    return error;
+  }
+  return undefined;
+}
+
+test('real-world unit texts, as every surface answers them', () => {
+  const rows = readFileSync(tableFile, 'utf8')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'))
+    .map((line) => line.split('\t'));
+  assert.ok(rows.length >= 200, `${rows.length} rows`);
+  const bits = (d) => new BigUint64Array(new Float64Array([d]).buffer)[0];
+  for (const [text, expect, answer] of rows) {
+    const label = `${JSON.stringify(text)} (${expect} ${answer})`;
+    if (expect === 'unit') {
+      // The unit itself, or the first of its group equal to it (N/mm2 is
+      // MegaPascal), as the C test reads the row.
+      const unit = units.unit(text);
+      const want = units.unit(answer);
+      assert.equal(unit.group.name, want.group.name, label);
+      assert.equal(bits(unit.factor), bits(want.factor), label);
+      const parsed = units.parseUnit(text);
+      const theirs = units.parseUnit(answer);
+      assert.deepEqual([bits(parsed.factor), bits(parsed.offset), parsed.dimension],
+        [bits(theirs.factor), bits(theirs.offset), theirs.dimension], label);
+    } else if (expect === 'expression') {
+      const ours = units.parseUnit(text);
+      const theirs = units.parseUnit(answer);
+      assert.equal(bits(ours.factor), bits(theirs.factor), label);
+      assert.deepEqual(ours.dimension, theirs.dimension, label);
+      assert.equal(units.factor(text, answer), 1, label);
+    } else if (expect === 'ambiguous') {
+      const error = thrown(() => units.unit(text));
+      assert.ok(error instanceof AmbiguousUnitError, `${label}: ${error}`);
+      assert.deepEqual(error.candidates.map((c) => c.name).sort(), answer.split(',').sort(), label);
+      assert.ok(error.candidates.every((c) => c.symbol !== undefined && c.group !== ''), label);
+      const parsing = thrown(() => units.parseUnit(text));
+      assert.ok(parsing instanceof AmbiguousUnitError, `${label}: ${parsing}`);
+      // In a conversion too, with the candidates of the ambiguous word.
+      const converting = thrown(() => units.convert(1, text, text));
+      assert.ok(converting instanceof AmbiguousUnitError, `${label}: ${converting}`);
+      assert.deepEqual(converting.candidates.map((c) => c.name).sort(), answer.split(',').sort(), label);
+    } else {
+      assert.equal(expect, 'unknown', label);
+      const error = thrown(() => units.unit(text));
+      assert.ok(error instanceof UnitsError && !(error instanceof AmbiguousUnitError), `${label}: ${error}`);
+      assert.throws(() => units.parseUnit(text), UnitsError, label);
+    }
+  }
+});
+
+test('suggestions, search and the expected quantity come from the library', () => {
+  assert.equal(units.suggest('furlongs')[0]?.name, 'Furlong');
+  assert.deepEqual(units.suggest('   '), []);
+  const unknown = thrown(() => units.convert(1, 'furlongs', 'm'));
+  assert.ok(unknown instanceof UnknownUnitError);
+  assert.equal(unknown.suggestions[0].name, 'Furlong');
+  assert.match(unknown.message, /did you mean Furlong \(fur, Length\)/);
+  // The one search: "°F" finds the units written with it.
+  const fahrenheit = units.search('°F').map((u) => u.name);
+  assert.ok(fahrenheit.includes('DegreeFahrenheit'), fahrenheit.join(' '));
+  assert.equal(units.unit('t', { expected: 'Mass' }).group.name, 'Mass');
+  assert.equal(units.unit('ton', { expected: 'Power' }).name, 'TonOfRefrigeration');
+  assert.throws(() => units.unit('ft', { expected: 'Mass' }), { name: 'IncompatibleUnitsError' });
+  const ton = thrown(() => units.unit('ton'));
+  assert.ok(ton instanceof AmbiguousUnitError);
+  assert.notEqual(ton.note, ''); // why the word is not read as one unit
+  assert.ok(ton.candidates.some((c) => c.group === 'Power') && ton.candidates.some((c) => c.group === 'Mass'));
+  assert.throws(() => units.convert(1, 'ton', 'kg'), AmbiguousUnitError);
+});
+
+test('the cross-surface resolution table (build the default preset first)', () => {
+  assert.ok(existsSync(resolutionFile), `missing ${resolutionFile}`);
+  const rows = readFileSync(resolutionFile, 'utf8')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'))
+    .map((line) => line.split('\t'));
+  assert.ok(rows.length > 5000, `${rows.length} rows`);
+  const typeOf = (code) => code & 0xfffff;
+  const codes = (list) => list.replace(/-$/, '').split(',').filter(Boolean).map((c) => typeOf(parseInt(c, 16)));
+  const counts = { ok: 0, ambiguous: 0, failed: 0, parsed: 0 };
+  for (const [text, resolve, code, candidates, parse, unit, factor, offset, dimension] of rows) {
+    const label = JSON.stringify(text);
+    counts[resolve]++;
+    const error = thrown(() => units.code(text));
+    if (resolve === 'ok') {
+      assert.equal(error, undefined, `${label}: ${error}`);
+      assert.equal(units.code(text), parseInt(code, 16), label);
+    } else if (resolve === 'ambiguous') {
+      assert.ok(error instanceof AmbiguousUnitError, `${label}: ${error}`);
+      assert.deepEqual(error.candidates.map((c) => c.code).sort(), codes(candidates).sort(), label);
+    } else {
+      // Refused; the package names the ambiguous word of a text that does
+      // not parse for it ("lb/ft3", "′ ″"), where C only refuses the text.
+      assert.ok(error instanceof UnitsError, `${label}: ${error}`);
+      assert.ok(!(error instanceof AmbiguousUnitError) || parse === 'failed', `${label}: ${error}`);
+    }
+    if (parse === 'ok') {
+      counts.parsed++;
+      const parsed = units.parseUnit(text);
+      assert.equal(parsed.factor, Number(factor), label);
+      assert.equal(parsed.offset, Number(offset), label);
+      assert.deepEqual(parsed.dimension, dimension.split(',').map(Number), label);
+      assert.equal(parsed.unit?.code ?? 0, typeOf(parseInt(unit, 16)), label);
+    } else {
+      assert.throws(() => units.parseUnit(text), UnitsError, label);
+    }
+  }
+  assert.ok(counts.ok > 1000 && counts.ambiguous > 0 && counts.failed > 0 && counts.parsed > 1000, JSON.stringify(counts));
+});
