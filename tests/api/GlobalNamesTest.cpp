@@ -21,7 +21,7 @@ std::wstring Text(const wchar_t* s) {
 }
 
 TEST(GlobalNames, Groups) {
-    EXPECT_EQ(68u, Names().GroupCount());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), Names().GroupCount());
     EXPECT_EQ(0x2000, Names().group(L"Length"));
     EXPECT_EQ(0, Names().group(L"length"));
     EXPECT_EQ(0, Names().group(L"Length "));
