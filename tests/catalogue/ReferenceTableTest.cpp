@@ -232,7 +232,7 @@ TEST(ReferenceTable, EnumeratorsOfTheHeader) {
     std::map<std::string, int> expectedGroups = {{"NoGroup", 0}};
     for (const reference::Group& group : reference::kGroups)
         expectedGroups[Narrow(group.name)] = group.code;
-    EXPECT_EQ(69u, expectedGroups.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS) + 1, expectedGroups.size());  // and NoGroup
     ExpectSameEnumerators(expectedGroups, EnumeratorsIn("teGroup"));
 }
 
