@@ -15,14 +15,19 @@ def run(*args):
 
 
 @pytest.mark.parametrize("args, output", [
-    (["12", "ft", "m"], "3.6576000000000004\n"),
-    (["--show", "100", "degC", "DegreeFahrenheit"], "100 degC = 211.99999999999997 DegreeFahrenheit\n"),
+    (["12", "ft", "m"], "3.6576\n"),                      # the exact result, as unitsconv prints
+    (["--contract", "12", "ft", "m"], "3.6576000000000004\n"),
+    (["--show", "100", "degC", "DegreeFahrenheit"], "100 degC = 212 DegreeFahrenheit\n"),
+    (["--show", "--contract", "100", "degC", "DegreeFahrenheit"],
+     "100 degC = 211.99999999999997 DegreeFahrenheit\n"),
+    (["--show", " +5.50", "ft", "in"], "+5.50 ft = 66 in\n"),  # the value as typed
     (["-p", "3", "12", "ft", "m"], "3.66\n"),
-    (["--precision=17", "1", "in", "m"], "0.025400000000000002\n"),
-    (["-40", "degC", "degF"], "-40.00000000000001\n"),   # degF only ignoring case: DegF
-    (["12", "0x2017", "0x2001"], "3.6576000000000004\n"),
+    (["--precision=17", "1", "in", "m"], "0.025399999999999999\n"),
+    (["--contract", "--precision=17", "1", "in", "m"], "0.025400000000000002\n"),
+    (["-40", "degC", "degF"], "-40\n"),   # degF only ignoring case: DegF
+    (["12", "0x2017", "0x2001"], "3.6576\n"),
     (["--", "-1", "m", "m"], "-1\n"),
-    (["+12", "FOOT", "m"], "3.6576000000000004\n"),
+    (["+12", "FOOT", "m"], "3.6576\n"),  # a name in capitals
     (["1", "kN/m^2", "psi"], "0.14503773773020923\n"),
     (["--difference", "10", "DegF", "K"], "5.555555555555555\n"),
     (["-d", "--show", "10", "degC", "DegF"], "10 degC = 18 DegF\n"),
@@ -73,6 +78,11 @@ OUT_OF_RANGE = [
     (["2e-324", "m", "m"], "out of the range of a double: '2e-324'"),
     (["1e308", "Ym", "ym"], "the result of converting '1e308' YottaMeter into YoctoMeter is "
      "out of the range of a double"),
+    # A pair whose own factor underflows still only scales.
+    (["1", "1e-300*m", "1e300*m"], "the result of converting '1' '1e-300*m' into '1e300*m' is "
+     + UNDERFLOW),
+    (["--contract", "1", "1e-300*m", "1e300*m"], "the result of converting '1' '1e-300*m' into "
+     "'1e300*m' is " + UNDERFLOW),
 ]
 # Small values a double does hold, and zeros that rightly come out of an offset.
 IN_RANGE = [
@@ -98,8 +108,15 @@ UNITSCONV = os.path.join(os.path.dirname(__file__), "..", "..", "build", "defaul
                          "unitsconv", "unitsconv")
 
 
+# Outputs for people, which must read the same from both programs.
+SAME_AS_UNITSCONV = [
+    ["--show", " +5.50 ", "ft", "in"], ["--show", "1e3", "mm", "m"], ["100", "degC", "degF"],
+    ["--contract", "100", "degC", "degF"], ["5.5", "mm", "cm"], ["--", "-273.15", "degC", "K"],
+]
+
+
 @pytest.mark.skipif(not os.access(UNITSCONV, os.X_OK), reason="unitsconv not built here")
-@pytest.mark.parametrize("args", [case[0] for case in OUT_OF_RANGE + IN_RANGE])
+@pytest.mark.parametrize("args", [case[0] for case in OUT_OF_RANGE + IN_RANGE] + SAME_AS_UNITSCONV)
 def test_range_answers_as_unitsconv(args):
     done = subprocess.run([UNITSCONV, *args], capture_output=True, text=True, timeout=60)
     code, out, err = run(*args)

@@ -26,6 +26,7 @@ from ._host import aliased_units, convert_strict, from_si, si_unit, to_si, unit_
 from ._host import group_code as _group_code
 from ._codes import CODE_SYSTEMS, CodeReference, code_reference, unit_code, unit_from_code
 from ._dialects import DIALECTS, parse_unit
+from ._definitions import Definitions, DefinitionsError, LevelError, convert_level
 from ._field import (FieldValue, Profile, ProfileError, ReadError, format_value, read_value,
                      round_to_step, usual_units)
 from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, OtherGroupError,
@@ -40,6 +41,7 @@ __all__ = [
     "aliased_units", "convert_strict", "from_si", "si_unit", "to_si", "unit_text",
     "CODE_SYSTEMS", "CodeReference", "code_reference", "unit_code", "unit_from_code",
     "DIALECTS", "parse_unit",
+    "Definitions", "DefinitionsError", "LevelError", "convert_level",
     "FieldValue", "Profile", "ProfileError", "ReadError", "format_value", "read_value",
     "round_to_step", "usual_units",
     "OtherGroupError", "UnitNoteWarning", "notes_as_errors",

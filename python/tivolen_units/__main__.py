@@ -27,6 +27,7 @@ is ignored is taken if it is the only one.
 Options:
   -p, --precision N  N significant digits (1 to 17) instead of the shortest text
   -s, --show         print "VALUE FROM = RESULT TO"
+      --contract     the contract path's bits instead of the exact result
   -d, --difference   convert a difference (a temperature step): offsets left out
   -h, --help         this text
   -V, --version      the version
@@ -127,13 +128,28 @@ def _scales(difference: bool, source: "Unit", target: "Unit") -> bool:
     # Units with one zero point have a linear factor, and a difference has no
     # offset: such a conversion only scales, so a non-zero value never rightly
     # becomes zero.
-    from . import UnitError, factor
     if difference:
         return True
-    try:
-        return factor(source, target) != 0.0
-    except UnitError:
-        return False
+    # From the offsets, not the factor, which may itself underflow.
+    return source.offset == target.offset
+
+
+def _exact_result(value_text: str, value: float, source: "Unit", target: "Unit",
+                  difference: bool) -> float:
+    """The exact path's result, as unitsconv prints it: a plain decimal as the
+    decimal it spells, anything else as the double it reads as."""
+    import ctypes
+
+    from . import _library, convert, convert_difference
+    from ._convert import _text_of
+    lib = _library.lib
+    call = (lib.tvu_convert_decimal_difference_exact if difference
+            else lib.tvu_convert_decimal_exact)
+    out = ctypes.c_double()
+    text = value_text.strip(" \t").lstrip("+").encode("ascii", "replace")
+    if call(text, _text_of(source), _text_of(target), out) == _library.OK:
+        return out.value
+    return (convert_difference if difference else convert)(value, source, target, exact=True)
 
 
 def _looks_like_value(arg: str) -> bool:
@@ -149,6 +165,7 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     precision: "Optional[int]" = None
     show = False
     difference = False
+    contract = False
     ended = False
     i = 0
     while i < len(args):
@@ -169,6 +186,8 @@ def main(argv: "Optional[List[str]]" = None) -> int:
             show = True
         elif arg in ("-d", "--difference"):
             difference = True
+        elif arg == "--contract":
+            contract = True
         elif arg in ("-p", "--precision") or arg.startswith("--precision="):
             if "=" in arg:
                 text = arg.split("=", 1)[1]
@@ -195,6 +214,8 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     try:
         source, target = Unit(from_text), Unit(to_text)
         result = (convert_difference if difference else convert)(value, source, target)
+        if not contract:
+            result = _exact_result(value_text, value, source, target, difference)
     except UnitParseError as e:
         _error(str(e))
         _show_where(e.text, e.offset)
@@ -208,7 +229,8 @@ def main(argv: "Optional[List[str]]" = None) -> int:
                % (value_text, _operand_name(source), _operand_name(target), problem))
         return 1
     if show:
-        line = "%s %s = %s %s" % (number_text(value, precision), from_text,
+        # The value as typed, as unitsconv echoes it.
+        line = "%s %s = %s %s" % (value_text.strip(" \t"), from_text,
                                   number_text(result, precision), to_text)
     else:
         line = number_text(result, precision)

@@ -38,12 +38,22 @@ def _text_of(unit: Unit) -> bytes:
     return (unit.expression or unit._word or unit.name).encode("utf-8")
 
 
+# The calls over texts: (difference, exact) -> the scalar and the array call.
+_TEXT_CALLS = {
+    (False, False): (_lib.tvu_convert_expression, _lib.tvu_convert_expression_array),
+    (True, False): (_lib.tvu_convert_difference, _lib.tvu_convert_difference_array),
+    (False, True): (_lib.tvu_convert_expression_exact, _lib.tvu_convert_expression_exact_array),
+    (True, True): (_lib.tvu_convert_difference_exact, _lib.tvu_convert_difference_exact_array),
+}
+
+
 class _Pair:
     """A resolved pair of units: one call for a scalar, one for a block."""
 
     __slots__ = ("scalar", "block", "from_unit", "to_unit")
 
-    def __init__(self, from_unit: "UnitLike", to_unit: "UnitLike", difference: bool) -> None:
+    def __init__(self, from_unit: "UnitLike", to_unit: "UnitLike", difference: bool,
+                 exact: bool = False) -> None:
         self.from_unit, self.to_unit = from_unit, to_unit
         source, target = Unit(from_unit), Unit(to_unit)
         a: object
@@ -51,12 +61,11 @@ class _Pair:
         if difference or source._expression or target._expression:
             # Expressions, and every difference, go by their texts.
             a, b = _text_of(source), _text_of(target)
-            one = _lib.tvu_convert_difference if difference else _lib.tvu_convert_expression
-            many = (_lib.tvu_convert_difference_array if difference
-                    else _lib.tvu_convert_expression_array)
+            one, many = _TEXT_CALLS[difference, exact]
         else:
             a, b = source._code, target._code
-            one, many = _tvu_convert, _tvu_convert_array
+            one, many = ((_lib.tvu_convert_exact, _lib.tvu_convert_exact_array) if exact
+                         else (_tvu_convert, _tvu_convert_array))
         self.scalar: "Callable[[float], float]" = lambda v: self._scalar(one, v, a, b)
         self.block: "Callable[[int, int, int], None]" = lambda p, r, n: self._block(
             many, p, a, r, b, n)
@@ -188,7 +197,8 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
 
 
 def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
-            out: "Optional[Any]" = None, expected: "Optional[object]" = None) -> "Any":
+            out: "Optional[Any]" = None, expected: "Optional[object]" = None,
+            exact: bool = False) -> "Any":
     """Converts ``value`` from one unit into another.
 
     ``value`` is a number (the answer is a ``float``), a numpy array of any
@@ -210,9 +220,17 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     units are meant to be: it resolves words that are ambiguous alone
     (``convert(2, "t", "kg", expected="Mass")`` reads ``t`` as the tonne) and
     refuses a unit of another quantity with :class:`OtherGroupError`.
+
+    ``exact=True`` takes the exact path instead of the contract path: each
+    result is the double nearest the true value of converting the given
+    double under the units' exact values (``tvu_convert_exact``,
+    ``tvu_convert_expression_exact``): ``convert(100, "degC", "degF",
+    exact=True)`` is 212.0 where the contract gives 211.99999999999997.
     """
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
+    if exact:
+        return _apply(value, _Pair(from_unit, to_unit, False, True), out, _convert_exact)
     kind = type(value)
     if kind is int:
         value = float(value)  # OverflowError beyond a double, as Python's float() raises
@@ -231,6 +249,16 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     return _apply(value, _Pair(from_unit, to_unit, False), out, convert)
 
 
+def _convert_exact(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike") -> "Any":
+    """convert(..., exact=True), as Dask calls it for each block."""
+    return convert(value, from_unit, to_unit, exact=True)
+
+
+def _convert_difference_exact(value: "Any", from_unit: "UnitLike",
+                              to_unit: "UnitLike") -> "Any":
+    return convert_difference(value, from_unit, to_unit, exact=True)
+
+
 def _catalogue_code(unit: object) -> int:
     """The code of a catalogue Unit, or 0 for anything else."""
     if type(unit) is Unit and not unit._expression:
@@ -239,13 +267,18 @@ def _catalogue_code(unit: object) -> int:
 
 
 def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
-                       out: "Optional[Any]" = None, expected: "Optional[object]" = None) -> "Any":
+                       out: "Optional[Any]" = None, expected: "Optional[object]" = None,
+                       exact: bool = False) -> "Any":
     """Converts a difference of values (a temperature step, an interval)
     from one unit into another, leaving every offset out:
     ``convert_difference(10, "DegF", "K")`` is 5.555555555555555. Takes the
-    same values and units as :func:`convert`."""
+    same values and units as :func:`convert`, ``exact=True`` included
+    (``tvu_convert_difference_exact``)."""
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
+    if exact:
+        return _apply(value, _Pair(from_unit, to_unit, True, True), out,
+                      _convert_difference_exact)
     return _apply(value, _Pair(from_unit, to_unit, True), out, convert_difference)
 
 

@@ -72,10 +72,11 @@ class Quantity:
         """The :class:`Unit` the magnitude is in."""
         return self._unit
 
-    def to(self, unit: "UnitLike") -> "Quantity":
-        """The same quantity in another unit."""
+    def to(self, unit: "UnitLike", *, exact: bool = False) -> "Quantity":
+        """The same quantity in another unit; ``exact=True`` takes the exact
+        path (the double nearest the true value) instead of the contract's."""
         target = Unit(unit)
-        return Quantity(convert(self._magnitude, self._unit, target), target)
+        return Quantity(convert(self._magnitude, self._unit, target, exact=exact), target)
 
     def m_as(self, unit: "UnitLike") -> "Any":
         """The magnitude in another unit."""

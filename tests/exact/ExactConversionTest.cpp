@@ -119,6 +119,37 @@ TEST(ExactConversion, FailureAnswersAreTheContracts) {
     EXPECT_EQ(0.0, result);
 }
 
+// A decimal typed by a person converts as the decimal it spells.
+TEST(ExactConversion, DecimalTexts) {
+    struct Case {
+        const char* value;
+        const char* from;
+        const char* to;
+        double exact;
+    };
+    const Case cases[] = {
+        {"-273.15", "degC", "K", 0.0},  // the double -273.15 would give 2.27e-14
+        {"98.6", "degreeF", "degC", 37.0}, {"0.1", "ft", "in", 1.2},
+        {"+5.5", "mm", "cm", 0.55},        {"1e300", "1e-300*m", "m", 1.0},
+        {"12", "Foot", "Meter", 3.6576},
+    };
+    for (const Case& c : cases) {
+        double result = 7.0;
+        ASSERT_EQ(TVU_OK, tvu_convert_decimal_exact(c.value, c.from, c.to, &result)) << c.value;
+        EXPECT_EQ(c.exact, result) << c.value << " " << c.from;
+    }
+    double result = 7.0;
+    ASSERT_EQ(TVU_OK, tvu_convert_decimal_difference_exact("10", "degreeF", "K", &result));
+    EXPECT_EQ(5.555555555555555, result);
+    for (const char* bad : {"", "1.2.3", "0x10", "inf", "1e", "12 ft", "--1"}) {
+        result = 7.0;
+        EXPECT_EQ(TVU_FAILED, tvu_convert_decimal_exact(bad, "ft", "m", &result)) << bad;
+        EXPECT_EQ(0.0, result);
+    }
+    EXPECT_EQ(TVU_FAILED, tvu_convert_decimal_exact(nullptr, "ft", "m", &result));
+    EXPECT_EQ(TVU_INCOMPATIBLE_UNITS, tvu_convert_decimal_exact("1", "ft", "s", &result));
+}
+
 TEST(ExactConversion, ArraysGiveTheScalarAnswersInPlaceAndOverlapping) {
     std::vector<double> values;
     for (int i = 0; i < 1000; ++i)

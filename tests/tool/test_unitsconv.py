@@ -92,6 +92,37 @@ class Convert(unittest.TestCase):
                 status, out, err = run("--contract", *args)
                 self.assertEqual((status, out, err), (SUCCEEDED, contract + "\n", ""))
 
+    def test_factors_that_underflow_or_overflow_are_refused(self):
+        # An expression pair whose factor is beyond a double only scales: a
+        # zero result underflowed, and the factor command says which way.
+        for path in ([], ["--contract"]):
+            status, out, err = run(*path, "1", "1e-300*m", "1e300*m")
+            self.assertEqual((status, out), (FAILED, ""))
+            self.assertIn("underflows to 0", err)
+        cases = [
+            (["factor", "1e-300 m", "1e300 m"], "the factor is too close to zero"),
+            (["factor", "1e300 m", "1e-300 m"], "the factor is out of the range of a double"),
+            (["--json", "factor", "1e300 m", "1e-300 m"], "out of the range of a double"),
+            (["factor", "degC", "degF"], "their zero points differ"),
+        ]
+        for args, words in cases:
+            with self.subTest(args=args):
+                status, out, err = run(*args)
+                self.assertEqual((status, out), (FAILED, ""))
+                self.assertIn(words, err)
+
+    def test_a_form_of_its_own_names_its_limit(self):
+        status, out, err = run("--as", "Inch_FootPrimeDashInchDoublePrime_Fraction", "-p", "16",
+                               "1e300", "m", "in")
+        self.assertEqual((status, out), (FAILED, ""))
+        self.assertIn("below 2^53", err)
+        self.assertNotIn("--precision", err)
+        # A precision the form cannot take is still named as such.
+        status, out, err = run("--as", "Inch_FootPrimeDashInchDoublePrime_Fraction", "-p", "3",
+                               "1", "m", "in")
+        self.assertEqual(status, FAILED)
+        self.assertIn("--precision 3", err)
+
     def test_show_and_precision(self):
         self.assertEqual(run("--show", "12", "ft", "m")[1], "12 ft = 3.6576 m\n")
         self.assertEqual(run("--show", "--contract", "12", "ft", "m")[1],
@@ -341,7 +372,7 @@ class Errors(unittest.TestCase):
             (["info"], "info takes one name, code or expression"),
             (["search", "a", "b"], "search takes one text"),
             (["search", ""], "search needs a text to look for"),
-            (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info, search and code"),
+            (["--json", "1", "ft", "m"], "--json applies to factor, groups, units, info, search, code and level"),
             (["--show", "groups"], "--show applies to conversions only"),
             (["-p", "3", "units", "Length"], "--precision applies to conversions and factor only"),
             (["--format", "FixedPoint", "--json", "factor", "in", "ft"],

@@ -26,9 +26,8 @@ ConversionPath PathOf(const Options& options, const UnitOperand& from, const Uni
     // The exact path reads the library's own language: an expression of
     // another dialect converts by the contract path (a catalogue unit named
     // in any dialect still converts exactly, by its code).
-    const bool dialectExpression =
-        options.dialect != UnitExpression::eDialectDefault &&
-        (from.expression.GetUnit() == 0 || to.expression.GetUnit() == 0);
+    const bool dialectExpression = options.dialect != UnitExpression::eDialectDefault &&
+                                   (from.expression.GetUnit() == 0 || to.expression.GetUnit() == 0);
     path.contract = options.contract || dialectExpression;
     path.difference = options.difference;
     path.from = from.expression;
@@ -38,11 +37,17 @@ ConversionPath PathOf(const Options& options, const UnitOperand& from, const Uni
     return path;
 }
 
-// Units with one zero point have a linear factor, and a difference has no
-// offset: such a conversion only scales, so a non-zero value never rightly
-// becomes zero.
+// Units with one zero point, and a difference, which has no offset: such a
+// conversion only scales, so a non-zero value never rightly becomes zero.
+// (Read from the offsets, not from the factor, which may itself underflow.)
+bool SameZero(const UnitOperand& from, const UnitOperand& to) {
+    const UnitExpression& a = from.expression;
+    const UnitExpression& b = to.expression;
+    return (a.HasOffset() ? a.GetOffset() : 0.0) == (b.HasOffset() ? b.GetOffset() : 0.0);
+}
+
 bool Scales(bool difference, const UnitOperand& from, const UnitOperand& to) {
-    return difference || UnitExpression::Factor(from.expression, to.expression) != 0.0;
+    return difference || SameZero(from, to);
 }
 
 }  // namespace
@@ -68,7 +73,14 @@ int Tool::Convert(const std::string& valueText, const std::string& fromText,
         return kFailed;
     }
     double result = 0.0;
-    ConvertOnPath(PathOf(m_options, from, to), TrimBlanks(valueText), value, result);
+    if (ConvertOnPath(PathOf(m_options, from, to), TrimBlanks(valueText), value, result) !=
+        tivolen::platform::core::units::eOk) {
+        // Only the exact path refuses a pair the checks above let through:
+        // an exact value too large to hold.
+        Error("cannot convert " + OperandName(from) + " into " + OperandName(to) +
+              " exactly: an exact value needs more than 65,536 bits; --contract converts it");
+        return kFailed;
+    }
     const ResultError refused = CheckResult(value, result, Scales(m_options.difference, from, to));
     if (refused != ResultError::kNone) {
         Error("the result of converting " + Quote(valueText) + " " + OperandName(from) + " into " +
@@ -131,15 +143,19 @@ int Tool::Factor(const Operands& operands) {
     if (!FindOperand(fromText, from) || !FindOperand(toText, to))
         return kFailed;
     const double factor = UnitExpression::Factor(from.expression, to.expression);
-    if (factor == 0.0) {
+    if (factor == 0.0 || !std::isfinite(factor)) {
         const std::string pair =
             "no linear factor between " + OperandName(from) + " and " + OperandName(to) + ": ";
         if (!tivolen::platform::core::units::TagEqual(from.expression.GetDimTag(),
                                                       to.expression.GetDimTag()))
             Error(pair + "their dimensions differ (" + Dimensioned(from) + ", " + Dimensioned(to) +
                   ")");
-        else
+        else if (!SameZero(from, to))
             Error(pair + "their zero points differ");
+        else
+            Error(pair + "the factor is " +
+                  ResultErrorText(factor == 0.0 ? ResultError::kLostToZero
+                                                : ResultError::kOutOfRange));
         return kFailed;
     }
     if (!m_options.json) {

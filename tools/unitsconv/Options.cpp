@@ -23,6 +23,9 @@ const char kHelp[] =
        unitsconv [--json] search TEXT       units whose names or symbols contain TEXT
        unitsconv [--json] code SYSTEM CODE  the unit another system's code names (SYSTEM:
                                             ucum, rec20, qudt, ifc or udunits)
+       unitsconv [OPTIONS] level VALUE FROM TO
+                                            a level to its linear unit or another level
+                                            (30 dBm W, 0 dBW dBm, 94 'dB SPL' Pa)
 
 A unit is a global name or alias (Foot, Quart), a symbol (ft, degC) or a code
 in decimal or hexadecimal (8215, 0x2017, 0x202017). Names are matched exactly;

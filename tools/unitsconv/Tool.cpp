@@ -27,6 +27,7 @@ const Tool::Command Tool::kCommands[] = {
     {"info", 1, "one name, code or expression", true, &Tool::Info},
     {"search", 1, "one text", true, &Tool::Search},
     {"code", 2, "a code system and a code", true, &Tool::Code},
+    {"level", 3, "a value and two units, one of them a level", false, &Tool::Level},
 };
 
 Tool::Tool(const Options& options) : m_options(options), m_out(STDOUT_FILENO) {}
@@ -41,7 +42,7 @@ int Tool::Run() {
             command = &each;
     }
     if (m_options.json && command == nullptr)
-        return Usage("--json applies to factor, groups, units, info, search and code");
+        return Usage("--json applies to factor, groups, units, info, search, code and level");
     if (m_options.show && command != nullptr)
         return Usage("--show applies to conversions only");
     if (m_options.difference && command != nullptr)
@@ -164,6 +165,17 @@ bool Tool::ReadValue(std::string_view text, const Resolution& from, double& valu
 
 bool Tool::ResultOrError(double result, std::string& text) {
     if (!ResultText(result, m_result, text)) {
+        // A form of its own (feet and inches, degrees and minutes) writes
+        // whole parts exactly, so only values below 2^53: when 1 can be
+        // written with these settings, the value's size is what failed.
+        std::string one;
+        if (!m_options.as.empty() && UnitsText::IsComposite(m_result.symbol) &&
+            ResultText(1.0, m_result, one)) {
+            Error("cannot write " + NumberText(result) + " as " +
+                  Catalogue::NameOf(m_result.symbol) +
+                  ": its form writes values of magnitude below 2^53 (9007199254740992) only");
+            return false;
+        }
         Error("cannot write " + NumberText(result) + " with --precision " +
               std::to_string(m_result.precision) +
               (m_options.as.empty() ? " in the format " + m_options.format

@@ -51,6 +51,8 @@ private:
     int Info(const Operands& operands);
     // Codes.cpp
     int Code(const Operands& operands);
+    // Level.cpp
+    int Level(const Operands& operands);
 
     /// Fills `result`; false after saying on standard error why nothing was found.
     bool Find(const std::string& text, int accept, Resolution& result);

@@ -74,6 +74,18 @@ int tvu_convert_difference_exact_array(const double* values, const char* from, d
     });
 }
 
+int tvu_convert_decimal_exact(const char* value, const char* from, const char* to, double* result) {
+    return Scalar(result,
+                  [&](double& r) { return ExactConverter::ConvertDecimal(value, from, r, to); });
+}
+
+int tvu_convert_decimal_difference_exact(const char* value, const char* from, const char* to,
+                                         double* result) {
+    return Scalar(result, [&](double& r) {
+        return ExactConverter::ConvertDecimalDifference(value, from, r, to);
+    });
+}
+
 int tvu_unit_exact(int unit, char* buffer, size_t size, size_t* needed) {
     size_t length = 0;
     try {

@@ -10,6 +10,7 @@
 
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
+#include "exact/ExactKernels.h"
 #include "exact/ExactOperand.h"
 #include "exact/ExactPath.h"
 #include "registry/RegistryTables.h"
@@ -124,6 +125,10 @@ ErrorCode ConvertOperands(double value, const ExactOperand& from, double& result
         return eFailed;
     }
     const bool offsets = !difference && (a.HasOffset() || b.HasOffset());
+    if (!from.fast || !to.fast) {
+        result = exact::ConvertExactly(value, from.side, to.side, offsets);
+        return eOk;
+    }
     if (offsets) {
         if (exact::LinearDecided(value, from.entry, from.offsetHigh, from.offsetLow, to.entry,
                                  to.offsetHigh, to.offsetLow, result))
@@ -285,7 +290,7 @@ ErrorCode ExactConverter::Convert(double value, int from, double& result, int to
         const exact::ExactEntry& a = ExactEntryOf(from);
         const exact::ExactEntry& b = ExactEntryOf(to);
         if (__builtin_expect(a.factorHigh != 0.0 && b.factorHigh != 0.0, 1)) {
-            if (exact::ProductDecided(value, exact::RatioOf(a, b), result))
+            if (exact::ScalarDecided(value, a, b, result))
                 return eOk;
             result = exact::ConvertUnits(value, from, to, false);
             return eOk;

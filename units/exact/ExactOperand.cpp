@@ -225,7 +225,8 @@ void Complete(ExactOperand& out) {
     DoubleDouble(out.side.denominator, out.side.numerator, -out.side.pi, ih, il);
     out.entry = ExactEntry{fh, fl, ih, il, SplitOf(fh), SplitOf(ih)};
     // Outside the normal range the fast path has nothing to offer.
-    out.exact = isnormal(fh) && isnormal(ih) && InFastRange(BitsOf(fh)) && InFastRange(BitsOf(ih));
+    out.exact = true;
+    out.fast = isnormal(fh) && isnormal(ih) && InFastRange(BitsOf(fh)) && InFastRange(BitsOf(ih));
 }
 
 }  // namespace
@@ -240,10 +241,12 @@ void UnitOperand(int code, ExactOperand& out) {
     out.offsetLow = ExactDetailOf(code).offsetLow;
     out.side = SideOf(TypeCodeOf(code));
     out.exact = true;
+    out.fast = true;
 }
 
 void ReadOperand(const char* text, ExactOperand& out) {
     out.exact = false;
+    out.fast = false;
     if (text == nullptr) {
         out.expression = UnitExpression();
         return;

@@ -21,6 +21,9 @@ struct ExactOperand {
     UnitExpression expression;
     /// False when the exact value would exceed ExactConverter::kMaxExactBits.
     bool exact = false;
+    /// Whether `entry` serves the fast path (a factor well inside the range
+    /// of a double); the fallback converts the others.
+    bool fast = false;
     ExactEntry entry{};
     double offsetHigh = 0.0;
     double offsetLow = 0.0;

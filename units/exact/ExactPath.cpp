@@ -1,10 +1,13 @@
 #include "exact/ExactPath.h"
 
+#include <string.h>
+
 #include <atomic>
 #include <mutex>
 #include <vector>
 
 #include "exact/BigNumber.h"
+#include "exact/ExactKernels.h"
 
 namespace tivolen {
 namespace platform {
@@ -67,7 +70,29 @@ namespace {
 
 __extension__ typedef unsigned __int128 Wide;
 
+// Binary GCD in 64 bits, for the usual sizes.
+uint64_t Gcd64(uint64_t a, uint64_t b) {
+    if (a == 0)
+        return b;
+    if (b == 0)
+        return a;
+    const int shift = __builtin_ctzll(a | b);
+    a >>= __builtin_ctzll(a);
+    do {
+        b >>= __builtin_ctzll(b);
+        if (a > b) {
+            const uint64_t t = a;
+            a = b;
+            b = t;
+        }
+        b -= a;
+    } while (b != 0);
+    return a << shift;
+}
+
 Wide Gcd(Wide a, Wide b) {
+    if ((a >> 64) == 0 && (b >> 64) == 0)
+        return Gcd64(static_cast<uint64_t>(a), static_cast<uint64_t>(b));
     while (b != 0) {
         const Wide t = a % b;
         a = b;
@@ -100,8 +125,13 @@ ExactRatio ExactRatioOf(int from, int to) {
     Wide n = static_cast<Wide>(a.numerator) * b.denominator;
     Wide d = static_cast<Wide>(a.denominator) * b.numerator;
     const Wide g = Gcd(n, d);
-    n /= g;
-    d /= g;
+    if ((n >> 64) == 0 && (d >> 64) == 0) {
+        n = static_cast<uint64_t>(n) / static_cast<uint64_t>(g);
+        d = static_cast<uint64_t>(d) / static_cast<uint64_t>(g);
+    } else {
+        n /= g;
+        d /= g;
+    }
     const Wide limit = Wide(1) << 53;
     if (PowerOfTwo(d) && n < limit)
         return ExactRatio{RatioKind::kMultiply,
@@ -320,35 +350,28 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
-    // Blocks: a pass the compiler can vectorise, then the undecided values
-    // of the block again through the fallback.
+    // Blocks: the vector loop, then the undecided values of the block again
+    // through the fallback (from a copy, since the results may overwrite
+    // the values).
     const size_t kBlock = 256;
-    unsigned char decided[kBlock];
+    long long decided[kBlock];
     double original[kBlock];
-    ExactSide fromSide, toSide;
-    bool sides = false;
     for (size_t begin = 0; begin < count; begin += kBlock) {
         const size_t n = count - begin < kBlock ? count - begin : kBlock;
         const double* in = values + begin;
         double* out = results + begin;
-        unsigned char all = 1;
-        for (size_t i = 0; i < n; ++i) {
-            double y;
-            original[i] = in[i];
-            decided[i] = ProductDecided(original[i], ratio, y) ? 1 : 0;
-            out[i] = y;
+        if (in == out)
+            memcpy(original, in, n * sizeof(double));
+        ProductBlock(in, out, decided, n, ratio);
+        long long all = -1;
+        for (size_t i = 0; i < n; ++i)
             all &= decided[i];
-        }
-        if (all)
+        if (all != 0)
             continue;
-        if (!sides) {
-            fromSide = SideOf(from);
-            toSide = SideOf(to);
-            sides = true;
-        }
+        const double* source = in == out ? original : in;
         for (size_t i = 0; i < n; ++i) {
-            if (!decided[i])
-                out[i] = ConvertExactly(original[i], fromSide, toSide, false);
+            if (decided[i] == 0)
+                out[i] = ConvertExactly(source[i], SideOf(from), SideOf(to), false);
         }
     }
 }

@@ -11,6 +11,7 @@
 #include "core/CharConv.h"
 #include "core/ConverterAccess.h"
 #include "expression/Catalogue.h"
+#include "expression/DefinedWords.h"
 #include "expression/Dialects.h"
 #include "expression/Lexer.h"
 #include "expression/Words.h"
@@ -171,10 +172,32 @@ Found FoundOf(const WordMatch& match) {
     return found;
 }
 
-Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length) {
+// A word the word service does not know, asked of the defined words: a
+// defined unit is a value; a level is refused, since no level multiplies.
+bool LookUpDefined(const DefinedWords* defined, const wchar_t* word, size_t length, Found& found) {
+    DefinedWord entry;
+    if (defined == nullptr || !defined->Find(word, length, entry))
+        return false;
+    if (entry.kind == DefinedWord::kLevel) {
+        found.kind = Found::kRefused;
+        found.problem = E::eSpecialUnit;
+    } else {
+        found.kind = Found::kValue;
+        found.value = GenericConverter(entry.factor, entry.tag);
+    }
+    return true;
+}
+
+Found LookUp(E::Dialect dialect, const wchar_t* word, size_t length,
+             const DefinedWords* defined = nullptr) {
     Found found = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord, 0};
-    if (dialect == E::eDialectDefault)
-        return FoundOf(ResolveWord(word, length));
+    if (dialect == E::eDialectDefault) {
+        const WordMatch match = ResolveWord(word, length);
+        if (match.kind != WordMatch::kNone)
+            return FoundOf(match);
+        LookUpDefined(defined, word, length, found);
+        return found;
+    }
     const DialectAtom atom =
         dialect == E::eDialectUcum ? UcumAtom(word, length) : UdunitsAtom(word, length);
     switch (atom.kind) {
@@ -201,13 +224,14 @@ template <class Text>
 class Parser {
 public:
     Parser(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect,
-           EvaluationTrace* trace)
+           EvaluationTrace* trace, const DefinedWords* defined)
         : m_text(text),
           m_lexer(text, dialect),
           m_out(out),
           m_noted(noted),
           m_dialect(dialect),
           m_trace(trace),
+          m_defined(defined),
           m_failed(false),
           m_open(nullptr) {}
 
@@ -672,7 +696,7 @@ private:
         const Found none = {Found::kNone, 0, GenericConverter(1.0), nullptr, 0, E::eUnknownWord, 0};
         if (!Collect(token.begin, token.end, word, length))
             return Refuse(none, token.begin, token.end);
-        const Found whole = LookUp(m_dialect, word, length);
+        const Found whole = LookUp(m_dialect, word, length, m_defined);
         if (whole.kind == Found::kUnit || whole.kind == Found::kValue)
             return Take(whole, token.begin, token.end, value);
         if (whole.kind == Found::kAmbiguous || whole.kind == Found::kRefused)
@@ -713,7 +737,7 @@ private:
         }
         if (base == 0 || base == length)
             return Refuse(whole, token.begin, token.end);
-        const Found stem = LookUp(m_dialect, word, base);
+        const Found stem = LookUp(m_dialect, word, base, m_defined);
         if (stem.kind != Found::kUnit && stem.kind != Found::kValue)
             return Refuse(stem.kind == Found::kNone ? whole : stem, token.begin, token.end);
         // Where the exponent starts in the text.
@@ -739,6 +763,7 @@ private:
     NotedAtoms* m_noted;
     E::Dialect m_dialect;
     EvaluationTrace* m_trace;
+    const DefinedWords* m_defined;  // asked after the word service
     Token m_token;
     bool m_failed;
     const Token* m_open;       // the innermost parenthesis still open
@@ -747,7 +772,7 @@ private:
 
 template <class Text>
 void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect dialect,
-           EvaluationTrace* trace) {
+           EvaluationTrace* trace, const DefinedWords* defined) {
     out = UnitExpression();
     if (dialect != E::eDialectDefault && dialect != E::eDialectUcum &&
         dialect != E::eDialectUdunits) {
@@ -769,7 +794,9 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect 
             noted->count = 0;
         return;
     }
-    Parser<Text> parser(text, out, noted, dialect, trace);
+    // Without definitions of its own a parse reads the built-in ones.
+    Parser<Text> parser(text, out, noted, dialect, trace,
+                        defined != nullptr ? defined : BuiltInDefinedWords());
     parser.Run();
     // A refused text has no atoms to speak of.
     if (noted != nullptr && !out.IsValid())
@@ -779,18 +806,20 @@ void Parse(const Text& text, UnitExpression& out, NotedAtoms* noted, E::Dialect 
 }  // namespace
 
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted,
-               UnitExpression::Dialect dialect, EvaluationTrace* trace) {
+               UnitExpression::Dialect dialect, EvaluationTrace* trace,
+               const DefinedWords* defined) {
     if (text == nullptr)
         length = 0;
-    Parse(WideText{text, length}, out, noted, dialect, trace);
+    Parse(WideText{text, length}, out, noted, dialect, trace, defined);
 }
 
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted,
-               UnitExpression::Dialect dialect, EvaluationTrace* trace) {
+               UnitExpression::Dialect dialect, EvaluationTrace* trace,
+               const DefinedWords* defined) {
     if (text == nullptr)
         length = 0;
     Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, dialect,
-          trace);
+          trace, defined);
 }
 
 }  // namespace expression

@@ -26,6 +26,8 @@ struct ExpressionAccess {
 
 namespace expression {
 
+class DefinedWords;
+
 /// Where the parser writes the atoms that carry a note: the first `capacity`
 /// into `atoms`, all of them counted.
 struct NotedAtoms {
@@ -58,13 +60,15 @@ protected:
 const size_t kMaxTextLength = size_t(4) << 20;
 
 /// Parses `length` wchar_t code units; offsets count code units.
+/// `defined` is asked for the words the word service does not know; null
+/// reads the built-in definitions.
 void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
                UnitExpression::Dialect dialect = UnitExpression::eDialectDefault,
-               EvaluationTrace* trace = nullptr);
+               EvaluationTrace* trace = nullptr, const DefinedWords* defined = nullptr);
 /// Parses `length` bytes of UTF-8; offsets count bytes.
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted = nullptr,
                UnitExpression::Dialect dialect = UnitExpression::eDialectDefault,
-               EvaluationTrace* trace = nullptr);
+               EvaluationTrace* trace = nullptr, const DefinedWords* defined = nullptr);
 
 }  // namespace expression
 }  // namespace units

@@ -211,6 +211,13 @@ export class Core {
 /** The methods by which words.js adds notes to what units.js answers. */
 export const NOTES_OF = Symbol('notesOf');
 export const WORD_NOTE = Symbol('wordNote');
+// What feature modules reach of a conversion: an operand's text as the
+// expression calls read it, the chunked array loop, the failure a code
+// means, and the conversions with options (exact.js).
+export const OPERAND_TEXT = Symbol('operandText');
+export const CHUNKED = Symbol('chunked');
+export const FAIL = Symbol('fail');
+export const WITH_OPTIONS = Symbol('withOptions');
 
 // Which Core a Units object uses, for the feature modules.
 const cores = new WeakMap();

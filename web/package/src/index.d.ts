@@ -102,17 +102,26 @@ export interface LoadOptions {
 
 export function load(options?: LoadOptions): Promise<Units>;
 
+/**
+ * How a conversion is computed: by default the contract path (the library's
+ * bits, which hosts store); `exact: true` gives the double nearest the true
+ * value instead (100 degC is 212 degF, not 211.99999999999997).
+ */
+export interface ConvertOptions {
+  exact?: boolean;
+}
+
 export class Units {
   private constructor(core: unknown);
   readonly version: string;
-  convert(value: number, from: UnitRef, to: UnitRef): number;
-  convertDifference(value: number, from: UnitRef, to: UnitRef): number;
+  convert(value: number, from: UnitRef, to: UnitRef, options?: ConvertOptions): number;
+  convertDifference(value: number, from: UnitRef, to: UnitRef, options?: ConvertOptions): number;
   convertStrict(value: number, from: UnitRef, to: UnitRef): number;
   toSI(value: number, unit: UnitRef): number;
   fromSI(value: number, unit: UnitRef): number;
   siUnit(group: GroupRef): UnitInfo | null;
-  convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
-  convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array): Float64Array;
+  convertArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array, options?: ConvertOptions): Float64Array;
+  convertDifferenceArray(values: Float64Array, from: UnitRef, to: UnitRef, out?: Float64Array, options?: ConvertOptions): Float64Array;
   parseUnit(text: string, options?: ParseUnitOptions): UnitExpressionInfo;
   factor(from: UnitRef, to: UnitRef): number;
   code(unit: UnitRef, options?: ResolveOptions): number;
@@ -151,6 +160,29 @@ export class Units {
   profile(name: 'si' | 'metric-engineering' | 'us-architectural' | 'us-engineering' | 'imperial' | string): Profile;
   /** A display profile from its JSON; throws ProfileError with the key and reason. */
   profileFromJSON(text: string): Profile;
+  /** A definitions object (units a host defines), loaded from `text` when given. */
+  definitions(text?: string): Definitions;
+  /** A level to its linear quantity and back, or between levels; throws LevelError. */
+  convertLevel(value: number, from: string, to: string): number;
+}
+/** Units a host defines: the same codes and bits as the C interface. */
+export class Definitions {
+  private constructor();
+  load(text: string): void;
+  readonly codes: number[];
+  code(word: string | number): number;
+  name(unit: string | number): string | null;
+  symbol(unit: string | number): string | null;
+  note(unit: string | number): string | null;
+  convert(value: number, from: string | number, to: string | number): number;
+  convertDifference(value: number, from: string, to: string): number;
+  factor(from: string | number, to: string | number): number;
+  toSI(value: number, unit: string | number): number;
+  fromSI(value: number, unit: string | number): number;
+  /** `unit` is the defined code when the text is one defined word, else the catalogue code or 0. */
+  parseUnit(text: string): { factor: number; offset: number; dimension: Dimension; unit: number };
+  format(value: number, unit: string | number, options?: { format?: NumberFormat; precision?: number }): string;
+  free(): void;
 }
 
 /** What a field read: the value in the field's unit, and in SI. */
@@ -217,6 +249,8 @@ export type UnitsErrorCode =
   | 'NO_MEMORY'
   | 'READ_REFUSED'
   | 'PROFILE_REFUSED'
+  | 'DEFINITIONS_REFUSED'
+  | 'LEVEL_REFUSED'
   | 'FAILED';
 
 export class UnitsError extends Error {
@@ -277,4 +311,22 @@ export class ProfileError extends UnitsError {
   /** The key, as "groups.Length.precision". */
   readonly key: string;
   readonly offset: number;
+}
+/** A definitions text refused. */
+export class DefinitionsError extends UnitsError {
+  readonly code: 'DEFINITIONS_REFUSED';
+  /** From 1; 0 for the whole text. */
+  readonly line: number;
+  /** From 1, in characters. */
+  readonly column: number;
+  /** The TVU_DEFINITION_ problem without its prefix: "WORD_IN_USE". */
+  readonly problem: string;
+  readonly reason: string;
+}
+/** A level conversion refused. */
+export class LevelError extends UnitsError {
+  readonly code: 'LEVEL_REFUSED';
+  /** The TVU_LEVEL_ problem without its prefix: "ARITHMETIC". */
+  readonly problem: string;
+  readonly reason: string;
 }

@@ -9,11 +9,13 @@
 import createCore from '../dist/tivolen-units-core.mjs';
 import { Units } from './units.js';
 import './words.js';
+import './exact.js';
 import { CODE_SYSTEMS } from './codes.js';
 import { DIALECTS } from './dialects.js';
 import { Profile, ProfileError, ReadError, SYSTEMS } from './field.js';
+import { Definitions, DefinitionsError, LevelError } from './definitions.js';
 
-export { Units, CODE_SYSTEMS, DIALECTS, Profile, ProfileError, ReadError, SYSTEMS };
+export { Units, CODE_SYSTEMS, DIALECTS, Profile, ProfileError, ReadError, SYSTEMS, Definitions, DefinitionsError, LevelError };
 export {
   UnitsError,
   UnknownUnitError,

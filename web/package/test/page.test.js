@@ -46,13 +46,13 @@ async function replace(page, selector, text) {
   await page.type(selector, text);
 }
 
-test('12 ft shows 3.6576000000000004 metres and every unit of Length', async () => {
+test('12 ft shows 3.6576 metres (the exact result) and every unit of Length', async () => {
   const { page, errors } = await openPage();
   await replace(page, '#value', '12');
   await replace(page, '#unit', 'ft');
   const shown = await rows(page);
   const metre = shown.find((r) => r[1] === 'Meter');
-  assert.deepEqual(metre?.[0], '3.6576000000000004 m');
+  assert.deepEqual(metre?.[0], '3.6576 m');
   assert.equal(shown.length, facts.group_units.Length);
   assert.equal(await page.$eval('#group', (s) => s.value), 'Length');
   assert.match(page.url(), /#group=Length&value=12&unit=ft$/);
@@ -73,7 +73,7 @@ test('the address restores the state; a unit of another group switches the group
   assert.equal(await page.$eval('#group', (s) => s.value), 'Temperature');
   const shown = await rows(page);
   assert.equal(shown.length, facts.group_units.Temperature);
-  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '211.99999999999997 °F');
+  assert.equal(shown.find((r) => r[1] === 'DegreeFahrenheit')?.[0], '212 °F');
   await replace(page, '#unit', 'psi');
   assert.equal(await page.$eval('#group', (s) => s.value), 'Pressure');
   await page.close();
@@ -142,7 +142,7 @@ test('a value typed as the symbol writes it', async () => {
   await replace(page, '#unit', 'Inch_FootPrimeDashInchDoublePrime_Fraction');
   await replace(page, '#value', `5'-3 1/2"`);
   const shown = await rows(page);
-  assert.equal(shown.find((r) => r[1] === 'Meter')?.[0], '1.6129000000000002 m');
+  assert.equal(shown.find((r) => r[1] === 'Meter')?.[0], '1.6129 m');
   await page.close();
 });
 
@@ -163,5 +163,38 @@ test('phone width: nothing wider than the screen', async () => {
   const { page } = await openPage('#value=12&unit=ft', { width: 360, height: 740, isMobile: true });
   const width = await page.evaluate(() => document.documentElement.scrollWidth);
   assert.ok(width <= 360, `page is ${width}px wide`);
+  await page.close();
+});
+
+test('display profiles: typed in any unit, shown as the profile shows it, whole at phone width', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m', { width: 360, height: 740, isMobile: true });
+  const shown = () => page.$eval('#shown', (d) => d.textContent);
+  assert.equal(await page.$eval('#profile', (s) => s.value), 'us-architectural');
+  assert.equal(await shown(), '5′-3″'); // 1600 mm is 62.992″: 5′-3″ to the nearest 1/16″
+  await replace(page, '#typed', `5' 3 1/2"`);
+  assert.equal(await shown(), '5′-3 1/2″');
+  assert.equal(await page.$eval('#in-si', (d) => d.textContent), '1.6129000000000002 m');
+  await page.select('#profile', 'metric-engineering');
+  assert.equal(await shown(), '1\u202f613 mm');
+  await replace(page, '#precision', '2');
+  assert.equal(await shown(), '1\u202f613.00 mm'); // the preset's 1 mm step still rounds
+  await page.select('#profile', 'us-architectural');
+  assert.equal(await shown(), '5′-3 1/2″'); // 2 is a denominator: halves of an inch
+  await replace(page, '#precision', '3');
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /precision 3/i);
+  await replace(page, '#precision', '4');
+  assert.equal(await shown(), '5′-3 1/2″');
+  await replace(page, '#typed', `5'-13"`);
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /inches must be under 12/);
+  await replace(page, '#typed', '3 kg');
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /another quantity \(Mass\)/);
+  // A value never breaks inside itself: each sits on one line.
+  const broken = await page.$$eval('.value', (spans) =>
+    spans.filter((s) => s.getClientRects().length > 1).map((s) => s.textContent),
+  );
+  assert.deepEqual(broken, []);
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(width <= 360, `page is ${width}px wide`);
+  assert.deepEqual(errors, []);
   await page.close();
 });

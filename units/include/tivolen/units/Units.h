@@ -8,7 +8,9 @@
 #include <tivolen/units/MathUtilities.h>
 #include <tivolen/units/UnitCodes.h>
 #include <tivolen/units/UnitConverter.h>
+#include <tivolen/units/UnitDefinitions.h>
 #include <tivolen/units/UnitExpression.h>
+#include <tivolen/units/UnitLevels.h>
 #include <tivolen/units/UnitTypes.h>
 #include <tivolen/units/UnitWords.h>
 #include <tivolen/units/UnitsConfig.h>

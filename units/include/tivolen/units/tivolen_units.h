@@ -310,9 +310,9 @@ TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidate
       names, aliases and symbols (case-sensitive), the symbols' display texts,
       the vocabulary of common words ("metre", "feet", "litres", "lbm", "lbs",
       "tonne", "t", "gal_US", "gal_Imp", "hp", "degF", "MMBtu", "lpm", ...),
-      the library's further definitions, and an SI prefix on an SI or metric
-      unit ("kJ", "MWh", "hPa", "dL", "mK", "kilojoule"), never on a customary
-      unit and never where a word above answers;
+      an SI prefix on an SI or metric unit ("kJ", "MWh", "hPa", "dL", "mK",
+      "kilojoule"), never on a customary unit and never where a word above
+      answers, and last the defined words (built-in and a host's);
    2. an expression of such words ("lbm/ft3", "gal_US/min"); a text of
       digits is a number there ("1000" is the factor 1000), never a code;
    3. the case rule, for a text of one word only: ASCII case is ignored for
@@ -593,6 +593,18 @@ TVU_API int tvu_convert_expression_exact_array(const double* values, const char*
 TVU_API int tvu_convert_difference_exact_array(const double* values, const char* from,
                                                double* results, const char* to, size_t count);
 
+/* A value given as decimal text ("-273.15", "1e-3": an optional sign, digits
+   with an optional point, an optional exponent; at most 800 digits, an
+   exponent within 800 of zero) converted exactly as the decimal it spells,
+   not as the double nearest it: "-273.15" degC is 0 K, where the double
+   -273.15 gives 2.2737367544323207e-14 K. For outputs people read (unitsconv,
+   python -m tivolen_units). TVU_FAILED, *result 0.0, for any other text;
+   otherwise tvu_convert_expression_exact's answers. */
+TVU_API int tvu_convert_decimal_exact(const char* value, const char* from, const char* to,
+                                      double* result);
+TVU_API int tvu_convert_decimal_difference_exact(const char* value, const char* from,
+                                                 const char* to, double* result);
+
 /* A unit's exact value as text, UTF-8 with its NUL: three lines,
    "factor F\noffset O\nsource S\n", F and O written as "0.3048", "5/9",
    "pi/180" or "625000/(58064*pi)", S "definition" where the value is the
@@ -674,6 +686,139 @@ TVU_API int tvu_unit_code_reference(int unit, int system, int* exactness, double
                                     double* offset, double* relative_difference);
 
 /* ---- Units a host defines, and levels (since 1.2) ---- */
+
+/* A definitions object: units a host defines over the catalogue and over
+   each other, read from a text, one definition a line:
+
+       name [(symbol, symbol, ...)] = expression [@ offset]   [# note]
+
+   ("bbl_d (bbl/d) = 42 gal/d", "degRe = 1.25 K @ 218.52"). `@ offset` puts
+   the new unit's zero at `offset` of the expression's unit (v of it is
+   v + offset of the expression's). `#` starts a comment; a definition's
+   comment is its note. A definition may use the catalogue, the built-in
+   definitions and the definitions above it. A name or symbol the library
+   already reads (a catalogue word, a display text, any text that parses as
+   an expression, a built-in definition or a level) is refused.
+   Codes: unit type codes of groups 0xC0 to 0xFF, which the catalogue never
+   uses. The built-in definitions ("%", "‰", "Gy", "Sv", "Bq", "kat",
+   "slug", ...; readable through every call without definitions too) are
+   0xC0001, 0xC0002, ... for ever; a host's definition takes its code from a
+   hash of its name alone (groups 0xC1 to 0xFF), so a name has the same code
+   in every text that loads: a host may store it. Two names of one text that
+   hash alike are refused.
+   An object is immutable once loaded: any number of threads may read it at
+   once, but a load must not run while others read it. Every call below that
+   takes a `tvu_definitions*` accepts null for the built-in definitions only. */
+typedef struct tvu_definitions tvu_definitions;
+
+/* Why a definitions text was refused (tvu_definitions_error). */
+enum {
+    TVU_DEFINITION_OK = 0,
+    TVU_DEFINITION_MISSING_EQUALS = 1, /* a line that is no "name = expression" */
+    TVU_DEFINITION_BAD_NAME = 2,       /* a name that is no word, starts with a digit or sign, or is
+                                          longer than 128 characters */
+    TVU_DEFINITION_WORD_IN_USE = 3,    /* a name or symbol the library already reads */
+    TVU_DEFINITION_DUPLICATE = 4,      /* a name or symbol defined twice in the text */
+    TVU_DEFINITION_BAD_SYMBOLS = 5,    /* a symbol list that is not "(a, b, ...)" */
+    TVU_DEFINITION_BAD_EXPRESSION = 6, /* the expression does not parse */
+    TVU_DEFINITION_BAD_OFFSET = 7,     /* an offset that is no finite decimal number */
+    TVU_DEFINITION_CODE_COLLISION = 8, /* two names of the text hash to the same code */
+    TVU_DEFINITION_MALFORMED_TEXT = 9, /* not UTF-8, a control character, or a null text */
+    TVU_DEFINITION_TOO_LONG = 10,      /* more than 1 MiB (1,048,576 bytes) */
+    TVU_DEFINITION_NOT_LOADED = 11     /* called before the library has finished loading */
+};
+
+/* A new, empty object (it reads the built-in definitions); null when memory
+   is short. Free it with tvu_definitions_free (null is ignored). */
+TVU_API tvu_definitions* tvu_definitions_new(void);
+TVU_API void tvu_definitions_free(tvu_definitions* defs);
+
+/* Reads a definitions text (UTF-8, NUL-terminated), replacing what the
+   object held. TVU_OK; or TVU_FAILED with the object as it was (nothing is
+   half-loaded) and *error_line, *error_column (when not null) the place of
+   the problem, from 1, the column counting characters (0, 0 for a problem of
+   the whole text); TVU_NOT_INITIALIZED before the library has finished
+   loading. A null `defs` answers TVU_FAILED. */
+TVU_API int tvu_definitions_load(tvu_definitions* defs, const char* text, size_t* error_line,
+                                 size_t* error_column);
+
+/* The object's last failed load: its TVU_DEFINITION_ problem (TVU_DEFINITION_OK
+   after a load that succeeded, or none) and an English reason copied as
+   tvu_name copies names. Either output may be null. */
+TVU_API int tvu_definitions_error(const tvu_definitions* defs, int* problem, char* buffer,
+                                  size_t size, size_t* needed);
+
+/* The object's own units' codes in text order (for a null `defs`, the
+   built-in ones), as tvu_units lists codes. */
+TVU_API size_t tvu_definitions_units(const tvu_definitions* defs, int* codes, size_t capacity);
+
+/* The code a name or symbol names: defined, built in, or a catalogue word
+   (its type code). TVU_FAILED, *code untouched, for an unknown word. */
+TVU_API int tvu_definitions_code(const tvu_definitions* defs, const char* word, int* code);
+
+/* The twins of the calls that read a unit or an expression, reading the
+   definitions too; with catalogue codes and texts they answer what their
+   twins answer, bit for bit. A unit argument may be a defined code. In
+   tvu_parse_unit_in, out->unit is the defined code when the whole text is
+   one defined word. tvu_name_in copies a defined unit's name,
+   tvu_unit_text_in its first symbol (its name when it has none),
+   tvu_unit_note_in its note (its line's comment; "" when it has none) and
+   tvu_format_in writes a value with that symbol ("42.5 bbl/d"; a catalogue
+   unit with its preferred symbol's form). Not twinned: the array, exact and
+   dialect forms, the resolver and the word service's calls (they read the
+   catalogue's own words), value fields and profiles. */
+TVU_API int tvu_parse_unit_in(const tvu_definitions* defs, const char* text,
+                              tvu_unit_expression* out, size_t* error_offset);
+TVU_API int tvu_convert_expression_in(const tvu_definitions* defs, double value, const char* from,
+                                      const char* to, double* result);
+TVU_API int tvu_convert_difference_in(const tvu_definitions* defs, double value,
+                                      const char* from, const char* to, double* result);
+TVU_API int tvu_convert_in(const tvu_definitions* defs, double value, int from, int to,
+                           double* result);
+TVU_API double tvu_factor_in(const tvu_definitions* defs, int from, int to);
+TVU_API int tvu_to_si_in(const tvu_definitions* defs, double value, int unit, double* si);
+TVU_API int tvu_from_si_in(const tvu_definitions* defs, double si, int unit, double* value);
+TVU_API int tvu_unit_factor_in(const tvu_definitions* defs, int unit, double* factor,
+                               double* offset);
+TVU_API int tvu_dimension_in(const tvu_definitions* defs, int unit, int exponents[7]);
+TVU_API int tvu_name_in(const tvu_definitions* defs, int code, char* buffer, size_t size,
+                        size_t* needed);
+TVU_API int tvu_unit_text_in(const tvu_definitions* defs, int unit, char* buffer, size_t size,
+                             size_t* needed);
+TVU_API int tvu_unit_note_in(const tvu_definitions* defs, int unit, char* buffer, size_t size,
+                             size_t* needed);
+TVU_API int tvu_format_in(const tvu_definitions* defs, double value, int unit, int number_format,
+                          int precision, char* buffer, size_t size, size_t* needed);
+
+/* Levels: logarithmic units, a kind of their own, never multiplied or
+   divided. Ratio levels "bel", "dB" ("decibel"), "Np" ("neper"), 1 bel =
+   10 dB = ln(10)/2 Np; power levels 10 lg(P/P0): "dBm" (1 mW), "dBW" (1 W),
+   "dBk" (1 kW); root-power levels 20 lg(F/F0): "dBV" (1 V), "dBmV" (1 mV),
+   "dBµV" or "dBuV" (1 µV), "dBu" (0.775 V), "dBµA" or "dBuA" (1 µA),
+   "dB SPL" or "dBSPL" (20 µPa). ("B" is the catalogue's byte.) */
+enum {
+    TVU_LEVEL_OK = 0,
+    TVU_LEVEL_NO_LEVEL = 1,        /* neither text is a level */
+    TVU_LEVEL_ARITHMETIC = 2,      /* a level multiplied, divided or raised ("dBm/Hz") */
+    TVU_LEVEL_UNKNOWN_UNIT = 3,    /* the linear side is no unit expression */
+    TVU_LEVEL_OTHER_QUANTITY = 4,  /* a level and a unit or level of another quantity */
+    TVU_LEVEL_NO_REFERENCE = 5,    /* a ratio level (dB) and a level against a reference (dBm) */
+    TVU_LEVEL_RATIO_TO_LINEAR = 6, /* a ratio level and a linear unit: power or root power? */
+    TVU_LEVEL_NOT_POSITIVE = 7,    /* a linear value of zero or less, or not finite */
+    TVU_LEVEL_NOT_FINITE = 8,      /* a level that is NaN or infinite, or its linear value overflows */
+    TVU_LEVEL_NOT_LOADED = 9       /* called before the library has finished loading */
+};
+
+/* Converts `value` between a level and its linear quantity in any unit
+   ("30 dBm" is 1 "W"), or between levels of one quantity (dBm and dBW, dB
+   and Np). TVU_OK; otherwise TVU_FAILED (TVU_NOT_INITIALIZED before the
+   library has finished loading) with *result 0.0; a null `result` answers
+   TVU_FAILED. tvu_level_problem gives the TVU_LEVEL_ reason of the same
+   call, and its English text copied as tvu_name copies names (either output
+   may be null; TVU_OK, reason TVU_LEVEL_OK and "", for a pair that converts). */
+TVU_API int tvu_convert_level(double value, const char* from, const char* to, double* result);
+TVU_API int tvu_level_problem(double value, const char* from, const char* to, int* problem,
+                              char* buffer, size_t size, size_t* needed);
 
 #ifdef __cplusplus
 }
