@@ -66,7 +66,12 @@ class ExactIndex {
 public:
     ExactIndex() {
         m_words.reserve(8192);
-        m_catalogue.reserve(4096);
+        // Only the tables' targets are ever asked for their catalogue unit:
+        // those alone are kept, not every word of the catalogue.
+        for (size_t i = 0; i < kVocabularyCount; ++i)
+            m_catalogue.emplace(kVocabulary[i].target, 0);
+        for (size_t b = 0; b < kPrefixBaseCount; ++b)
+            m_catalogue.emplace(kPrefixBases[b].target, 0);
         for (size_t i = 0; i < kDecisionCount; ++i)
             AddDecision(kDecisions[i]);
         ForEachRow([this](const catalogue::UnitRow& row) {
@@ -113,7 +118,7 @@ public:
         return found != m_words.end() ? &found->second : nullptr;
     }
 
-    // A catalogue word's unit, or 0.
+    // A catalogue word's unit, or 0; asked only of the tables' targets.
     int CatalogueUnit(Text word) const {
         const auto found = m_catalogue.find(word);
         return found != m_catalogue.end() ? found->second : 0;
@@ -148,7 +153,10 @@ private:
     }
 
     void AddUnit(Text text, int unit, int code) {
-        m_catalogue.emplace(text, unit);
+        // The first catalogue word of a text names its unit.
+        const auto target = m_catalogue.find(text);
+        if (target != m_catalogue.end() && target->second == 0)
+            target->second = unit;
         WordMatch match = NoWord();
         match.kind = WordMatch::kUnit;
         match.unit = unit;
