@@ -7,8 +7,10 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <deque>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -73,14 +75,17 @@ struct UnitDefinitions::Table final : DefinedWords {
         DefinedWord word;
     };
     std::vector<Unit> units;
-    std::unordered_map<std::wstring, size_t> words;
+    // The words' texts (a deque never moves them) and an index of views of
+    // them, which a word of the parser finds without a copy.
+    std::deque<std::wstring> texts;
+    std::unordered_map<std::wstring_view, size_t> words;
     std::unordered_map<int, size_t> codes;
     // The built-in table, which a host's table reads after its own; the
     // built-in table itself answers the levels instead.
     const Table* fallback = nullptr;
 
     bool Find(const wchar_t* word, size_t length, DefinedWord& out) const override {
-        const auto found = words.find(std::wstring(word, length));
+        const auto found = words.find(std::wstring_view(word, length));
         if (found != words.end()) {
             out = units[found->second].word;
             return true;
@@ -348,7 +353,8 @@ private:
         m_table.codes[word.code] = index;
         for (size_t i = 0; i <= unit.symbols.size(); ++i) {
             const std::string& text = i == 0 ? unit.name : unit.symbols[i - 1];
-            m_table.words[Utf8ToWide(text)] = index;
+            m_table.texts.push_back(Utf8ToWide(text));
+            m_table.words[m_table.texts.back()] = index;
         }
         m_table.units.push_back(std::move(unit));
         return true;
