@@ -6,6 +6,7 @@ import numpy as np
 import pytest
 
 import tivolen_units as tu
+from conftest import FACTS
 
 
 @pytest.mark.parametrize("value, unit, si", [
@@ -51,7 +52,7 @@ def test_unknown_units_are_refused():
     with pytest.raises(tu.UnknownUnitError):
         tu.to_si(1.0, "furlongs")
     with pytest.raises(tu.UnknownUnitError):
-        tu.from_si(1.0, 0x2043)
+        tu.from_si(1.0, FACTS["length_past_last_unit"])
 
 
 @pytest.mark.parametrize("group, name", [
@@ -62,7 +63,7 @@ def test_si_unit(group, name):
     assert tu.si_unit(group).name == name
 
 
-@pytest.mark.parametrize("group", ["Lenght", 0x45000, 0x2043, -1])
+@pytest.mark.parametrize("group", ["Lenght", FACTS["past_last_group"], FACTS["length_past_last_unit"], -1])
 def test_si_unit_of_nothing(group):
     with pytest.raises(tu.UnknownUnitError):
         tu.si_unit(group)

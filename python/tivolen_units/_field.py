@@ -184,6 +184,7 @@ class Profile:
     def __init__(self, handle: "Optional[int]") -> None:  # c_void_p: an address
         if not handle:
             raise ValueError("no profile")
+        # The C profile's address (an opaque pointer), freed with the object.
         self._handle = handle
 
     def __del__(self) -> None:

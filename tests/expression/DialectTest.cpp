@@ -495,6 +495,11 @@ TEST(UdunitsDialect, NamesPluralsPrefixesAndSymbols) {
         {"percent", "0.01"},
         {"mg", "1e-6 kg"},
         {"mmHg", "133.322387415 Pa"},
+        // UDUNITS' own symbols, never a prefixed tonne (pico-, atto-, nano-).
+        {"pt", "4.731765e-4 m^3"},
+        {"pints", "4.731765e-4 m^3"},
+        {"at", "98066.5 Pa"},
+        {"nt", "cd/m^2"},
     };
     for (const auto& row : same) {
         const E e = Parse(row.first, E::eDialectUdunits);

@@ -64,16 +64,21 @@ public:
 };
 const NoWords kNoWords;
 
+// One defined unit. Its type has internal linkage, so that no instantiation
+// over it (std::vector<DefinedUnit>'s members, which a build without
+// inlining emits) is exported under the library's namespace.
+struct DefinedUnit {
+    std::string name;
+    std::vector<std::string> symbols;
+    std::string definition;
+    std::string note;
+    DefinedWord word;
+};
+
 }  // namespace
 
 struct UnitDefinitions::Table final : DefinedWords {
-    struct Unit {
-        std::string name;
-        std::vector<std::string> symbols;
-        std::string definition;
-        std::string note;
-        DefinedWord word;
-    };
+    using Unit = DefinedUnit;
     std::vector<Unit> units;
     // The words' texts (a deque never moves them) and an index of views of
     // them, which a word of the parser finds without a copy.

@@ -122,6 +122,11 @@ const UdunitsWord kWords[] = {
     {L"mile", L"1609.344 m", kName}, {L"mi", L"1609.344 m", kSymbol},
     {L"pound", L"0.45359237 kg", kName}, {L"lb", L"0.45359237 kg", kSymbol},
     {L"gallon", L"3.785412e-3 m^3", kName},
+    // Symbols of UDUNITS' own that would otherwise read as a prefixed tonne.
+    {L"pint", L"0.125*3.785412e-3 m^3", kName}, {L"pt", L"0.125*3.785412e-3 m^3", kSymbol},
+    {L"technical_atmosphere", L"98066.5 kg*m^-1*s^-2", kName},
+    {L"at", L"98066.5 kg*m^-1*s^-2", kSymbol},
+    {L"nit", L"cd*m^-2", kName}, {L"nt", L"cd*m^-2", kSymbol},
     {L"pound_force", L"4.4482216152605 kg*m*s^-2", kName},
     {L"lbf", L"4.4482216152605 kg*m*s^-2", kSymbol},
     {L"psi", L"6894.757293168361 kg*m^-1*s^-2", kSymbol},

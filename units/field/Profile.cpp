@@ -545,11 +545,17 @@ bool ProfileData::Find(int group, Entry& out) const {
     return true;
 }
 
+struct ProfileAccess {
+    static ProfileData& Of(const DisplayProfile& profile) {
+        return *static_cast<ProfileData*>(profile.m_data);
+    }
+};
+
 ProfileData& DataOf(DisplayProfile& profile) {
-    return **reinterpret_cast<ProfileData**>(&profile);
+    return ProfileAccess::Of(profile);
 }
 const ProfileData& DataOf(const DisplayProfile& profile) {
-    return **reinterpret_cast<ProfileData* const*>(&profile);
+    return ProfileAccess::Of(profile);
 }
 
 }  // namespace field

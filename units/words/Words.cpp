@@ -54,14 +54,6 @@ void ForEachRow(Visit visit) {
     }
 }
 
-// Further sources of words, asked after the catalogue's words, the display
-// texts and the vocabulary, before the prefixes: a source fills `match` and
-// answers true when it knows the word (`length` code units).
-typedef bool (*WordSource)(const wchar_t* word, size_t length, WordMatch& match);
-const WordSource kFurtherSources[] = {
-    nullptr,  // the library's built-in definitions outside the catalogue code space join here
-};
-
 // Words a prefix would compose into a unit that no reader means.
 const wchar_t* const kNeverComposed[] = {
     L"pH",  // acidity, not the picohenry
@@ -441,12 +433,6 @@ WordMatch ResolveWord(const wchar_t* word, size_t length) {
         const Text text(word, length);
         if (const WordMatch* found = Exact().Find(text))
             return *found;
-        for (const WordSource source : kFurtherSources) {
-            WordMatch further = NoWord();
-            if (source != nullptr && source(word, length, further) &&
-                further.kind != WordMatch::kNone)
-                return further;
-        }
         WordMatch composed = NoWord();
         if (Composed(text, composed))
             return composed;

@@ -14,11 +14,13 @@
 //      c. the display texts of the symbols ("㎏", "µm", "°F", "kg/cm²");
 //      d. the vocabulary of common words ("metre", "feet", "gal_US",
 //         "lbm", "tonne", "MMBtu"), each naming one unit or one expression;
-//      e. further sources (kFurtherSources in Words.cpp), such as the
-//         library's built-in definitions outside the catalogue code space;
-//      f. an SI prefix on an SI or metric unit's symbol or name ("kJ",
+//      e. an SI prefix on an SI or metric unit's symbol or name ("kJ",
 //         "hPa", "dL", "mK", "kilojoule"), never on a customary unit and
-//         never where a word above already answers.
+//         never where a word above already answers;
+//      f. the defined words, which the grammar asks for a word this service
+//         does not know (LookUpDefined in expression/Grammar.cpp): the
+//         library's built-in definitions outside the catalogue code space
+//         ("%", "Gy") and the units a host defines.
 //   2. Expressions: a text that is no word is read as a unit expression,
 //      whose words are read by step 1. A text of digits is a number there
 //      ("1000" is the factor 1000); it is a code only where a caller asks

@@ -1,7 +1,15 @@
 // The converter page: a value and a unit in, the value in every unit of the
 // unit's group out. The state lives in the address, so a link reproduces it.
 // The package by its name, as the page's import map says where it is.
-import { load, UnitsError, AmbiguousUnitError, UnknownUnitError, UnitParseError } from 'tivolen-units';
+import {
+  load,
+  UnitsError,
+  AmbiguousUnitError,
+  UnknownUnitError,
+  UnitParseError,
+  ReadError,
+  ProfileError,
+} from 'tivolen-units';
 
 const loadStart = performance.now();
 const units = await load();
@@ -207,13 +215,77 @@ function render() {
       text = '—';
     }
     if (u.code === source.code) row.className = 'source';
-    for (const cell of [text, u.name, symbolOf(u)]) {
+    row.insertCell().append(whole(text));
+    for (const cell of [u.name, symbolOf(u)]) {
       row.insertCell().textContent = cell;
     }
     return row;
   });
   body.replaceChildren(...rows);
   timing.firstConversion ??= performance.now();
+}
+
+// The display profiles: what is typed in any unit of the quantity, read
+// through the chosen profile into SI and shown as that profile shows it.
+const display = { profile: $('profile'), precision: $('precision'), typed: $('typed') };
+const SYSTEM_OF = { si: 'si', 'metric-engineering': 'metric', 'us-architectural': 'us', 'us-engineering': 'us', imperial: 'imperial' };
+
+// A span that keeps its value whole when the line wraps.
+function whole(text) {
+  const span = document.createElement('span');
+  span.className = 'value';
+  span.textContent = text;
+  return span;
+}
+
+function sayDisplay(text) {
+  $('display-message').hidden = !text;
+  $('display-message').textContent = text ?? '';
+}
+
+// The preset, with the precision control's value for the group when set:
+// the profile's own JSON, changed and read back as a host would save it.
+function chosenProfile(group) {
+  const preset = units.profile(display.profile.value);
+  const precision = display.precision.value.trim();
+  if (precision === '') return preset;
+  const json = JSON.parse(preset.toJSON());
+  const unit = units.unit(preset.symbol(group).code);
+  json.groups[group] = { ...(json.groups[group] ?? { unit: unit.name, format: 'FixedPoint' }), precision: Number(precision) };
+  preset.free();
+  return units.profileFromJSON(JSON.stringify(json));
+}
+
+function renderDisplay() {
+  const group = form.group.value;
+  $('usual').replaceChildren(
+    ...units.usualUnits(group, SYSTEM_OF[display.profile.value]).map((u) => whole(u.preferredSymbol?.text ?? u.name)),
+  );
+  let profile;
+  try {
+    profile = chosenProfile(group);
+  } catch (e) {
+    if (!(e instanceof ProfileError)) throw e;
+    sayDisplay(`Precision ${display.precision.value} does not suit this quantity's form (${e.key})`);
+    $('shown').replaceChildren();
+    $('in-si').replaceChildren();
+    return;
+  }
+  try {
+    const si = profile.readSI(display.typed.value, group);
+    sayDisplay();
+    $('shown').replaceChildren(whole(profile.formatSI(si, group)));
+    const siUnit = units.siUnit(group);
+    $('in-si').replaceChildren(whole(siUnit ? units.format(si, siUnit.code) : String(si)));
+  } catch (e) {
+    if (!(e instanceof ReadError)) throw e;
+    const where = e.length > 0 ? `: “${display.typed.value.slice(e.offset, e.offset + e.length)}”` : '';
+    sayDisplay(`“${display.typed.value}” ${e.why}${e.group ? ` (${e.group})` : ''}${where}`);
+    $('shown').replaceChildren();
+    $('in-si').replaceChildren();
+  } finally {
+    profile.free();
+  }
 }
 
 function renderSearch() {
@@ -247,6 +319,12 @@ fillGroups();
 restore();
 render();
 $('status').textContent = `${units.groups().length} quantities, library ${units.version}`;
+
+renderDisplay();
+for (const control of Object.values(display)) control.addEventListener('input', renderDisplay);
+form.group.addEventListener('change', renderDisplay);
+form.unit.addEventListener('input', renderDisplay);
+$('display').addEventListener('submit', (e) => e.preventDefault());
 
 form.value.addEventListener('input', render);
 form.unit.addEventListener('input', render);

@@ -147,6 +147,14 @@ function fieldCode(units, field) {
   return units.code(field);
 }
 
+// A unit as units.unit() describes it, shown with the symbol `code` when it
+// is one (the feet-and-inches form of Inch, say).
+function shownAs(units, code) {
+  const unit = units.unit(code);
+  const symbol = unit.symbols.find((s) => s.code === code);
+  return symbol ? { ...unit, preferredSymbol: symbol } : unit;
+}
+
 const freeing = new FinalizationRegistry(({ core, handle }) => core.c.tvu_profile_free(handle));
 
 /** A display profile (units.profile(name), units.profileFromJSON(text)). */
@@ -200,14 +208,14 @@ export class Profile {
     ).si;
   }
 
-  /** The symbol the profile shows the group with, as units.unit() describes it. */
+  /** The unit the profile shows the group in, as units.unit() describes it, with the symbol shown as its preferredSymbol. */
   symbol(group) {
     const handle = this.#live();
     const core = this.#core;
     if (core.c.tvu_profile_symbol(handle, this.#units.groupCode(group), core.at.result) !== TVU.OK) {
       throw new InvalidArgumentError(`no symbol for ${group}`);
     }
-    return this.#units.unit(core.int(core.at.result));
+    return shownAs(this.#units, core.int(core.at.result));
   }
 
   /** Frees the profile now rather than when it is collected. */
@@ -275,13 +283,17 @@ Object.assign(Units.prototype, {
     return core.double(core.at.result);
   },
 
-  /** The usual units of a group in a system ("si", "metric", "us", "imperial"), in menu order. */
+  /**
+   * The usual units of a group in a system ("si", "metric", "us",
+   * "imperial"), in menu order, as units.unit() describes them; a composite
+   * form (feet and inches) is its unit with that symbol as preferredSymbol.
+   */
   usualUnits(group, system) {
     if (!(system in SYSTEMS)) {
       throw new InvalidArgumentError(`a system is one of ${Object.keys(SYSTEMS).join(', ')}`);
     }
     const core = coreOf(this);
-    return core.list(core.c.tvu_usual_units, this.groupCode(group), SYSTEMS[system]).map((code) => this.unit(code));
+    return core.list(core.c.tvu_usual_units, this.groupCode(group), SYSTEMS[system]).map((code) => shownAs(this, code));
   },
 
   /** A preset display profile: "si", "metric-engineering", "us-architectural", "us-engineering", "imperial". */

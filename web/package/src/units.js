@@ -50,6 +50,7 @@ const ARITHMETIC = 0;
 const BY_CODES = 1; // the module converts the codes (tvu_convert)
 const BY_TEXTS = 2; // the module converts the texts (tvu_convert_expression)
 const INCOMPATIBLE = 3;
+const BY_DIFFERENCE = 4; // the module converts the difference (tvu_convert_difference)
 const NO_SOURCE_OFFSET = -0;
 const NO_TARGET_OFFSET = 0;
 
@@ -145,6 +146,7 @@ export class Units {
   // The last pair convert() saw, and the plans of every pair it has seen.
   #last = NO_PLAN;
   #plans = new Map(); // from -> to -> plan
+  #differencePlans = new Map();
   #planCount = 0;
   // What a unit argument is: for arithmetic (#operands) and as a catalogue
   // unit (#codes); the two differ for an expression equal to a unit.
@@ -208,6 +210,8 @@ export class Units {
       rc = c.tvu_convert(value, plan.sourceCode, plan.targetCode, out);
     } else if (plan.kind === BY_TEXTS) {
       rc = this.#core.withTexts(plan.fromText, plan.toText, (f, t) => c.tvu_convert_expression(value, f, t, out));
+    } else if (plan.kind === BY_DIFFERENCE) {
+      rc = this.#core.withTexts(plan.fromText, plan.toText, (f, t) => c.tvu_convert_difference(value, f, t, out));
     } else {
       rc = TVU.INCOMPATIBLE_UNITS;
     }
@@ -215,18 +219,21 @@ export class Units {
     return this.#core.double(out);
   }
 
-  // The plan of a pair, from the cache or made now.
-  #planOf(from, to) {
-    let plan = this.#plans.get(from)?.get(to);
+  // The plan of a pair, from the cache or made now (differences have plans
+  // of their own, kept under the same bound).
+  #planOf(from, to, difference = false) {
+    const plans = difference ? this.#differencePlans : this.#plans;
+    let plan = plans.get(from)?.get(to);
     if (plan === undefined) {
-      plan = this.#makePlan(from, to);
+      plan = this.#makePlan(from, to, difference);
       if (rememberable(from) && rememberable(to)) {
         if (this.#planCount >= MAX_REMEMBERED) {
           this.#plans.clear();
+          this.#differencePlans.clear();
           this.#planCount = 0;
         }
-        let byTarget = this.#plans.get(from);
-        if (byTarget === undefined) this.#plans.set(from, (byTarget = new Map()));
+        let byTarget = plans.get(from);
+        if (byTarget === undefined) plans.set(from, (byTarget = new Map()));
         byTarget.set(to, plan);
         this.#planCount++;
       }
@@ -234,7 +241,9 @@ export class Units {
     return plan;
   }
 
-  #makePlan(from, to) {
+  // A difference leaves every offset out: value × source factor ÷ target
+  // factor, with the pass-throughs of convert.
+  #makePlan(from, to, difference) {
     const source = this.#operand(from);
     const target = this.#operand(to);
     const c = this.#c;
@@ -249,11 +258,16 @@ export class Units {
     // The module's answers for the probes, in one array call.
     const window = core.at.chunk;
     core.f64.set(PROBES, window >>> 3);
-    const rc = byCodes
-      ? c.tvu_convert_array(window, source.code, window, target.code, PROBES.length)
-      : core.withTexts(source.text, target.text, (f, t) =>
-          c.tvu_convert_expression_array(window, f, window, t, PROBES.length),
-        );
+    const rc = difference
+      ? core.withTexts(source.text, target.text, (f, t) =>
+          c.tvu_convert_difference_array(window, f, window, t, PROBES.length),
+        )
+      : byCodes
+        ? c.tvu_convert_array(window, source.code, window, target.code, PROBES.length)
+        : core.withTexts(source.text, target.text, (f, t) =>
+            c.tvu_convert_expression_array(window, f, window, t, PROBES.length),
+          );
+    if (difference) plan.kind = BY_DIFFERENCE;
     if (rc === TVU.INCOMPATIBLE_UNITS) return new Plan(from, to, INCOMPATIBLE);
     if (rc !== TVU.OK) return plan;
     const answers = new BigUint64Array(core.f64.slice(window >>> 3, (window >>> 3) + PROBES.length).buffer);
@@ -261,20 +275,30 @@ export class Units {
     if (byCodes && (sameUnitType(source.code, target.code) || sameUnitType(source.code, UNITLESS) ||
         sameUnitType(target.code, UNITLESS))) {
       ours = new Plan(from, to, ARITHMETIC, 1, 1); // the pass-through
-    } else if (!byCodes && (source.maybeWord || target.maybeWord)) {
-      // A text the library may read as one catalogue word (a display text,
-      // say) converts as that unit's code: left to the module.
+    } else if (!byCodes && this.#mayPassThrough(source, target)) {
+      // Two texts the library may read as single catalogue words (display
+      // texts, say) of one unit type, or one of them Unitless: it would pass
+      // the value through as their codes, where expressions equal to them
+      // take the arithmetic. Left to the module.
       return plan;
     } else {
       const s = this.#numbersOf(source);
       const t = this.#numbersOf(target);
       if (s === undefined || t === undefined) return plan;
-      ours = new Plan(from, to, ARITHMETIC, s.factor, t.factor,
-        s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
+      ours = difference
+        ? new Plan(from, to, ARITHMETIC, s.factor, t.factor)
+        : new Plan(from, to, ARITHMETIC, s.factor, t.factor,
+            s.linear ? s.offset : NO_SOURCE_OFFSET, t.linear ? t.offset : NO_TARGET_OFFSET);
     }
     // Any bit of difference from the module on the probes leaves the pair to it.
     const mine = new BigUint64Array(Float64Array.from(PROBES, (v) => step(ours, v)).buffer);
     return mine.every((bits, i) => bits === answers[i]) ? ours : plan;
+  }
+
+  #mayPassThrough(source, target) {
+    const a = source.code ?? source.unit;
+    const b = target.code ?? target.unit;
+    return a !== 0 && b !== 0 && (sameUnitType(a, b) || sameUnitType(a, UNITLESS) || sameUnitType(b, UNITLESS));
   }
 
   // SI = value × factor (+ offset for a linear unit) of an operand.
@@ -297,11 +321,8 @@ export class Units {
   convertDifference(value, from, to, options) {
     if (options !== undefined) return this[WITH_OPTIONS]('convertDifference', value, from, to, options);
     checkNumber(value);
-    const core = this.#core;
-    const out = core.at.result;
-    const rc = this.#withOperandTexts(from, to, (f, t) => this.#c.tvu_convert_difference(value, f, t, out));
-    if (rc !== TVU.OK) this.#fail(rc, from, to);
-    return core.double(out);
+    const plan = this.#planOf(from, to, true);
+    return plan.kind === ARITHMETIC ? step(plan, value) : this.#convertInModule(value, plan);
   }
 
   /**
@@ -465,7 +486,7 @@ export class Units {
   /**
    * What a unit argument is for arithmetic: a catalogue unit ({ code, text:
    * its global name }) or an expression ({ text, factor, offset, dimension,
-   * maybeWord }). Texts are read in the library's order: a catalogue word
+   * unit: the catalogue unit it equals, or 0 }). Texts are read in the library's order: a catalogue word
    * exactly, then an expression, then the case rules.
    */
   #operand(ref) {
@@ -499,7 +520,7 @@ export class Units {
       const e = parsed.expression;
       // A parse with a catalogue unit may be a word the library reads as that
       // unit (a display text), or an expression equal to it.
-      return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, maybeWord: e.unit !== 0 };
+      return { text, factor: e.factor, offset: e.offset, dimension: e.dimension, unit: e.unit };
     }
     if (ambiguous !== undefined) throw ambiguous;
     this.#ambiguousAtom(text, parsed.offset);

@@ -224,6 +224,50 @@ test('every native expression case converts to the same bits', { skip: !existsSy
     if (!pairs.has(key)) pairs.set(key, []);
     pairs.get(key).push({ from, to, value, rc, result, differenceRc, difference });
   }
+  // The package does the expressions' arithmetic itself too, values and
+  // differences: with the module's conversion calls taken away once a pair
+  // is known, its cases come out the same, but for pairs the library may
+  // pass through (two texts of one unit type), which stay with the module.
+  const { c } = coreOf(units);
+  const calls = ['tvu_convert', 'tvu_convert_expression', 'tvu_convert_array', 'tvu_convert_expression_array',
+    'tvu_convert_difference', 'tvu_convert_difference_array'];
+  const saved = calls.map((name) => c[name]);
+  let inJs = 0;
+  let inModule = 0;
+  for (const cases of pairs.values()) {
+    if (cases[0].rc !== '0' || cases[0].differenceRc !== '0') continue;
+    const { from, to } = cases[0];
+    units.convert(1, from, to);
+    units.convertDifference(1, from, to);
+    calls.forEach((name) => {
+      c[name] = () => {
+        throw new Error('module');
+      };
+    });
+    let local = true;
+    try {
+      for (const k of cases) {
+        const got = hex(bitsOf(units.convert(k.value, from, to)));
+        if (got !== `0x${k.result}`) assert.fail(`${from} -> ${to} ${k.value}: ${got}`);
+        const step = hex(bitsOf(units.convertDifference(k.value, from, to)));
+        if (step !== `0x${k.difference}`) assert.fail(`difference ${from} -> ${to} ${k.value}: ${step}`);
+      }
+    } catch (error) {
+      if (error.message !== 'module') throw error;
+      local = false;
+    } finally {
+      calls.forEach((name, i) => {
+        c[name] = saved[i];
+      });
+    }
+    if (local) inJs++;
+    else {
+      inModule++;
+      if (process.env.SHOW_MODULE_PAIRS) console.log(`module: ${from} -> ${to}`);
+    }
+  }
+  assert.ok(inJs > 5 * inModule, `${inJs} pairs in JavaScript, ${inModule} in the module`);
+
   // The array forms, one array per pair.
   for (const cases of pairs.values()) {
     const { from, to } = cases[0];

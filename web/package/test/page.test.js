@@ -165,3 +165,36 @@ test('phone width: nothing wider than the screen', async () => {
   assert.ok(width <= 360, `page is ${width}px wide`);
   await page.close();
 });
+
+test('display profiles: typed in any unit, shown as the profile shows it, whole at phone width', async () => {
+  const { page, errors } = await openPage('#value=1&unit=m', { width: 360, height: 740, isMobile: true });
+  const shown = () => page.$eval('#shown', (d) => d.textContent);
+  assert.equal(await page.$eval('#profile', (s) => s.value), 'us-architectural');
+  assert.equal(await shown(), '5′-3″'); // 1600 mm is 62.992″: 5′-3″ to the nearest 1/16″
+  await replace(page, '#typed', `5' 3 1/2"`);
+  assert.equal(await shown(), '5′-3 1/2″');
+  assert.equal(await page.$eval('#in-si', (d) => d.textContent), '1.6129000000000002 m');
+  await page.select('#profile', 'metric-engineering');
+  assert.equal(await shown(), '1\u202f613 mm');
+  await replace(page, '#precision', '2');
+  assert.equal(await shown(), '1\u202f613.00 mm'); // the preset's 1 mm step still rounds
+  await page.select('#profile', 'us-architectural');
+  assert.equal(await shown(), '5′-3 1/2″'); // 2 is a denominator: halves of an inch
+  await replace(page, '#precision', '3');
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /precision 3/i);
+  await replace(page, '#precision', '4');
+  assert.equal(await shown(), '5′-3 1/2″');
+  await replace(page, '#typed', `5'-13"`);
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /inches must be under 12/);
+  await replace(page, '#typed', '3 kg');
+  assert.match(await page.$eval('#display-message', (m) => m.textContent), /another quantity \(Mass\)/);
+  // A value never breaks inside itself: each sits on one line.
+  const broken = await page.$$eval('.value', (spans) =>
+    spans.filter((s) => s.getClientRects().length > 1).map((s) => s.textContent),
+  );
+  assert.deepEqual(broken, []);
+  const width = await page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(width <= 360, `page is ${width}px wide`);
+  assert.deepEqual(errors, []);
+  await page.close();
+});

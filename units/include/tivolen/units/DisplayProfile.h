@@ -16,6 +16,10 @@ namespace platform {
 namespace core {
 namespace units {
 
+namespace field {
+struct ProfileAccess;
+}
+
 /// Why a profile text was refused, with the key it is about (as
 /// "groups.Length.precision") and the byte offset of the value.
 struct ProfileError {
@@ -70,7 +74,8 @@ public:
     ErrorCode GetSymbol(int group, int& symbol) const;
 
 private:
-    void* m_data;
+    friend struct field::ProfileAccess;
+    void* m_data;  ///< the profile's data, owned
 };
 
 }  // namespace units

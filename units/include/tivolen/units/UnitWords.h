@@ -7,9 +7,9 @@
 //   1. exact words: the words decided as ambiguous in practice ("ton",
 //      "gal", "lb", "MM", "㏄"), the catalogue's global names, aliases and
 //      symbols, the symbols' display texts, the vocabulary of common words
-//      ("metre", "feet", "lbm", "tonne", "gal_US", "MMBtu", "degF"), the
-//      library's further definitions, and SI prefixes on SI and metric units
-//      ("kJ", "hPa", "dL", "mK", "kilojoule");
+//      ("metre", "feet", "lbm", "tonne", "gal_US", "MMBtu", "degF"), SI
+//      prefixes on SI and metric units ("kJ", "hPa", "dL", "mK",
+//      "kilojoule"), and last the defined words (built-in and a host's);
 //   2. expressions of those words ("lbm/ft3", "gal_US/min", "kJ/kg"); a text
 //      of digits is a number there, never a code;
 //   3. the case rule, for a text of one word: ASCII case is ignored for

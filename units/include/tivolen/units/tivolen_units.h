@@ -310,9 +310,9 @@ TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidate
       names, aliases and symbols (case-sensitive), the symbols' display texts,
       the vocabulary of common words ("metre", "feet", "litres", "lbm", "lbs",
       "tonne", "t", "gal_US", "gal_Imp", "hp", "degF", "MMBtu", "lpm", ...),
-      the library's further definitions, and an SI prefix on an SI or metric
-      unit ("kJ", "MWh", "hPa", "dL", "mK", "kilojoule"), never on a customary
-      unit and never where a word above answers;
+      an SI prefix on an SI or metric unit ("kJ", "MWh", "hPa", "dL", "mK",
+      "kilojoule"), never on a customary unit and never where a word above
+      answers, and last the defined words (built-in and a host's);
    2. an expression of such words ("lbm/ft3", "gal_US/min"); a text of
       digits is a number there ("1000" is the factor 1000), never a code;
    3. the case rule, for a text of one word only: ASCII case is ignored for
