@@ -77,7 +77,10 @@ struct DefinedUnit {
 
 }  // namespace
 
-struct UnitDefinitions::Table final : DefinedWords {
+namespace definitions {
+
+// Not exported: hidden like every type without the export macro.
+struct Table final : DefinedWords {
     using Unit = DefinedUnit;
     std::vector<Unit> units;
     // The words' texts (a deque never moves them) and an index of views of
@@ -112,9 +115,11 @@ struct UnitDefinitions::Table final : DefinedWords {
     }
 };
 
+}  // namespace definitions
+
 namespace {
 
-using Table = UnitDefinitions::Table;
+using Table = definitions::Table;
 using Error = UnitDefinitions::Error;
 
 bool Accept(const DefinedWord& word, UnitExpression& out) {
