@@ -7,8 +7,10 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <deque>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -75,17 +77,23 @@ struct DefinedUnit {
 
 }  // namespace
 
-struct UnitDefinitions::Table final : DefinedWords {
+namespace definitions {
+
+// Not exported: hidden like every type without the export macro.
+struct Table final : DefinedWords {
     using Unit = DefinedUnit;
     std::vector<Unit> units;
-    std::unordered_map<std::wstring, size_t> words;
+    // The words' texts (a deque never moves them) and an index of views of
+    // them, which a word of the parser finds without a copy.
+    std::deque<std::wstring> texts;
+    std::unordered_map<std::wstring_view, size_t> words;
     std::unordered_map<int, size_t> codes;
     // The built-in table, which a host's table reads after its own; the
     // built-in table itself answers the levels instead.
     const Table* fallback = nullptr;
 
     bool Find(const wchar_t* word, size_t length, DefinedWord& out) const override {
-        const auto found = words.find(std::wstring(word, length));
+        const auto found = words.find(std::wstring_view(word, length));
         if (found != words.end()) {
             out = units[found->second].word;
             return true;
@@ -107,9 +115,11 @@ struct UnitDefinitions::Table final : DefinedWords {
     }
 };
 
+}  // namespace definitions
+
 namespace {
 
-using Table = UnitDefinitions::Table;
+using Table = definitions::Table;
 using Error = UnitDefinitions::Error;
 
 bool Accept(const DefinedWord& word, UnitExpression& out) {
@@ -353,7 +363,8 @@ private:
         m_table.codes[word.code] = index;
         for (size_t i = 0; i <= unit.symbols.size(); ++i) {
             const std::string& text = i == 0 ? unit.name : unit.symbols[i - 1];
-            m_table.words[Utf8ToWide(text)] = index;
+            m_table.texts.push_back(Utf8ToWide(text));
+            m_table.words[m_table.texts.back()] = index;
         }
         m_table.units.push_back(std::move(unit));
         return true;

@@ -5,6 +5,7 @@
 #include <atomic>
 #include <vector>
 
+#include "api/ArrayKernels.h"
 #include "exact/BigNumber.h"
 #include "exact/ExactKernels.h"
 
@@ -148,8 +149,6 @@ unsigned long FallbackConversions() {
     return g_fallbacks.load();
 }
 
-namespace {
-
 ExactSide ReadSide(int code) {
     ExactSide side;
     side.numerator = Big::FromHex(ExactTextOf(code, kFactorNumerator));
@@ -159,8 +158,6 @@ ExactSide ReadSide(int code) {
     side.offsetDenominator = Big::FromHex(ExactTextOf(code, kOffsetDenominator));
     return side;
 }
-
-}  // namespace
 
 const ExactSide& SideOf(int code) {
     // Every unit's side, read once on the first fallback.
@@ -329,14 +326,14 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const ExactRatio exact = ExactRatioOf(from, to);
-    if (exact.kind == RatioKind::kMultiply) {
-        for (size_t i = 0; i < count; ++i)
-            results[i] = values[i] * exact.number;
-        return;
-    }
-    if (exact.kind == RatioKind::kDivide) {
-        for (size_t i = 0; i < count; ++i)
-            results[i] = values[i] / exact.number;
+    if (exact.kind != RatioKind::kGeneral) {
+        // One IEEE operation a value: the contract's own vector kernels do
+        // it (value * ratio, then no division by 1; or value * 1, then the
+        // division by the reciprocal).
+        const bool multiply = exact.kind == RatioKind::kMultiply;
+        const ConversionNumbers numbers = {multiply ? exact.number : 1.0, 0.0, 0.0,
+                                           multiply ? 1.0 : exact.number};
+        ConvertBlocks(values, results, count, kGenericToGeneric, numbers);
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
