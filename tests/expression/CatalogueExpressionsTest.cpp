@@ -118,7 +118,7 @@ TEST(CatalogueExpressions, EveryDefinitionParsesToItsUnitBitForBit) {
         EXPECT_EQ(Bits(expected.factor), Bits(c.factor)) << shown;
         EXPECT_NE(0, c.unit) << shown;
     });
-    EXPECT_EQ(2u, linear);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_OFFSET_UNITS), linear);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), spelt + linear + coherent);
     EXPECT_GT(spelt, 750u);
 }

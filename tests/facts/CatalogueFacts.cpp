@@ -80,7 +80,7 @@ int main(int argc, char** argv) {
 
     const std::vector<int> groups = Codes(tvu_groups);
     std::vector<std::pair<std::string, size_t>> groupUnits;
-    size_t units = 0, symbols = 0, composites = 0;
+    size_t units = 0, symbols = 0, composites = 0, offsets = 0;
     // Groups by dimension: a dimension that several groups share names none.
     std::map<std::array<int, 7>, int> groupsOfTag;
     for (int group : groups) {
@@ -88,6 +88,8 @@ int main(int argc, char** argv) {
         groupUnits.emplace_back(Name(group), members.size());
         units += members.size();
         for (int unit : members) {
+            double zero = 0.0;
+            offsets += tvu_to_si(0.0, unit, &zero) == TVU_OK && zero != 0.0 ? 1 : 0;
             for (int symbol : Members(tvu_symbols, unit))
                 composites +=
                     tivolen::platform::core::units::UnitsText::IsComposite(symbol) ? 1 : 0;
@@ -125,6 +127,8 @@ int main(int argc, char** argv) {
         {"aliases", static_cast<int>(aliases), false, "unit types with an alias"},
         {"composite_symbols", static_cast<int>(composites), false,
          "symbols that write values in a composite form (feet and inches, ...)"},
+        {"offset_units", static_cast<int>(offsets), false,
+         "unit types whose zero is not the SI zero (degrees Celsius, ...)"},
         {"tags", static_cast<int>(groupsOfTag.size()), false, "distinct dimensions of the groups"},
         {"shared_tags", static_cast<int>(sharedTags), false,
          "dimensions that several groups share (no sole group answers them)"},

@@ -14,6 +14,8 @@
 #define TVU_FACTS_ALIASES 7
 /* symbols that write values in a composite form (feet and inches, ...) */
 #define TVU_FACTS_COMPOSITE_SYMBOLS 10
+/* unit types whose zero is not the SI zero (degrees Celsius, ...) */
+#define TVU_FACTS_OFFSET_UNITS 2
 /* distinct dimensions of the groups */
 #define TVU_FACTS_TAGS 49
 /* dimensions that several groups share (no sole group answers them) */

@@ -6,6 +6,7 @@ set(TVU_FACTS_UNITS 773)  # unit types
 set(TVU_FACTS_SYMBOLS 1846)  # symbols
 set(TVU_FACTS_ALIASES 7)  # unit types with an alias
 set(TVU_FACTS_COMPOSITE_SYMBOLS 10)  # symbols that write values in a composite form (feet and inches, ...)
+set(TVU_FACTS_OFFSET_UNITS 2)  # unit types whose zero is not the SI zero (degrees Celsius, ...)
 set(TVU_FACTS_TAGS 49)  # distinct dimensions of the groups
 set(TVU_FACTS_SHARED_TAGS 12)  # dimensions that several groups share (no sole group answers them)
 set(TVU_FACTS_UNIT_NAMES 780)  # unit-name records: every global name and alias
