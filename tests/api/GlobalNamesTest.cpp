@@ -61,7 +61,8 @@ TEST(GlobalNames, Symbols) {
 }
 
 TEST(GlobalNames, Counts) {
-    EXPECT_EQ(94u, Names().unitCount(eVolume));  // 98 name records, 94 types
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS_IN_VOLUME),
+              Names().unitCount(eVolume));  // types, not name records (aliases)
     EXPECT_EQ(0u, Names().unitCount(static_cast<teGroup>(0x2001)));
     EXPECT_EQ(3u, Names().symbolCount(eFoot));
     EXPECT_EQ(0u, Names().symbolCount(static_cast<teType>(0x102017)));

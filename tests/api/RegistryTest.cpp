@@ -2,6 +2,7 @@
 // global names of codes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cwchar>
 #include <string>
 #include <vector>
@@ -70,14 +71,16 @@ TEST(Registry, Enumeration) {
     for (int i = 0; i < TVU_FACTS_GROUPS; ++i)
         EXPECT_EQ((i + 1) * 4096, groups[i]);
 
-    std::vector<int> types(94, -1);
+    // Room for Volume's list and one slot past Length's.
+    std::vector<int> types(std::max(TVU_FACTS_UNITS_IN_VOLUME, TVU_FACTS_LENGTH_UNITS + 1), -1);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_LENGTH_UNITS),
               Registry().GetUnitTypes(0x2000, types.data()));
     for (int i = 0; i < TVU_FACTS_LENGTH_UNITS; ++i)
         EXPECT_EQ(0x2001 + i, types[i]);
     EXPECT_EQ(-1, types[TVU_FACTS_LENGTH_UNITS]);
-    EXPECT_EQ(94u, Registry().GetUnitTypes(0x4000, types.data()));
-    EXPECT_EQ(0x405E, types[93]);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS_IN_VOLUME),
+              Registry().GetUnitTypes(0x4000, types.data()));
+    EXPECT_EQ(0x4000 + TVU_FACTS_UNITS_IN_VOLUME, types[TVU_FACTS_UNITS_IN_VOLUME - 1]);
 
     std::vector<int> untouched(4, -1);
     EXPECT_EQ(0u, Registry().GetUnitTypes(0x2001, untouched.data()));

@@ -171,6 +171,10 @@ int main(int argc, char** argv) {
         json += std::string(i ? "," : "") + (i % 4 == 0 ? "\n    " : " ") + "\"" +
                 groupUnits[i].first + "\": " + std::to_string(groupUnits[i].second);
     json += "\n  }\n}\n";
+    header += "\n/* each group's unit types */\n";
+    for (const auto& group : groupUnits)
+        header += "#define TVU_FACTS_UNITS_IN_" + Upper(group.first.c_str()) + " " +
+                  std::to_string(group.second) + "\n";
     header += "\n#endif\n";
 
     if (!Write(argv[2], form == "json" ? json : form == "header" ? header : cmake)) {

@@ -481,7 +481,7 @@ class LookAround(unittest.TestCase):
         self.assertEqual(run("units", "0x2A000")[1], out)
         self.assertEqual(run("units", "temperature")[1], out)
         volume = run("units", "Volume")[1].splitlines()
-        self.assertEqual(len(volume), 2 + 94)
+        self.assertEqual(len(volume), 2 + FACTS["group_units"]["Volume"])
         self.assertIn("aliases", volume[1].split())
         quart = [line for line in volume if line.startswith("0x400C ")][0].split()
         self.assertEqual(quart[:4], ["0x400C", "Quart_US_fluid", "0.0009463529460000001", "Quart"])
