@@ -23,8 +23,9 @@ TEST(Utilities, Enumeration) {
     U::GetUnitGroups(groups.data());
     EXPECT_EQ(0x1000, groups.front());
     EXPECT_EQ(TVU_FACTS_LAST_GROUP, groups.back());
-    std::vector<int> types(4, -1);
-    EXPECT_EQ(4u, U::GetUnitTypes(0x2a000, types.data()));
+    std::vector<int> types(TVU_FACTS_UNITS_IN_TEMPERATURE, -1);
+    EXPECT_EQ(types.size(), U::GetUnitTypes(0x2a000, types.data()));
+    types.resize(4);  // the four the catalogue began with; codes are never reused
     EXPECT_EQ((std::vector<int>{0x2A001, 0x2A002, 0x2A003, 0x2A004}), types);
     std::vector<int> untouched(4, -1);
     EXPECT_EQ(0u, U::GetUnitTypes(0x2a001, untouched.data()));
