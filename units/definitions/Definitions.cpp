@@ -303,10 +303,14 @@ private:
         if (at >= content || line[at] != '=')
             return Fail(error, UnitDefinitions::eMissingEquals, number, line, at);
         ++at;
-        // The words, before the expression reads any of them.
+        // The words, before the expression reads any of them. The built-in
+        // text is the library's own and a test holds each of its words
+        // unread by anything else: parsing each word alone, which costs a
+        // search for suggestions, would slow every process's first parse.
         for (size_t i = 0; i <= unit.symbols.size(); ++i) {
             const std::string& word = i == 0 ? unit.name : unit.symbols[i - 1];
-            const UnitDefinitions::Problem problem = CheckWord(word);
+            const UnitDefinitions::Problem problem =
+                m_builtIn ? CheckDuplicate(word) : CheckWord(word);
             if (problem != UnitDefinitions::eNoProblem)
                 return Fail(error, problem, number, line, columns[i]);
         }
@@ -386,8 +390,8 @@ private:
         return true;
     }
 
-    // A word may be defined only when nothing reads it yet.
-    UnitDefinitions::Problem CheckWord(const std::string& word) const {
+    // A name the grammar can read as a word, not yet defined in this table.
+    UnitDefinitions::Problem CheckDuplicate(const std::string& word) const {
         const char first = word[0];
         if ((first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.')
             return UnitDefinitions::eBadName;
@@ -397,6 +401,15 @@ private:
             return UnitDefinitions::eBadName;
         if (m_table.words.count(wide) != 0)
             return UnitDefinitions::eDuplicate;
+        return UnitDefinitions::eNoProblem;
+    }
+
+    // A word may be defined only when nothing reads it yet.
+    UnitDefinitions::Problem CheckWord(const std::string& word) const {
+        const UnitDefinitions::Problem problem = CheckDuplicate(word);
+        if (problem != UnitDefinitions::eNoProblem)
+            return problem;
+        const std::wstring wide = Utf8ToWide(word);
         UnitExpression alone;
         expression::ParseUtf8(word.data(), word.size(), alone, nullptr,
                               UnitExpression::eDialectDefault, nullptr, &kNoWords);

@@ -3,6 +3,7 @@
 #include <string.h>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
 #include "api/ArrayKernels.h"
@@ -160,18 +161,27 @@ ExactSide ReadSide(int code) {
 }
 
 const ExactSide& SideOf(int code) {
-    // Every unit's side, read once on the first fallback.
-    static const std::vector<ExactSide> sides = [] {
-        std::vector<ExactSide> all(kTableRows * kUnitsPerRow);
-        for (unsigned i = 0; i < all.size(); ++i) {
-            const int c = static_cast<int>((i >> kUnitsPerRowShift) << kGroupShift |
-                                           (i & (kUnitsPerRow - 1)));
-            if (ExactEntryOf(c).factorHigh != 0.0)
-                all[i] = ReadSide(c);
-        }
-        return all;
-    }();
-    return sides[ExactIndexOf(code)];
+    // Each unit's side is read on its first use, not every unit's on the
+    // first fallback: a one-shot conversion needs two. Sides are kept for
+    // the life of the process, so that every reference stays valid.
+    static const ExactSide none;
+    static std::atomic<const ExactSide*> sides[kTableRows * kUnitsPerRow];
+    static std::mutex reading;
+    const unsigned index = ExactIndexOf(code);
+    const ExactSide* side = sides[index].load(std::memory_order_acquire);
+    if (side != nullptr)
+        return *side;
+    const int c = static_cast<int>((index >> kUnitsPerRowShift) << kGroupShift |
+                                   (index & (kUnitsPerRow - 1)));
+    if (ExactEntryOf(c).factorHigh == 0.0)
+        return none;
+    const std::lock_guard<std::mutex> lock(reading);
+    side = sides[index].load(std::memory_order_relaxed);
+    if (side == nullptr) {
+        side = new ExactSide(ReadSide(c));
+        sides[index].store(side, std::memory_order_release);
+    }
+    return *side;
 }
 
 ExactInput ExactInput::Of(double value) {
