@@ -151,3 +151,50 @@ def test_an_ambiguous_word_raised_to_a_power_names_its_candidates(text):
     error = _refusal(lambda: tu.Unit(text))
     assert isinstance(error, tu.AmbiguousUnitError), error
     assert {u.name for u in error.candidates} == {"MegaMeter", "MilliMeter"}
+
+
+SUGGEST_SEARCH = os.path.join(SOURCE_TREE, "tests", "words", "suggest_search.tsv")
+
+
+def _suggest_search_rows():
+    """(text, suggested codes, found codes, what) of each row Python can
+    type: \\uNNNN is a UTF-16 unit (a lone surrogate); rows with \\xNN bytes
+    are malformed UTF-8, which a str cannot hold, and the C test's."""
+    rows = []
+    for text, repeat, suggested, found, what in _rows(SUGGEST_SEARCH):
+        if "\\x" in text:
+            continue
+        text = text.encode("ascii", "backslashreplace").decode("unicode_escape") \
+            if "\\u" in text else text
+        rows.append(pytest.param(text * int(repeat), _listed(suggested), _listed(found),
+                                 id=what.replace(" ", "-")))
+    return rows
+
+
+def _listed(codes):
+    return [] if codes == "-" else [int(c, 16) for c in codes.split(",")]
+
+
+SUGGEST_SEARCH_ROWS = _suggest_search_rows()
+
+
+def test_the_suggestion_table_holds_enough_texts():
+    assert len(SUGGEST_SEARCH_ROWS) >= 30
+
+
+@pytest.mark.parametrize("text, suggested, found", SUGGEST_SEARCH_ROWS)
+def test_suggest_and_search_answer_what_the_table_lists(text, suggested, found):
+    # Each unit once, in the library's order; a symbol's suggestion is its unit.
+    once = []
+    for code in suggested:
+        if code & TYPE_MASK not in once:
+            once.append(code & TYPE_MASK)
+    assert [u.code for u in tu.suggest(text)] == once
+    assert [u.code for u in tu.search(text)] == found
+    # What an unknown word's error offers is the same list, by name.
+    try:
+        tu.Unit(text)
+    except tu.UnknownUnitError as error:
+        assert [tu.Unit(name).code for name in error.suggestions[:1]] == once[:1]
+    except tu.UnitError:
+        pass
