@@ -53,6 +53,7 @@ void AddExpression();
 void AddHost();
 void AddCodes();
 void AddExact();
+void AddDefinitions();
 
 }  // namespace bench
 

@@ -31,6 +31,24 @@ const std::vector<UnitPair>& GenericPairs() {
     return pairs;
 }
 
+const std::vector<UnitPair>& MixedPairs() {
+    static const std::vector<UnitPair> pairs = [] {
+        std::vector<UnitPair> p = GenericPairs();
+        p.insert(p.end(), {
+                              {U::eDegreeCelsius, U::eDegreeFahrenheit, L"DegreeCelsius",
+                               L"DegreeFahrenheit", "degree_Celsius", "degree_Fahrenheit"},
+                              {U::eDegreeFahrenheit, U::eDegreeCelsius, L"DegreeFahrenheit",
+                               L"DegreeCelsius", "degree_Fahrenheit", "degree_Celsius"},
+                              {U::eDegreeKelvin, U::eDegreeCelsius, L"DegreeKelvin",
+                               L"DegreeCelsius", "kelvin", "degree_Celsius"},
+                              {U::eDegreeFahrenheit, U::eRankine, L"DegreeFahrenheit", L"Rankine",
+                               "degree_Fahrenheit", "degree_Rankine"},
+                          });
+        return p;
+    }();
+    return pairs;
+}
+
 namespace {
 // A factor of the size the library multiplies by: the unit in its group's first unit.
 double SiFactor(int code) {
@@ -59,6 +77,16 @@ const std::vector<Call>& GenericCalls() {
     static const std::vector<Call> calls = [] {
         std::vector<std::pair<int, int> > codes;
         for (const UnitPair& p : GenericPairs())
+            codes.push_back(std::make_pair(p.from, p.to));
+        return MakeCalls(codes);
+    }();
+    return calls;
+}
+
+const std::vector<Call>& MixedCalls() {
+    static const std::vector<Call> calls = [] {
+        std::vector<std::pair<int, int> > codes;
+        for (const UnitPair& p : MixedPairs())
             codes.push_back(std::make_pair(p.from, p.to));
         return MakeCalls(codes);
     }();

@@ -25,6 +25,10 @@ struct UnitPair {
 /// Pairs of pure multiples of their SI units (foot to metre and the like).
 const std::vector<UnitPair>& GenericPairs();
 
+/// The generic pairs and pairs of temperatures, linear units (with a zero
+/// point of their own) among them: what a host converts in the mix.
+const std::vector<UnitPair>& MixedPairs();
+
 /// One call: a value and the pair it converts, cycling through the pairs.
 struct Call {
     double value;
@@ -39,6 +43,8 @@ struct Call {
 std::vector<Call> MakeCalls(const std::vector<std::pair<int, int> >& pairs);
 /// kBatch calls over GenericPairs().
 const std::vector<Call>& GenericCalls();
+/// kBatch calls over MixedPairs().
+const std::vector<Call>& MixedCalls();
 
 /// `count` values (kArray by default), all different, none of them special.
 const std::vector<double>& ArrayValues(size_t count = kArray);

@@ -63,6 +63,9 @@ void ExportedCall(benchmark::State& state) {
 void ConvertGeneric(benchmark::State& state) {
     ConvertCalls(state, GenericCalls());
 }
+void ConvertMixed(benchmark::State& state) {
+    ConvertCalls(state, MixedCalls());
+}
 void ConvertSymbols(benchmark::State& state) {
     ConvertCalls(state, SymbolCalls());
 }
@@ -272,6 +275,9 @@ void AddLibrary() {
     Compare("Convert by codes", exported, 1.2);
     Compare("Convert by codes", "udunits/cv_convert_double", 1.1);
     Compare("Convert by codes", inlined);
+    Add("Convert over mixed pairs", b, "call", ConvertMixed);
+    Compare("Convert over mixed pairs", exported, 1.2);
+    Compare("Convert over mixed pairs", "udunits/cv_convert_double mixed pairs", 1.1);
     Add("Convert by symbol codes", b, "call", ConvertSymbols);
     Compare("Convert by symbol codes", inlined);
     Add("Convert linear to linear", b, "call", ConvertLinear);

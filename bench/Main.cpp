@@ -216,6 +216,7 @@ int main(int argc, char** argv) {
     bench::AddHost();
     bench::AddCodes();
     bench::AddExact();
+    bench::AddDefinitions();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

@@ -21,6 +21,7 @@ struct Peer {
     ut_system* system = nullptr;
     std::vector<ut_unit*> from, to;
     std::vector<cv_converter*> converters;
+    std::vector<cv_converter*> mixed;  // over MixedPairs(), or empty
     bool ok = false;
 
     Peer() {
@@ -37,6 +38,16 @@ struct Peer {
                 c = ut_get_converter(from.back(), to.back());
             converters.push_back(c);
             ok = ok && c != nullptr;
+        }
+        for (const UnitPair& p : MixedPairs()) {
+            ut_unit* a = ut_get_unit_by_name(system, p.peerFrom);
+            ut_unit* b = ut_get_unit_by_name(system, p.peerTo);
+            cv_converter* c = a != nullptr && b != nullptr ? ut_get_converter(a, b) : nullptr;
+            if (c == nullptr) {
+                mixed.clear();
+                break;
+            }
+            mixed.push_back(c);
         }
     }
 };
@@ -58,6 +69,23 @@ void ConvertCached(benchmark::State& state) {
         return;
     const std::vector<Call>& calls = GenericCalls();
     const std::vector<cv_converter*>& converters = ThePeer().converters;
+    for (auto _ : state) {
+        for (const Call& c : calls) {
+            double r = cv_convert_double(converters[static_cast<size_t>(c.pair)], c.value);
+            benchmark::DoNotOptimize(r);
+        }
+    }
+}
+
+void ConvertCachedMixed(benchmark::State& state) {
+    if (!Ready(state))
+        return;
+    const std::vector<cv_converter*>& converters = ThePeer().mixed;
+    if (converters.empty()) {
+        state.SkipWithError("a temperature of the mixed pairs is missing from UDUNITS-2");
+        return;
+    }
+    const std::vector<Call>& calls = MixedCalls();
     for (auto _ : state) {
         for (const Call& c : calls) {
             double r = cv_convert_double(converters[static_cast<size_t>(c.pair)], c.value);
@@ -183,6 +211,7 @@ void ReadXml(benchmark::State& state) {
 void AddPeer() {
     const double b = kBatch;
     Add("udunits/cv_convert_double", b, "call", ConvertCached);
+    Add("udunits/cv_convert_double mixed pairs", b, "call", ConvertCachedMixed);
     Add("udunits/ut_get_converter", b, "call", GetConverter);
     Add("udunits/ut_get_unit_by_name", b, "call", ByName);
     Add("udunits/ut_parse", b, "call", Parse);

@@ -19,7 +19,7 @@ if ! { cmake -S "$root/fuzz" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebI
 fi
 
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-for target in codes names converters text expression resolve interchange field; do
+for target in codes names converters text expression resolve interchange field definitions; do
     work="$build/work/$target"
     log="$build/work/$target.log"
     rm -rf "$work"

@@ -17,10 +17,21 @@ struct record {
     double value;
 };
 
-static unsigned long long bits(double value) {
-    unsigned long long b;
-    memcpy(&b, &value, sizeof b);
-    return b;
+/* A double's bits as 0x and 16 hexadecimal digits (two 32-bit halves, which
+   every C runtime's printf writes alike). */
+static const char* bits(double value) {
+    static char text[4][19];
+    static int next = 0;
+    unsigned char b[8];
+    unsigned long high = 0, low = 0;
+    memcpy(b, &value, sizeof b);
+    for (int i = 7; i >= 4; --i)
+        high = (high << 8) | (unsigned long)b[i];
+    for (int i = 3; i >= 0; --i)
+        low = (low << 8) | (unsigned long)b[i];
+    next = (next + 1) % 4;
+    snprintf(text[next], sizeof text[next], "0x%08lX%08lX", high, low);
+    return text[next];
 }
 
 static char* read_file(const char* path) {
@@ -65,7 +76,8 @@ int main(int argc, char** argv) {
     if (tvu_definitions_load(defs, text, &line, &column) != TVU_OK) {
         char reason[256] = "";
         tvu_definitions_error(defs, NULL, reason, sizeof reason, NULL);
-        fprintf(stderr, "%s:%zu:%zu: %s\n", argv[1], line, column, reason);
+        fprintf(stderr, "%s:%lu:%lu: %s\n", argv[1], (unsigned long)line, (unsigned long)column,
+                reason);
         return 1;
     }
     free(text);
@@ -100,7 +112,7 @@ int main(int argc, char** argv) {
             fprintf(stderr, "host: cannot convert %s to %s\n", readings[i].unit, readings[i].to);
             return 1;
         }
-        printf("convert %s %s 0x%016llX\n", readings[i].unit, readings[i].to, bits(converted));
+        printf("convert %s %s %s\n", readings[i].unit, readings[i].to, bits(converted));
         records[i].unit = parsed.unit; /* the defined code of the word */
         records[i].value = readings[i].value;
     }
@@ -114,17 +126,17 @@ int main(int argc, char** argv) {
         char shown[64] = "";
         tvu_to_si_in(defs, records[i].value, records[i].unit, &si);
         tvu_format_in(defs, records[i].value, records[i].unit, 5, 0, shown, sizeof shown, NULL);
-        printf("record 0x%05X 0x%016llX si 0x%016llX %s\n", (unsigned)records[i].unit,
-               bits(records[i].value), bits(si), shown);
+        printf("record 0x%05X %s si %s %s\n", (unsigned)records[i].unit, bits(records[i].value),
+               bits(si), shown);
     }
     double liters = 0.0;
     if (tvu_convert_in(defs, records[2].value, records[2].unit, liter, &liters) == TVU_OK)
-        printf("tank in L 0x%016llX\n", bits(liters));
+        printf("tank in L %s\n", bits(liters));
 
     /* A level beside them: the pump motor's supply and a signal. */
     double watts = 0.0;
     tvu_convert_level(43.0, "dBm", "W", &watts);
-    printf("level dBm W 0x%016llX\n", bits(watts));
+    printf("level dBm W %s\n", bits(watts));
     tvu_definitions_free(defs);
     return 0;
 }

@@ -62,3 +62,27 @@ TEST(DefinitionsThreads, OneObjectManyThreads) {
 }
 
 }  // namespace
+
+namespace {
+
+// The built-in definitions are read on the first parse that needs them:
+// many threads asking at once, in a process of their own, agree.
+TEST(DefinitionsThreads, FirstBuiltInWordsOfAProcess) {
+    const char* const texts[] = {"%", "Gy/s", "slug*ft/s2", "kat", "dBm"};
+    std::vector<std::vector<std::string>> answers(16, std::vector<std::string>(5));
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < answers.size(); ++t) {
+        threads.emplace_back([&, t] {
+            for (size_t i = 0; i < 5; ++i)
+                answers[t][(i + t) % 5] = Answer(nullptr, texts[(i + t) % 5]);
+        });
+    }
+    for (std::thread& thread : threads)
+        thread.join();
+    for (size_t i = 0; i < 5; ++i) {
+        for (size_t t = 0; t < answers.size(); ++t)
+            EXPECT_EQ(answers[t][i], Answer(nullptr, texts[i])) << texts[i];
+    }
+}
+
+}  // namespace

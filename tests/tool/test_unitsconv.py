@@ -111,6 +111,13 @@ class Convert(unittest.TestCase):
                 self.assertEqual((status, out), (FAILED, ""))
                 self.assertIn(words, err)
 
+    def test_a_character_beyond_the_basic_plane_is_itself(self):
+        # U+1006D is no unit: never the "m" its low 16 bits spell (a Windows
+        # wchar_t takes it as a surrogate pair).
+        status, out, err = run("1", "\U0001006D", "ft")
+        self.assertEqual((status, out), (FAILED, ""))
+        self.assertIn("unknown unit", err)
+
     def test_a_form_of_its_own_names_its_limit(self):
         status, out, err = run("--as", "Inch_FootPrimeDashInchDoublePrime_Fraction", "-p", "16",
                                "1e300", "m", "in")

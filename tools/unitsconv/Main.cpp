@@ -1,7 +1,10 @@
 // unitsconv: converts values between units, and shows the catalogue, from
 // the command line. A host of the library like any other: it uses only the
 // public interface.
+#include <stdio.h>
 #include <unistd.h>
+
+#include <cstdlib>
 
 #if defined(_WIN32)
 #include <fcntl.h>
@@ -17,6 +20,30 @@
 #include "Messages.h"
 #include "Options.h"
 #include "Tool.h"
+
+namespace {
+
+// Everything is written by now: the library's indexes and caches need no
+// tearing down, which would cost a one-shot conversion a good part of its
+// time. Sanitized builds exit normally, so that their checks at exit run.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define UNITSCONV_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define UNITSCONV_SANITIZED 1
+#endif
+#endif
+
+int Leave(int status) {
+#if defined(UNITSCONV_SANITIZED)
+    return status;
+#else
+    fflush(stderr);
+    std::_Exit(status);
+#endif
+}
+
+}  // namespace
 
 #if defined(_WIN32)
 namespace {
@@ -76,6 +103,10 @@ int main(int argc, char** argv) {
         out.Put(options.help ? kHelp : kVersion);
         return Finish(out, kSucceeded);
     }
-    Tool tool(options);
-    return tool.Run();
+    int status = kSucceeded;
+    {
+        Tool tool(options);
+        status = tool.Run();
+    }
+    return Leave(status);
 }

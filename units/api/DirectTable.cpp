@@ -23,6 +23,7 @@ static_assert(EveryGroupFitsItsRow(), "a group has more units than a table row h
 
 constexpr DirectTableData MakeDirectTable() {
     DirectTableData table{};
+    table.sourceOffsets[0] = -0.0;
     uint32_t linear = 0;
     for (const catalogue::EvaluatedUnit& unit : kEvaluatedUnits) {
         const unsigned code = static_cast<unsigned>(unit.code);
@@ -33,10 +34,11 @@ constexpr DirectTableData MakeDirectTable() {
         const EntryKind kind = unit.kind == EvaluatedKind::Linear ? kLinear : kGeneric;
         const uint32_t unitless =
             unit.code == ksv::IDesignPropertyUnits::eUnitless ? kUnitlessKeyBit : 0u;
-        entry.key = static_cast<uint32_t>(unit.tag) << kTagShift | unitless | kind;
+        entry.key = static_cast<uint32_t>(unit.tag + 1) << kTagShift | unitless | kind;
         if (kind == kLinear) {
             entry.offsetSlot = ++linear;
             table.offsets[linear] = unit.offset;
+            table.sourceOffsets[linear] = unit.offset;
         }
     }
     return table;

@@ -25,7 +25,7 @@ enum EntryKind : uint32_t { kVirtual = 0, kGeneric = 1, kLinear = 2 };
 // 16 bytes, so that an index becomes an address with one shift.
 struct TableEntry {
     double factor;
-    // Tag id, whether the unit is Unitless, and kind in one word: two units
+    // Tag id plus one, whether the unit is Unitless, and kind in one word: two units
     // convert by the plain arithmetic exactly when their keys are equal and
     // of kind generic (Unitless, which passes values through, has a key of
     // its own; a unit outside the table has key 0).
@@ -33,7 +33,8 @@ struct TableEntry {
     uint32_t offsetSlot;  // linear units: the index of their offset; else 0
 
     EntryKind Kind() const { return static_cast<EntryKind>(key & 3u); }
-    uint32_t Tag() const { return key >> 3; }
+    // The tag id (stored plus one); for entries in the table only.
+    uint32_t Tag() const { return (key >> 3) - 1u; }
 };
 
 const uint32_t kUnitlessKeyBit = 4;
@@ -49,6 +50,11 @@ const unsigned kTableRows = static_cast<unsigned>(catalogue::kGroupCount) + 2;
 struct DirectTableData {
     TableEntry entries[kTableRows * kUnitsPerRow];
     double offsets[8];  // slot 0 is 0.0
+    // The same offsets, but slot 0 is -0.0: added to any double, -0.0 gives
+    // that double back unchanged (0.0 would turn -0.0 into 0.0), so that a
+    // generic source can take the linear arithmetic and keep its bits; a
+    // generic target subtracts offsets' 0.0, which keeps every double too.
+    double sourceOffsets[8];
 };
 
 extern const DirectTableData g_directTable;
@@ -73,6 +79,26 @@ inline double OffsetOf(const TableEntry& entry) {
 /// The numbers of the conversion from one entry to another.
 inline ConversionNumbers NumbersOf(const TableEntry& source, const TableEntry& target) {
     return ConversionNumbers{source.factor, OffsetOf(source), OffsetOf(target), target.factor};
+}
+
+/// Two entries the arithmetic converts whatever their kinds: one tag and
+/// both in the table (an entry outside it has key 0, and every tag in the
+/// table is stored plus one, so that no key of the table is below 8). Two
+/// Unitless entries are one unit type, which the caller tells apart.
+inline bool SameTagInTable(const TableEntry& source, const TableEntry& target) {
+    return ((source.key ^ target.key) < 4u) & (source.key > 7u);
+}
+
+/// The conversion between two entries of one tag in the table, either kind,
+/// with no branch: a generic source adds -0.0 and a generic target subtracts
+/// 0.0, which leave every double as it is, so that the bits are those of
+/// ConvertByEntries.
+inline double ConvertByEitherKind(double value, const TableEntry& source,
+                                  const TableEntry& target) {
+    double v = value * source.factor;
+    v = v + g_directTable.sourceOffsets[source.offsetSlot];
+    v = v - g_directTable.offsets[target.offsetSlot];
+    return v / target.factor;
 }
 
 /// The conversion of `value` between two entries of one tag.

@@ -38,20 +38,18 @@ __attribute__((noinline)) ErrorCode ConvertGeneralCase(double value, int from, d
 }
 
 // The public scalar Convert, which every entry point shares: inline, one load
-// per code, and in the common case (two generic units of one tag) no taken
-// branch; everything else leaves by a tail call, so that a call costs one
+// per code, and in the common case (two units of one tag, generic or linear)
+// no taken branch; everything else leaves by a tail call, so that a call costs one
 // exported function that saves no registers.
 __attribute__((always_inline)) inline ErrorCode ConvertCodes(double value, int from, double& result,
                                                              int to, bool unitlessPassThrough) {
     const TableEntry& source = EntryOf(from);
     const TableEntry& target = EntryOf(to);
-    // Equal generic keys: one tag, and neither is Unitless (two Unitless
-    // codes are the same unit type, which must pass the value through as it
-    // is rather than through the arithmetic).
-    if (__builtin_expect(
-            source.key == target.key && (source.key & kGeneric) != 0 && !SameUnitType(from, to),
-            1)) {
-        result = ConvertStep<false, false>(value, NumbersOf(source, target));
+    // One tag, either kind, neither Unitless, and two unit types (one unit
+    // type passes the value through as it is rather than through the
+    // arithmetic).
+    if (__builtin_expect(SameTagInTable(source, target) && !SameUnitType(from, to), 1)) {
+        result = ConvertByEitherKind(value, source, target);
         return eOk;
     }
     if (SameUnitType(from, to)) {

@@ -7,8 +7,10 @@
 #include <stdint.h>
 #include <string.h>
 
+#include <deque>
 #include <new>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <vector>
 
@@ -75,17 +77,23 @@ struct DefinedUnit {
 
 }  // namespace
 
-struct UnitDefinitions::Table final : DefinedWords {
+namespace definitions {
+
+// Not exported: hidden like every type without the export macro.
+struct Table final : DefinedWords {
     using Unit = DefinedUnit;
     std::vector<Unit> units;
-    std::unordered_map<std::wstring, size_t> words;
+    // The words' texts (a deque never moves them) and an index of views of
+    // them, which a word of the parser finds without a copy.
+    std::deque<std::wstring> texts;
+    std::unordered_map<std::wstring_view, size_t> words;
     std::unordered_map<int, size_t> codes;
     // The built-in table, which a host's table reads after its own; the
     // built-in table itself answers the levels instead.
     const Table* fallback = nullptr;
 
     bool Find(const wchar_t* word, size_t length, DefinedWord& out) const override {
-        const auto found = words.find(std::wstring(word, length));
+        const auto found = words.find(std::wstring_view(word, length));
         if (found != words.end()) {
             out = units[found->second].word;
             return true;
@@ -107,9 +115,11 @@ struct UnitDefinitions::Table final : DefinedWords {
     }
 };
 
+}  // namespace definitions
+
 namespace {
 
-using Table = UnitDefinitions::Table;
+using Table = definitions::Table;
 using Error = UnitDefinitions::Error;
 
 bool Accept(const DefinedWord& word, UnitExpression& out) {
@@ -293,10 +303,14 @@ private:
         if (at >= content || line[at] != '=')
             return Fail(error, UnitDefinitions::eMissingEquals, number, line, at);
         ++at;
-        // The words, before the expression reads any of them.
+        // The words, before the expression reads any of them. The built-in
+        // text is the library's own and a test holds each of its words
+        // unread by anything else: parsing each word alone, which costs a
+        // search for suggestions, would slow every process's first parse.
         for (size_t i = 0; i <= unit.symbols.size(); ++i) {
             const std::string& word = i == 0 ? unit.name : unit.symbols[i - 1];
-            const UnitDefinitions::Problem problem = CheckWord(word);
+            const UnitDefinitions::Problem problem =
+                m_builtIn ? CheckDuplicate(word) : CheckWord(word);
             if (problem != UnitDefinitions::eNoProblem)
                 return Fail(error, problem, number, line, columns[i]);
         }
@@ -353,7 +367,8 @@ private:
         m_table.codes[word.code] = index;
         for (size_t i = 0; i <= unit.symbols.size(); ++i) {
             const std::string& text = i == 0 ? unit.name : unit.symbols[i - 1];
-            m_table.words[Utf8ToWide(text)] = index;
+            m_table.texts.push_back(Utf8ToWide(text));
+            m_table.words[m_table.texts.back()] = index;
         }
         m_table.units.push_back(std::move(unit));
         return true;
@@ -375,8 +390,8 @@ private:
         return true;
     }
 
-    // A word may be defined only when nothing reads it yet.
-    UnitDefinitions::Problem CheckWord(const std::string& word) const {
+    // A name the grammar can read as a word, not yet defined in this table.
+    UnitDefinitions::Problem CheckDuplicate(const std::string& word) const {
         const char first = word[0];
         if ((first >= '0' && first <= '9') || first == '+' || first == '-' || first == '.')
             return UnitDefinitions::eBadName;
@@ -386,6 +401,15 @@ private:
             return UnitDefinitions::eBadName;
         if (m_table.words.count(wide) != 0)
             return UnitDefinitions::eDuplicate;
+        return UnitDefinitions::eNoProblem;
+    }
+
+    // A word may be defined only when nothing reads it yet.
+    UnitDefinitions::Problem CheckWord(const std::string& word) const {
+        const UnitDefinitions::Problem problem = CheckDuplicate(word);
+        if (problem != UnitDefinitions::eNoProblem)
+            return problem;
+        const std::wstring wide = Utf8ToWide(word);
         UnitExpression alone;
         expression::ParseUtf8(word.data(), word.size(), alone, nullptr,
                               UnitExpression::eDialectDefault, nullptr, &kNoWords);

@@ -239,7 +239,7 @@ void UnitOperand(int code, ExactOperand& out) {
     out.entry = ExactEntryOf(code);
     out.offsetHigh = ExactDetailOf(code).offsetHigh;
     out.offsetLow = ExactDetailOf(code).offsetLow;
-    out.side = SideOf(TypeCodeOf(code));
+    out.side = ReadSide(TypeCodeOf(code));
     out.exact = true;
     out.fast = true;
 }

@@ -3,8 +3,10 @@
 #include <string.h>
 
 #include <atomic>
+#include <mutex>
 #include <vector>
 
+#include "api/ArrayKernels.h"
 #include "exact/BigNumber.h"
 #include "exact/ExactKernels.h"
 
@@ -148,8 +150,6 @@ unsigned long FallbackConversions() {
     return g_fallbacks.load();
 }
 
-namespace {
-
 ExactSide ReadSide(int code) {
     ExactSide side;
     side.numerator = Big::FromHex(ExactTextOf(code, kFactorNumerator));
@@ -160,21 +160,28 @@ ExactSide ReadSide(int code) {
     return side;
 }
 
-}  // namespace
-
 const ExactSide& SideOf(int code) {
-    // Every unit's side, read once on the first fallback.
-    static const std::vector<ExactSide> sides = [] {
-        std::vector<ExactSide> all(kTableRows * kUnitsPerRow);
-        for (unsigned i = 0; i < all.size(); ++i) {
-            const int c = static_cast<int>((i >> kUnitsPerRowShift) << kGroupShift |
-                                           (i & (kUnitsPerRow - 1)));
-            if (ExactEntryOf(c).factorHigh != 0.0)
-                all[i] = ReadSide(c);
-        }
-        return all;
-    }();
-    return sides[ExactIndexOf(code)];
+    // Each unit's side is read on its first use, not every unit's on the
+    // first fallback: a one-shot conversion needs two. Sides are kept for
+    // the life of the process, so that every reference stays valid.
+    static const ExactSide none;
+    static std::atomic<const ExactSide*> sides[kTableRows * kUnitsPerRow];
+    static std::mutex reading;
+    const unsigned index = ExactIndexOf(code);
+    const ExactSide* side = sides[index].load(std::memory_order_acquire);
+    if (side != nullptr)
+        return *side;
+    const int c = static_cast<int>((index >> kUnitsPerRowShift) << kGroupShift |
+                                   (index & (kUnitsPerRow - 1)));
+    if (ExactEntryOf(c).factorHigh == 0.0)
+        return none;
+    const std::lock_guard<std::mutex> lock(reading);
+    side = sides[index].load(std::memory_order_relaxed);
+    if (side == nullptr) {
+        side = new ExactSide(ReadSide(c));
+        sides[index].store(side, std::memory_order_release);
+    }
+    return *side;
 }
 
 ExactInput ExactInput::Of(double value) {
@@ -329,14 +336,14 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const ExactRatio exact = ExactRatioOf(from, to);
-    if (exact.kind == RatioKind::kMultiply) {
-        for (size_t i = 0; i < count; ++i)
-            results[i] = values[i] * exact.number;
-        return;
-    }
-    if (exact.kind == RatioKind::kDivide) {
-        for (size_t i = 0; i < count; ++i)
-            results[i] = values[i] / exact.number;
+    if (exact.kind != RatioKind::kGeneral) {
+        // One IEEE operation a value: the contract's own vector kernels do
+        // it (value * ratio, then no division by 1; or value * 1, then the
+        // division by the reciprocal).
+        const bool multiply = exact.kind == RatioKind::kMultiply;
+        const ConversionNumbers numbers = {multiply ? exact.number : 1.0, 0.0, 0.0,
+                                           multiply ? 1.0 : exact.number};
+        ConvertBlocks(values, results, count, kGenericToGeneric, numbers);
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));

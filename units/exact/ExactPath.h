@@ -131,6 +131,10 @@ struct ExactSide {
     Big offsetDenominator{1};
 };
 
+/// A catalogue unit's side, read from the table's texts now (for one
+/// conversion; SideOf keeps every unit's once read).
+ExactSide ReadSide(int code);
+
 /// A catalogue unit's side, from the table's texts.
 const ExactSide& SideOf(int code);
 

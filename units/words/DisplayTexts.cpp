@@ -30,6 +30,13 @@ bool Before(int a, int b) {
 const std::vector<DisplayText>& DisplayTexts() {
     static const std::vector<DisplayText> texts = [] {
         std::vector<DisplayText> all;
+        size_t count = 0;
+        for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+            const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
+            for (size_t i = 0; i < rows.count; ++i)
+                count += rows.rows[i].SymbolCount();
+        }
+        all.reserve(count);
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {
             const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
             for (size_t i = 0; i < rows.count; ++i) {

@@ -67,6 +67,12 @@ class ExactIndex {
 public:
     ExactIndex() {
         m_words.reserve(8192);
+        // Only the tables' targets are ever asked for their catalogue unit:
+        // those alone are kept, not every word of the catalogue.
+        for (size_t i = 0; i < kVocabularyCount; ++i)
+            m_catalogue.emplace(kVocabulary[i].target, 0);
+        for (size_t b = 0; b < kPrefixBaseCount; ++b)
+            m_catalogue.emplace(kPrefixBases[b].target, 0);
         for (size_t i = 0; i < kDecisionCount; ++i)
             AddDecision(kDecisions[i]);
         ForEachRow([this](const catalogue::UnitRow& row) {
@@ -78,8 +84,8 @@ public:
                 AddUnit(row.Symbol(k), row.code, MakeSymbolCode(row.code, static_cast<int>(k)));
         });
         // Display texts: a text several units share is ambiguous among them.
-        std::map<std::wstring, std::vector<int>> shared;
-        std::vector<std::wstring> order;
+        std::unordered_map<Text, std::vector<int>> shared;
+        std::vector<Text> order;
         for (const DisplayText& text : DisplayTexts()) {
             if (!text.plain || text.wide.empty())
                 continue;
@@ -90,7 +96,7 @@ public:
             if (std::find(units.begin(), units.end(), type) == units.end())
                 units.push_back(type);
         }
-        for (const std::wstring& text : order) {
+        for (const Text text : order) {
             std::vector<int>& units = shared[text];
             std::sort(units.begin(), units.end());
             if (units.size() == 1) {
@@ -113,10 +119,9 @@ public:
         return found != m_words.end() ? &found->second : nullptr;
     }
 
-    // A catalogue word's unit, or 0.
+    // A catalogue word's unit, or 0; asked only of the tables' targets.
     int CatalogueUnit(Text word) const {
-        const std::map<std::wstring, int, std::less<>>::const_iterator found =
-            m_catalogue.find(word);
+        const auto found = m_catalogue.find(word);
         return found != m_catalogue.end() ? found->second : 0;
     }
 
@@ -145,14 +150,14 @@ public:
 private:
     void Add(Text text, const WordMatch& match) {
         // The first record of a text is kept: that is the order of the sources.
-        if (m_words.find(text) != m_words.end())
-            return;
-        m_texts.emplace_back(text);
-        m_words.emplace(Text(m_texts.back()), match);
+        m_words.emplace(text, match);
     }
 
     void AddUnit(Text text, int unit, int code) {
-        m_catalogue.emplace(std::wstring(text), unit);
+        // The first catalogue word of a text names its unit.
+        const auto target = m_catalogue.find(text);
+        if (target != m_catalogue.end() && target->second == 0)
+            target->second = unit;
         WordMatch match = NoWord();
         match.kind = WordMatch::kUnit;
         match.unit = unit;
@@ -179,11 +184,11 @@ private:
         Add(decision.word, match);
     }
 
-    // Keyed by views of the texts kept beside them, so that a look-up of
-    // the parser's word allocates nothing.
-    std::deque<std::wstring> m_texts;
+    // Keyed by views of texts that live as long as the process (the rows,
+    // the tables and the display texts), so that neither building the index
+    // nor a look-up of the parser's word copies a text.
     std::unordered_map<Text, WordMatch> m_words;
-    std::map<std::wstring, int, std::less<>> m_catalogue;
+    std::unordered_map<Text, int> m_catalogue;
     std::deque<std::vector<int>> m_candidates;
 };
 

@@ -41,6 +41,10 @@ namespace platform {
 namespace core {
 namespace units {
 
+namespace definitions {
+struct Table;  // the library's own representation (opaque to hosts)
+}  // namespace definitions
+
 /// A set of defined units. Built by Load, then immutable: any number of
 /// threads may read one object at once (a Load must not run while others
 /// read it). Every reading member also reads the catalogue and the built-in
@@ -125,15 +129,12 @@ public:
     ErrorCode ToSi(double value, int unit, double& si) const;
     ErrorCode FromSi(double si, int unit, double& value) const;
 
-    /// The library's own representation (opaque to hosts).
-    struct Table;
-
 private:
     UnitDefinitions(const UnitDefinitions&);
     UnitDefinitions& operator=(const UnitDefinitions&);
     friend struct DefinitionsAccess;
 
-    Table* m_table;
+    definitions::Table* m_table;
 };
 
 }  // namespace units
