@@ -7,6 +7,7 @@
 #include <wchar.h>
 
 #include <string>
+#include <vector>
 
 #include "core/CharConv.h"
 #include "core/ConverterAccess.h"
@@ -350,7 +351,27 @@ private:
         if (!Take(found, 0, m_text.size, value))
             return true;
         Finish(value);
+        if (found.kind == Found::kValue && found.word.kind == WordMatch::kComposed &&
+            found.word.unit != 0)
+            KeepGroupOf(found.word.unit);
         return true;
+    }
+
+    // A prefixed word is of its base unit's quantity, as tvu_resolve reads
+    // it: "kilohertz" equals Kilobaud and Kilohertz, and is the frequency.
+    void KeepGroupOf(int base) {
+        if (!m_out.IsValid() || m_out.GetUnit() != 0)
+            return;
+        const double offset = m_out.HasOffset() ? m_out.GetOffset() : 0.0;
+        std::vector<int> units(
+            FindEqualUnits(m_out.GetDimTag(), m_out.GetFactor(), offset, nullptr));
+        FindEqualUnits(m_out.GetDimTag(), m_out.GetFactor(), offset, units.data());
+        for (int unit : units) {
+            if (GroupCodeOf(unit) == GroupCodeOf(base)) {
+                ExpressionAccess::SetUnit(m_out, unit);
+                return;
+            }
+        }
     }
 
     static bool IsMultiplication(const Token& op) {

@@ -22,6 +22,8 @@ struct ExpressionAccess {
     static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
     static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
                              int unit);
+    /// Names the catalogue unit an accepted expression is (equal to it).
+    static void SetUnit(UnitExpression& e, int unit);
 };
 
 namespace expression {

@@ -305,6 +305,10 @@ void ExpressionAccess::Accept(UnitExpression& e, const GenericConverter& value, 
     e.m_unit = unit;
 }
 
+void ExpressionAccess::SetUnit(UnitExpression& e, int unit) {
+    e.m_unit = unit;
+}
+
 void ExpressionAccess::AcceptLinear(UnitExpression& e, double factor, double offset,
                                     const int (&tag)[7], int unit) {
     e.m_problem = UnitExpression::eNoProblem;
