@@ -198,3 +198,11 @@ def test_suggest_and_search_answer_what_the_table_lists(text, suggested, found):
         assert [tu.Unit(name).code for name in error.suggestions[:1]] == once[:1]
     except tu.UnitError:
         pass
+
+
+@pytest.mark.parametrize("text, name", [("kilohertz", "Kilohertz"), ("megahertz", "Megahertz"),
+                                        ("mile_statute", "Mile_Statute"), ("micron", "Micron")])
+def test_a_word_names_its_own_unit_not_another_of_equal_value(text, name):
+    # kilohertz equals Kilobaud too, mile_statute equals Mile: the word's own
+    # unit (of its base unit's group) in Python as in tvu_resolve and JavaScript.
+    assert tu.Unit(text).name == name

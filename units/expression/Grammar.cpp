@@ -7,6 +7,7 @@
 #include <wchar.h>
 
 #include <string>
+#include <vector>
 
 #include "core/CharConv.h"
 #include "core/ConverterAccess.h"
