@@ -729,6 +729,9 @@ export class Units {
     const parsed = this.#parse(text);
     if (parsed.expression === undefined) {
       this.#ambiguousAtom(text, parsed.offset);
+      // An unknown word gets suggestions, as unit() and convert() give them;
+      // a text refused past its start (over-long, malformed) its offset.
+      if (parsed.offset === 0) throw this.#notAUnit(text, 0);
       throw new UnitParseError(`cannot read ${describe(text)} as a unit (at ${parsed.offset})`, text, parsed.offset);
     }
     const { factor, offset, dimension, unit } = parsed.expression;
