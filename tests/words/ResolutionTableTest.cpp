@@ -100,6 +100,11 @@ TEST(ResolutionTable, ResolveAndParseNameTheSameUnit) {
         EXPECT_EQ(Bits(factor), Bits(row.expression.factor));
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(dimension[i], row.expression.dimension[i]);
+        // The same unit, not only an equal one ("mile_statute" is Mile_statute
+        // to both, never Mile to one of them).
+        if (row.expression.unit != 0) {
+            EXPECT_EQ(row.code & 0xFFFFF, row.expression.unit);
+        }
         // A text that reads as one word names that word's unit.
         if (row.expression.unit != 0 && row.expression.offset != 0.0) {
             EXPECT_EQ(Bits(offset), Bits(row.expression.offset));

@@ -70,8 +70,11 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
 // units, and `ambiguous` is set. A text the parser reads as one catalogue
 // word ("quart", "RADIAN" by the case rule) names that word's unit alone, as
 // tvu_parse_unit says, however many units of other groups share its value.
-std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
+// `read` is the unit the parser reads the text as (a word's own unit, not
+// another equal to it), or 0.
+std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous, int& read) {
     const UnitExpression expression = UnitExpression::Parse(text);
+    read = expression.IsValid() ? expression.GetCatalogueUnit() : 0;
     ambiguous = expression.GetProblem() == UnitExpression::eAmbiguousWord &&
                 expression.GetErrorOffset() == 0 && expression.GetErrorLength() == wcslen(text);
     if (!ambiguous && expression.GetUnit() != 0)
@@ -129,9 +132,12 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
         // too; the parser applies the case rule to a text of one word.
         if ((options & kResolveExpressions) != 0 || word.kind == WordMatch::kComposed) {
             // Equal units of one group are one answer (kN/m^2 is Kilopascal as
-            // much as KilonewtonPerSquareMeter): the first in code order.
+            // much as KilonewtonPerSquareMeter): the one the parser reads it as
+            // (a case-folded name names its own unit, "mile_statute" is
+            // Mile_statute as tvu_parse_unit reads it), else the first in code order.
             bool ambiguous = false;
-            std::vector<int> units = ExpressionMatches(text, ambiguous);
+            int read = 0;
+            std::vector<int> units = ExpressionMatches(text, ambiguous, read);
             if (word.kind == WordMatch::kComposed && word.unit != 0)
                 KeepGroupOf(word.unit, units);
             if (ambiguous)
@@ -139,9 +145,10 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
             bool oneGroup = true;
             for (int unit : units)
                 oneGroup = oneGroup && GroupCodeOf(unit) == GroupCodeOf(units.front());
+            const bool readIsMatch = std::find(units.begin(), units.end(), read) != units.end();
             if (!units.empty())
-                return Answer(units, oneGroup ? units.front() : 0, code, candidates, capacity,
-                              count);
+                return Answer(units, oneGroup ? (readIsMatch ? read : units.front()) : 0, code,
+                              candidates, capacity, count);
             if (word.kind == WordMatch::kComposed)
                 return eFailed;
         }
