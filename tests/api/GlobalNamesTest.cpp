@@ -21,7 +21,7 @@ std::wstring Text(const wchar_t* s) {
 }
 
 TEST(GlobalNames, Groups) {
-    EXPECT_EQ(68u, Names().GroupCount());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), Names().GroupCount());
     EXPECT_EQ(0x2000, Names().group(L"Length"));
     EXPECT_EQ(0, Names().group(L"length"));
     EXPECT_EQ(0, Names().group(L"Length "));
@@ -31,8 +31,9 @@ TEST(GlobalNames, Groups) {
     EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(0x2001)));
     EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(TVU_FACTS_PAST_LAST_GROUP)));
     EXPECT_EQ(nullptr, Names().GroupName(static_cast<teGroup>(0)));
-    EXPECT_EQ(L"MagneticFieldIntensity",
-              Text(Names().GroupName(static_cast<teGroup>(TVU_FACTS_LAST_GROUP))));
+    EXPECT_EQ(L"MagneticFieldIntensity", Text(Names().GroupName(static_cast<teGroup>(0x44000))));
+    // The last group has its name too, whichever group that is.
+    EXPECT_NE(nullptr, Names().GroupName(static_cast<teGroup>(TVU_FACTS_LAST_GROUP)));
 }
 
 TEST(GlobalNames, UnitsAndAliases) {

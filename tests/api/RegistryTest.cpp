@@ -64,14 +64,15 @@ TEST(Registry, FindUnitGroup) {
 }
 
 TEST(Registry, Enumeration) {
-    EXPECT_EQ(68u, Registry().GetUnitGroups(nullptr));
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), Registry().GetUnitGroups(nullptr));
     std::vector<int> groups(TVU_FACTS_GROUPS, 0);
-    EXPECT_EQ(68u, Registry().GetUnitGroups(groups.data()));
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), Registry().GetUnitGroups(groups.data()));
     for (int i = 0; i < TVU_FACTS_GROUPS; ++i)
         EXPECT_EQ((i + 1) * 4096, groups[i]);
 
     std::vector<int> types(94, -1);
-    EXPECT_EQ(66u, Registry().GetUnitTypes(0x2000, types.data()));
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_LENGTH_UNITS),
+              Registry().GetUnitTypes(0x2000, types.data()));
     for (int i = 0; i < TVU_FACTS_LENGTH_UNITS; ++i)
         EXPECT_EQ(0x2001 + i, types[i]);
     EXPECT_EQ(-1, types[TVU_FACTS_LENGTH_UNITS]);

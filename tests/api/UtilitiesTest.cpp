@@ -18,7 +18,7 @@ typedef U::teGroup teGroup;
 typedef U::teType teType;
 
 TEST(Utilities, Enumeration) {
-    EXPECT_EQ(68u, U::GetUnitGroups(nullptr));
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), U::GetUnitGroups(nullptr));
     std::vector<int> groups(TVU_FACTS_GROUPS);
     U::GetUnitGroups(groups.data());
     EXPECT_EQ(0x1000, groups.front());

@@ -72,9 +72,9 @@ TEST(CatalogueRows, GroupNameTableAgreesWithTheRows) {
         }
     }
     EXPECT_EQ(nullptr, names::kGroupNames[catalogue::kGroupCount].name);
-    EXPECT_EQ(773u, units);
-    EXPECT_EQ(780u, names);
-    EXPECT_EQ(1846u, symbols);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), units);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES), names);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);
 }
 
 // A converter table built outside the registry, deleted with its holders.

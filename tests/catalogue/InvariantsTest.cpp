@@ -14,6 +14,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "ReferenceTable.h"
 #include "TestSupport.h"
 
@@ -85,8 +86,8 @@ const reference::Group* ReferenceGroup(int code) {
 }
 
 TEST(CatalogueCounts, EveryFigureOfTheNameTables) {
-    EXPECT_EQ(68u, Registry().GetUnitGroups(nullptr));
-    EXPECT_EQ(68u, Names().GroupCount());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), Registry().GetUnitGroups(nullptr));
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), Names().GroupCount());
 
     size_t types = 0, symbols = 0, groupNames = 0;
     for (int group : Groups()) {
@@ -97,9 +98,9 @@ TEST(CatalogueCounts, EveryFigureOfTheNameTables) {
             symbols += SymbolsOf(type).size();
         }
     }
-    EXPECT_EQ(68u, groupNames);
-    EXPECT_EQ(773u, types);
-    EXPECT_EQ(1846u, symbols);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), groupNames);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), types);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);
 
     size_t formats = 0;
     for (int format = -1; format <= 7; ++format) {
@@ -116,7 +117,7 @@ TEST(CatalogueCounts, EveryFigureOfTheNameTables) {
         if (unit.alias != nullptr)
             unitNames += Names().unit(unit.alias) == unit.code ? 1 : 0;
     }
-    EXPECT_EQ(780u, unitNames);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES), unitNames);
 }
 
 TEST(CatalogueInvariants, EveryTypeHasItsOwnConverterWithItsGroupsTag) {
@@ -139,7 +140,7 @@ TEST(CatalogueInvariants, EveryTypeHasItsOwnConverterWithItsGroupsTag) {
         EXPECT_EQ(nullptr, Registry().FindConverter(group + static_cast<int>(types.size()) + 1))
             << "one past the last unit of " << Hex(group);
     }
-    EXPECT_EQ(773u, seen.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), seen.size());
 }
 
 TEST(CatalogueInvariants, FindUnitGroupAnswersTheSoleGroupOfATag) {
@@ -155,8 +156,8 @@ TEST(CatalogueInvariants, FindUnitGroupAnswersTheSoleGroupOfATag) {
             EXPECT_EQ(shared, ReferenceGroup(group)->shared) << Hex(group);
         }
     }
-    EXPECT_EQ(49u, groupsOfTag.size());
-    EXPECT_EQ(12u, ambiguous);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_TAGS), groupsOfTag.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SHARED_TAGS), ambiguous);
 
     // The tag of every converter, as the registry sees it.
     std::set<Tag> tags;
@@ -173,8 +174,8 @@ TEST(CatalogueInvariants, FindUnitGroupAnswersTheSoleGroupOfATag) {
                 ++answeringZero;
         }
     }
-    EXPECT_EQ(49u, tags.size());
-    EXPECT_EQ(12u, answeringZero);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_TAGS), tags.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SHARED_TAGS), answeringZero);
 }
 
 TEST(CatalogueInvariants, EveryNameAndSymbolLooksUpBackToItsCode) {
@@ -232,7 +233,7 @@ TEST(CatalogueInvariants, NoNameOccursTwiceWithinATable) {
             EXPECT_TRUE(unitNames.insert(unit.alias).second) << Narrow(unit.alias) << " twice";
         }
     }
-    EXPECT_EQ(68u, groupNames.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), groupNames.size());
     EXPECT_EQ(units + 7, unitNames.size());
     EXPECT_EQ(symbols, symbolNames.size());
 }

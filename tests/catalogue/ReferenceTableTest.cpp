@@ -48,19 +48,19 @@ TEST(ReferenceTable, IsComplete) {
         names += unit.alias != nullptr ? 2 : 1;
         symbols += reference::SymbolCount(unit);
     }
-    EXPECT_EQ(773u, codes.size());
-    EXPECT_EQ(780u, names);
-    EXPECT_EQ(1846u, symbols);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), codes.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES), names);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);
 
     size_t units = 0;
     for (const reference::Group& group : reference::kGroups)
         units += group.units;
-    EXPECT_EQ(773u, units);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), units);
 }
 
 TEST(ReferenceTable, Groups) {
     int groups[TVU_FACTS_GROUPS] = {};
-    ASSERT_EQ(68u, UnitsUtilities::GetUnitGroups(groups));
+    ASSERT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), UnitsUtilities::GetUnitGroups(groups));
     for (size_t i = 0; i < reference::kGroupCount; ++i) {
         const reference::Group& group = reference::kGroups[i];
         SCOPED_TRACE(Narrow(group.name));
@@ -226,13 +226,13 @@ TEST(ReferenceTable, EnumeratorsOfTheHeader) {
         if (unit.alias != nullptr)
             expectedTypes[Narrow(unit.alias)] = unit.code;
     }
-    EXPECT_EQ(781u, expectedTypes.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES) + 1, expectedTypes.size());  // and NoType
     ExpectSameEnumerators(expectedTypes, EnumeratorsIn("teType"));
 
     std::map<std::string, int> expectedGroups = {{"NoGroup", 0}};
     for (const reference::Group& group : reference::kGroups)
         expectedGroups[Narrow(group.name)] = group.code;
-    EXPECT_EQ(69u, expectedGroups.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS) + 1, expectedGroups.size());  // and NoGroup
     ExpectSameEnumerators(expectedGroups, EnumeratorsIn("teGroup"));
 }
 

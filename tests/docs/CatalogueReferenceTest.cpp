@@ -16,6 +16,7 @@
 
 #include <tivolen/units/Units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 #include "core/ConverterAccess.h"
@@ -136,7 +137,7 @@ double Parse(const std::string& text) {
 
 TEST(CatalogueReference, HasOneSectionPerGroupAndOneRowPerUnit) {
     const std::vector<GroupSection>& sections = Reference();
-    ASSERT_EQ(68u, sections.size());
+    ASSERT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), sections.size());
     size_t rows = 0;
     for (size_t g = 0; g < sections.size(); ++g) {
         SCOPED_TRACE(sections[g].name);
@@ -148,7 +149,7 @@ TEST(CatalogueReference, HasOneSectionPerGroupAndOneRowPerUnit) {
                                 std::to_string(g + 1) + ")"));
         rows += sections[g].units.size();
     }
-    EXPECT_EQ(773u, rows);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), rows);
 }
 
 // Every row against the catalogue row of its code: names, the alias the
@@ -189,8 +190,8 @@ TEST(CatalogueReference, RowsMatchTheCatalogue) {
             }
         }
     }
-    EXPECT_EQ(7u, aliases);
-    EXPECT_EQ(1846u, symbols);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_ALIASES), aliases);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);
 }
 
 // The groups a section names as sharing its dimension are exactly those with

@@ -9,6 +9,8 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -195,10 +197,10 @@ TEST(Preinit, NameLookupsSayNotInitialized) {
 TEST(Preinit, ConstantTablesAnswerRightAway) {
     EXPECT_EQ(g_early.name, TVU_OK);
     EXPECT_STREQ(g_early.nameText, "Foot");
-    EXPECT_EQ(g_early.units, 66u);
+    EXPECT_EQ(g_early.units, static_cast<size_t>(TVU_FACTS_LENGTH_UNITS));
     EXPECT_EQ(g_early.isSymbol, 1);
     EXPECT_EQ(g_early.groupOfUnit, kLength);
-    EXPECT_EQ(g_early.groupCount, 68u);
+    EXPECT_EQ(g_early.groupCount, static_cast<size_t>(TVU_FACTS_GROUPS));
     EXPECT_EQ(g_early.symbolCount, 3u);
 }
 

@@ -14,6 +14,7 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 #include "catalogue/Catalogue.h"
 
@@ -118,7 +119,7 @@ TEST(CatalogueExpressions, EveryDefinitionParsesToItsUnitBitForBit) {
         EXPECT_NE(0, c.unit) << shown;
     });
     EXPECT_EQ(2u, linear);
-    EXPECT_EQ(773u, spelt + linear + coherent);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), spelt + linear + coherent);
     EXPECT_GT(spelt, 750u);
 }
 
@@ -170,9 +171,9 @@ TEST(CatalogueExpressions, EveryNameAliasAndSymbolParsesToExactlyItsUnit) {
             ++symbols;
         }
     });
-    EXPECT_EQ(773u, units);
-    EXPECT_EQ(780u, names);
-    EXPECT_EQ(1846u, symbols);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), units);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES), names);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);
 }
 
 }  // namespace

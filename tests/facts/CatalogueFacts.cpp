@@ -6,9 +6,12 @@
 // writes, and facts.tripwire keeps the counts from changing unnoticed.
 //
 //   catalogue-facts json|header|cmake <output file>
+#include <tivolen/units/UnitsText.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include <array>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -77,14 +80,30 @@ int main(int argc, char** argv) {
 
     const std::vector<int> groups = Codes(tvu_groups);
     std::vector<std::pair<std::string, size_t>> groupUnits;
-    size_t units = 0, symbols = 0;
+    size_t units = 0, symbols = 0, composites = 0;
+    // Groups by dimension: a dimension that several groups share names none.
+    std::map<std::array<int, 7>, int> groupsOfTag;
     for (int group : groups) {
         const std::vector<int> members = Members(tvu_units, group);
         groupUnits.emplace_back(Name(group), members.size());
         units += members.size();
-        for (int unit : members)
+        for (int unit : members) {
+            for (int symbol : Members(tvu_symbols, unit))
+                composites +=
+                    tivolen::platform::core::units::UnitsText::IsComposite(symbol) ? 1 : 0;
             symbols += tvu_symbols(unit, nullptr, 0);
+        }
+        std::array<int, 7> tag{};
+        if (members.empty() || tvu_dimension(members.front(), tag.data()) != TVU_OK) {
+            std::fprintf(stderr, "catalogue-facts: group 0x%X has no dimension\n",
+                         static_cast<unsigned>(group));
+            return 1;
+        }
+        ++groupsOfTag[tag];
     }
+    size_t sharedTags = 0;
+    for (const auto& entry : groupsOfTag)
+        sharedTags += entry.second > 1 ? 1 : 0;
     const size_t aliases = tvu_aliased_units(nullptr, 0);
     if (groups.size() < 2) {
         std::fprintf(stderr, "catalogue-facts: the library lists %zu groups\n", groups.size());
@@ -104,6 +123,11 @@ int main(int argc, char** argv) {
         {"units", static_cast<int>(units), false, "unit types"},
         {"symbols", static_cast<int>(symbols), false, "symbols"},
         {"aliases", static_cast<int>(aliases), false, "unit types with an alias"},
+        {"composite_symbols", static_cast<int>(composites), false,
+         "symbols that write values in a composite form (feet and inches, ...)"},
+        {"tags", static_cast<int>(groupsOfTag.size()), false, "distinct dimensions of the groups"},
+        {"shared_tags", static_cast<int>(sharedTags), false,
+         "dimensions that several groups share (no sole group answers them)"},
         {"unit_names", static_cast<int>(units + aliases), false,
          "unit-name records: every global name and alias"},
         {"first_group", groups.front(), true, "the first group's code"},

@@ -57,9 +57,9 @@ TEST(Facade, NamesAndTexts) {
 }
 
 TEST(Facade, Lists) {
-    EXPECT_EQ(tu::Groups().size(), 68u);
+    EXPECT_EQ(tu::Groups().size(), static_cast<size_t>(TVU_FACTS_GROUPS));
     const std::vector<int> lengths = tu::Units(0x2000);
-    ASSERT_EQ(lengths.size(), 66u);
+    ASSERT_EQ(lengths.size(), static_cast<size_t>(TVU_FACTS_LENGTH_UNITS));
     EXPECT_EQ(lengths[22], 0x2017);
     EXPECT_EQ(tu::Symbols(0x2017), (std::vector<int>{0x102017, 0x202017, 0x302017}));
     EXPECT_TRUE(tu::Units(0x2001).empty());

@@ -202,7 +202,7 @@ TEST(CInterfaceAgreement, ConversionsAndFactors) {
             }
         }
     }
-    EXPECT_GT(pairs, 773u * 68u);
+    EXPECT_GT(pairs, static_cast<size_t>(TVU_FACTS_UNITS) * TVU_FACTS_GROUPS);
 }
 
 }  // namespace

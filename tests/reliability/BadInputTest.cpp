@@ -259,9 +259,10 @@ TEST(BadInput, Factor) {
 // Enumeration and names by code
 
 TEST(BadInput, Enumeration) {
-    EXPECT_EQ(UnitsUtilities::GetUnitGroups(nullptr), 68u);
-    EXPECT_EQ(Config().GetUnitGroups(nullptr), 68u);
-    EXPECT_EQ(UnitsUtilities::GetUnitTypes(0x2000, nullptr), 66u);
+    EXPECT_EQ(UnitsUtilities::GetUnitGroups(nullptr), static_cast<size_t>(TVU_FACTS_GROUPS));
+    EXPECT_EQ(Config().GetUnitGroups(nullptr), static_cast<size_t>(TVU_FACTS_GROUPS));
+    EXPECT_EQ(UnitsUtilities::GetUnitTypes(0x2000, nullptr),
+              static_cast<size_t>(TVU_FACTS_LENGTH_UNITS));
     EXPECT_EQ(UnitsUtilities::GetUnitSymbols(kFoot, nullptr), 3u);
 
     // Codes of the wrong kind have no members, and nothing is written.
@@ -662,9 +663,9 @@ TEST(BadInput, CName) {
 TEST(BadInput, CEnumeration) {
     // A null or short array: the count, nothing written.
     int codes[4] = {kSentinel, kSentinel, kSentinel, kSentinel};
-    EXPECT_EQ(tvu_groups(nullptr, 100), 68u);
-    EXPECT_EQ(tvu_groups(codes, 4), 68u);
-    EXPECT_EQ(tvu_units(0x2000, codes, 4), 66u);
+    EXPECT_EQ(tvu_groups(nullptr, 100), static_cast<size_t>(TVU_FACTS_GROUPS));
+    EXPECT_EQ(tvu_groups(codes, 4), static_cast<size_t>(TVU_FACTS_GROUPS));
+    EXPECT_EQ(tvu_units(0x2000, codes, 4), static_cast<size_t>(TVU_FACTS_LENGTH_UNITS));
     EXPECT_EQ(tvu_symbols(kFoot, codes, 2), 3u);
     for (int c : codes)
         EXPECT_EQ(c, kSentinel);

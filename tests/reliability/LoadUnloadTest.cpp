@@ -35,6 +35,8 @@
 #include <gtest/gtest.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 #ifndef TIVOLEN_UNITS_LIBRARY
 #error "TIVOLEN_UNITS_LIBRARY must name the shared library to load"
 #endif
@@ -178,7 +180,7 @@ void Cycle(int n) {
     char text[16];
     EXPECT_EQ(name(0x202017, text, sizeof text, nullptr), TVU_OK);
     EXPECT_STREQ(text, "ft");
-    EXPECT_EQ(units(0x2000, nullptr, 0), 66u);
+    EXPECT_EQ(units(0x2000, nullptr, 0), static_cast<size_t>(TVU_FACTS_LENGTH_UNITS));
 
     ASSERT_TRUE(Unload(handle)) << LastError();
     // Gone, not merely released.
@@ -228,8 +230,8 @@ TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
     const Live loaded = Now();
     ASSERT_TRUE(Unload(handle));
     const Live unloaded = Now();
-    // The registry alone holds 773 converters and 773 holders.
-    EXPECT_GE(loaded.blocks - unloaded.blocks, 1546);
+    // The registry alone holds a converter and a holder for every unit type.
+    EXPECT_GE(loaded.blocks - unloaded.blocks, 2 * TVU_FACTS_UNITS);
 }
 #endif
 

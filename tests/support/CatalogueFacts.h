@@ -12,6 +12,12 @@
 #define TVU_FACTS_SYMBOLS 1846
 /* unit types with an alias */
 #define TVU_FACTS_ALIASES 7
+/* symbols that write values in a composite form (feet and inches, ...) */
+#define TVU_FACTS_COMPOSITE_SYMBOLS 10
+/* distinct dimensions of the groups */
+#define TVU_FACTS_TAGS 49
+/* dimensions that several groups share (no sole group answers them) */
+#define TVU_FACTS_SHARED_TAGS 12
 /* unit-name records: every global name and alias */
 #define TVU_FACTS_UNIT_NAMES 780
 /* the first group's code */

@@ -5,6 +5,9 @@ set(TVU_FACTS_GROUPS 68)  # groups
 set(TVU_FACTS_UNITS 773)  # unit types
 set(TVU_FACTS_SYMBOLS 1846)  # symbols
 set(TVU_FACTS_ALIASES 7)  # unit types with an alias
+set(TVU_FACTS_COMPOSITE_SYMBOLS 10)  # symbols that write values in a composite form (feet and inches, ...)
+set(TVU_FACTS_TAGS 49)  # distinct dimensions of the groups
+set(TVU_FACTS_SHARED_TAGS 12)  # dimensions that several groups share (no sole group answers them)
 set(TVU_FACTS_UNIT_NAMES 780)  # unit-name records: every global name and alias
 set(TVU_FACTS_FIRST_GROUP 4096)  # the first group's code
 set(TVU_FACTS_LAST_GROUP 278528)  # the last group's code

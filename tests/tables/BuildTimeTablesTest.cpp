@@ -71,7 +71,7 @@ TEST(DirectTable, EveryUnitHoldsItsRegistryConverterBitForBit) {
             ++compared;
         }
     }
-    EXPECT_EQ(773u, compared);
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), compared);
 }
 
 // Equal tag ids exactly for equal tags, so that comparing ids is comparing tags.
@@ -139,7 +139,7 @@ struct ExpectedNames {
 TEST(NameIndexes, EveryNameFindsItsFirstCode) {
     const ExpectedNames expected;
     const UnitsGlobalNames& names = UnitsConfig::GetInstance()->GetGlobalNames();
-    EXPECT_EQ(68u, expected.groups.size());
+    EXPECT_EQ(static_cast<size_t>(TVU_FACTS_GROUPS), expected.groups.size());
     EXPECT_EQ(6u, expected.formats.size());
     for (const auto& n : expected.groups)
         EXPECT_EQ(n.second, names.group(n.first.c_str())) << Hex(n.second);

@@ -11,6 +11,7 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
 #include "TestSupport.h"
 
 namespace {
@@ -48,7 +49,7 @@ size_t CodePoints(const char* utf8) {
 
 TEST(SymbolText, EverySymbolHasATextInAllThreeForms) {
     const std::vector<int> symbols = AllSymbols();
-    ASSERT_EQ(symbols.size(), 1846u);
+    ASSERT_EQ(symbols.size(), static_cast<size_t>(TVU_FACTS_SYMBOLS));
     for (int symbol : symbols) {
         SCOPED_TRACE(Name(symbol));
         const char* utf8 = UnitsText::GetSymbolTextUtf8(symbol);

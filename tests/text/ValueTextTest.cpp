@@ -14,6 +14,8 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -492,7 +494,8 @@ TEST(RoundTrip, EveryPlainSymbolReadsBackItsOwnText) {
             }
         }
     }
-    EXPECT_EQ(checked, 1846u - 10u);
+    EXPECT_EQ(checked, static_cast<size_t>(TVU_FACTS_SYMBOLS) -
+                           static_cast<size_t>(TVU_FACTS_COMPOSITE_SYMBOLS));
 }
 
 // The composite forms give their value back to the stated precision.

@@ -89,7 +89,13 @@ class ResolutionTable(unittest.TestCase):
                 if found is not None and found["kind"] == "group":
                     continue
                 if parsed == "failed":
-                    self.assertEqual(status, FAILED, text)
+                    if resolved == "ok":
+                        # A name the grammar cannot read (the global name
+                        # with its comma and blanks): the tool resolves it.
+                        self.assertEqual(status, SUCCEEDED, err)
+                        self.assertEqual(numbers(found)[0], int(code, 16))
+                    else:
+                        self.assertEqual(status, FAILED, text)
                     continue
                 self.assertEqual(status, SUCCEEDED, err)
                 self.assertEqual(numbers(found)[0], int(unit, 16))

@@ -12,6 +12,8 @@
 #include <tivolen/units/Units.h>
 #include <tivolen/units/tivolen_units.h>
 
+#include "CatalogueFacts.h"
+
 namespace {
 
 using namespace tivolen::platform::core::units;
@@ -93,7 +95,8 @@ TEST(WideStrings, EveryNameRoundTripsThroughUtf8) {
             codes.insert(codes.end(), symbols.begin(), symbols.end());
         }
     }
-    ASSERT_EQ(codes.size(), 68u + 773u + 1846u);
+    ASSERT_EQ(codes.size(),
+              static_cast<size_t>(TVU_FACTS_GROUPS + TVU_FACTS_UNITS + TVU_FACTS_SYMBOLS));
     for (int c : codes) {
         size_t units = 0;
         ASSERT_EQ(UnitsUtilities::GetGlobalNameLength(c, units), eOk) << c;
