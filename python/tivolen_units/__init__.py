@@ -37,7 +37,7 @@ from ._unit import Dimension, Unit, notes_as_errors
 __all__ = [
     "AmbiguousUnitError", "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
     "Unit", "UnitError", "UnitParseError", "UnknownUnitError", "convert", "convert_difference",
-    "factor", "groups", "library_path", "library_version", "search", "units",
+    "factor", "groups", "library_path", "library_version", "search", "suggest", "units",
     "aliased_units", "convert_strict", "from_si", "si_unit", "to_si", "unit_text",
     "CODE_SYSTEMS", "CodeReference", "code_reference", "unit_code", "unit_from_code",
     "DIALECTS", "parse_unit",
@@ -75,3 +75,16 @@ def search(text: str) -> List[Unit]:
     the library's one search (``tvu_search``), so ``search("°F")`` finds the
     Fahrenheit units by how they are written."""
     return [Unit(code) for code in _cat.search(text)]
+
+
+def suggest(text: str) -> List[Unit]:
+    """The units whose words are near ``text`` (a misspelling, a plural,
+    another case), best first, each once: the library's suggestions
+    (``tvu_suggest``), as :class:`UnknownUnitError` offers them. A unit
+    suggested by a symbol is that symbol's unit (``Unit(...).text`` shows it)."""
+    found: List[Unit] = []
+    for code in _cat.suggestion_codes(text):
+        unit = Unit(code)
+        if all(unit.code != earlier.code for earlier in found):
+            found.append(unit)
+    return found

@@ -114,10 +114,15 @@ def _listed(call, text: str) -> "List[int]":
     return list(codes[:count])
 
 
+def suggestion_codes(text: str) -> "List[int]":
+    """The codes tvu_suggest answers, best first (symbol codes for symbols)."""
+    return _listed(_lib.tvu_suggest, text)
+
+
 def suggestions(text: str) -> "List[str]":
     """Catalogue words close to an unknown text, best first (tvu_suggest)."""
     found: "List[str]" = []
-    for code in _listed(_lib.tvu_suggest, text):
+    for code in suggestion_codes(text):
         name = name_of(code)
         if name and name not in found:
             found.append(name)

@@ -61,7 +61,9 @@ def to_si(value: float, unit: "UnitLike") -> float:
 def from_si(si: float, unit: "UnitLike") -> float:
     """The SI value ``si`` expressed in ``unit`` (``tvu_from_si``), the
     inverse of :func:`to_si`: ``from_si(to_si(v, a), b)`` is
-    ``convert(v, a, b)`` bit for bit."""
+    ``convert(v, a, b)`` bit for bit for units of different types, neither
+    Unitless; where ``convert`` passes the value through, the round trip may
+    differ in its last bit (as ``tvu_from_si`` says)."""
     number = _number(si, "from_si")
     found = Unit(unit)
     if not found.code:

@@ -421,6 +421,13 @@ def _refuse(text: str, offset: int) -> Resolved:
         whole = word == text
         status, _code, candidates = _cat.resolve(
             word, _c.RESOLVE_IGNORE_CASE if whole else 0)
+        power = word.rstrip("0123456789")
+        if status != _c.AMBIGUOUS and power and power != word:
+            # A power written as digits ("MM2" is MM squared): the word is
+            # the one before them.
+            status, _code, candidates = _cat.resolve(power, 0)
+            if status == _c.AMBIGUOUS:
+                word = power
         if status == _c.AMBIGUOUS and candidates:
             raise _ambiguous(text, word, candidates,
                              "" if whole else " at offset %d (%r)" % (offset, word))

@@ -738,6 +738,12 @@ class Help(unittest.TestCase):
         self.assertEqual((status, err), (SUCCEEDED, ""))
         self.assertTrue(out.startswith("Usage: unitsconv"))
         self.assertIn("unitsconv 12 ft m", out)
+        # The help says what the tool reads: digits are a number, never a code.
+        self.assertNotIn("code\nin decimal", out)
+        self.assertIn("a text of\ndecimal digits is a number", out)
+        self.assertEqual(run("1", "8215", "1")[1], "8215\n")
+        self.assertIn("'10*3/uL' '/m3'   1e+12\n", out)
+        self.assertEqual(run("--dialect", "ucum", "1", "10*3/uL", "/m3")[1], "1e+12\n")
         self.assertEqual(run("-h", "1", "ft", "m")[1], out)
         self.assertEqual(run("--version"), (SUCCEEDED, "unitsconv (tivolen-units) %s\n" % VERSION, ""))
 

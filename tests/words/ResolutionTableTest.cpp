@@ -100,12 +100,48 @@ TEST(ResolutionTable, ResolveAndParseNameTheSameUnit) {
         EXPECT_EQ(Bits(factor), Bits(row.expression.factor));
         for (int i = 0; i < 7; ++i)
             EXPECT_EQ(dimension[i], row.expression.dimension[i]);
+        // The same unit, not only an equal one ("mile_statute" is Mile_statute
+        // to both, never Mile to one of them).
+        if (row.expression.unit != 0) {
+            EXPECT_EQ(row.code & 0xFFFFF, row.expression.unit);
+        }
         // A text that reads as one word names that word's unit.
         if (row.expression.unit != 0 && row.expression.offset != 0.0) {
             EXPECT_EQ(Bits(offset), Bits(row.expression.offset));
         }
     }
     EXPECT_GT(both, 5000u);
+}
+
+// A text the parser reads as one catalogue word ("quart", "RADIAN" by the
+// case rule) is that word's unit to tvu_resolve too, never ambiguous between
+// the units of other groups that share its value; and a prefixed word keeps
+// its base unit's quantity ("kJ" is energy, as "J" is, never a torque).
+TEST(ResolutionTable, AWordTheParserReadsIsItsOwnUnitToResolve) {
+    size_t words = 0;
+    for (const ResolutionRow& row : Rows()) {
+        if (row.parsed != TVU_OK)
+            continue;
+        const UnitExpression parsed = UnitExpression::Parse(Wide(row.text).c_str());
+        if (parsed.GetUnit() == 0)
+            continue;
+        SCOPED_TRACE(row.text);
+        ++words;
+        ASSERT_EQ(TVU_OK, row.resolved);
+        EXPECT_EQ(parsed.GetUnit(), row.code & 0xFFFFF);
+    }
+    EXPECT_GT(words, 5000u);
+    for (const char* text : {"kJ", "kilojoule", "MJ", "kJ/kg"}) {
+        SCOPED_TRACE(text);
+        const ResolutionRow row = ReadRow(text);
+        if (row.resolved == TVU_FAILED)
+            continue;  // equal to no catalogue unit
+        ASSERT_EQ(TVU_OK, row.resolved);
+        EXPECT_EQ(row.expression.unit, row.code);
+    }
+    const ResolutionRow kilojoule = ReadRow("kJ");
+    ASSERT_EQ(TVU_OK, kilojoule.resolved);
+    EXPECT_EQ(0x13000, GroupCodeOf(kilojoule.code));
 }
 
 // The case rule: a symbol of one to three characters is never read in

@@ -27,10 +27,14 @@ const char kHelp[] =
                                             a level to its linear unit or another level
                                             (30 dBm W, 0 dBW dBm, 94 'dB SPL' Pa)
 
-A unit is a global name or alias (Foot, Quart), a symbol (ft, degC) or a code
-in decimal or hexadecimal (8215, 0x2017, 0x202017). Names are matched exactly;
-when nothing matches exactly, a name that matches when case is ignored is taken
-if it is the only one.
+A unit is a global name or alias (Foot, Quart), a symbol (ft, degC), a display
+text (°F), a word of the library's vocabulary (metre, lbm, gal_US), an SI prefix
+on an SI unit (kJ, hPa) or a code in hexadecimal (0x2017, 0x202017); a text of
+decimal digits is a number (8215 is the factor 8215). Words are matched exactly,
+then as an expression; only then is a name that matches when case is ignored
+taken, if it names one unit, and never a symbol of one to three characters (FT
+is not ft). Words ambiguous in practice (ton, gal, lb, MM) are refused with
+their candidates.
 
 A unit may also be an expression of names and symbols (matched exactly):
 'kN/m^2', 'W/(m2*K)', 'ft*lbf', '1000 m'. '*', a middle dot or a space
@@ -89,7 +93,7 @@ Examples:
   unitsconv factor in ft                  0.08333333333333334
   unitsconv 1 kN/m^2 psi                  0.14503773773020923
   unitsconv --difference 10 DegF K        5.555555555555555
-  unitsconv --dialect ucum 1 '10*3/uL' '/m3'   1000000000000
+  unitsconv --dialect ucum 1 '10*3/uL' '/m3'   1e+12
   unitsconv info 'N*m'                    the factor, dimension and equal units
   unitsconv units Temperature
   unitsconv info 0x202017

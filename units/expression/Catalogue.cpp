@@ -125,6 +125,15 @@ int FirstEqualUnit(const int (&tag)[7], double factor, double offset) {
     return range.first == range.second ? 0 : range.first->unit;
 }
 
+int FirstEqualUnitInGroup(const int (&tag)[7], double factor, double offset, int group) {
+    const std::pair<Position, Position> range = EqualRange(tag, factor, offset);
+    for (auto it = range.first; it != range.second; ++it) {
+        if ((it->unit & 0xFF000) == (group & 0xFF000))
+            return it->unit;
+    }
+    return 0;
+}
+
 size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* units) {
     const std::pair<Position, Position> range = EqualRange(tag, factor, offset);
     size_t count = 0;

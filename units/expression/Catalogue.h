@@ -32,6 +32,8 @@ size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* un
 
 /// The first of those units in code order, or 0.
 int FirstEqualUnit(const int (&tag)[7], double factor, double offset);
+/// The first of those in `group` (a group, type or symbol code), or 0.
+int FirstEqualUnitInGroup(const int (&tag)[7], double factor, double offset, int group);
 
 /// The note a unit type carries (Markdown, UTF-8), or null.
 const char* NoteOf(int unit);

@@ -7,6 +7,7 @@
 #include <wchar.h>
 
 #include <string>
+#include <vector>
 
 #include "core/CharConv.h"
 #include "core/ConverterAccess.h"
@@ -350,6 +351,11 @@ private:
         if (!Take(found, 0, m_text.size, value))
             return true;
         Finish(value);
+        // One prefixed word names a unit of its base unit's group (kilohertz
+        // is Kilohertz before the equal Kilobaud), as the resolver answers.
+        if (found.kind == Found::kValue && found.word.kind == WordMatch::kComposed &&
+            found.word.unit != 0 && m_out.IsValid())
+            ExpressionAccess::PreferGroup(m_out, found.word.unit);
         return true;
     }
 

@@ -20,6 +20,8 @@ struct ExpressionAccess {
     static void SetCandidates(UnitExpression& e, const int* units, size_t count);
     static void SetReadings(UnitExpression& e, size_t begin, size_t divisor, size_t end);
     static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
+    /// After Accept: the group whose equal unit the expression names first.
+    static void PreferGroup(UnitExpression& e, int group);
     static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
                              int unit);
 };

@@ -38,10 +38,7 @@ UnitExpression::UnitExpression()
       m_candidates(nullptr),
       m_candidateCount(0),
       m_readings{0, 0, 0},
-      m_reserved{nullptr} {
-    // Kept for later members; clang would otherwise call it unused.
-    static_cast<void>(m_reserved);
-}
+      m_preferredGroup(0) {}
 
 UnitExpression UnitExpression::Parse(const wchar_t* text) {
     // Past the longest text there is nothing to count: it is refused.
@@ -169,7 +166,14 @@ int UnitExpression::GetCatalogueUnit() const {
         return m_unit;
     if (!IsValid())
         return 0;
-    return expression::FirstEqualUnit(m_tag, m_factor, m_hasOffset ? m_offset : 0.0);
+    const double offset = m_hasOffset ? m_offset : 0.0;
+    if (m_preferredGroup != 0) {
+        const int preferred = expression::FirstEqualUnitInGroup(m_tag, m_factor, offset,
+                                                                static_cast<int>(m_preferredGroup));
+        if (preferred != 0)
+            return preferred;
+    }
+    return expression::FirstEqualUnit(m_tag, m_factor, offset);
 }
 
 GenericConverter UnitExpression::GetConverter() const {
@@ -292,7 +296,12 @@ void ExpressionAccess::SetCandidates(UnitExpression& e, const int* units, size_t
     e.m_candidateCount = units == nullptr ? 0 : count;
 }
 
+void ExpressionAccess::PreferGroup(UnitExpression& e, int group) {
+    e.m_preferredGroup = static_cast<size_t>(group);
+}
+
 void ExpressionAccess::Accept(UnitExpression& e, const GenericConverter& value, int unit) {
+    e.m_preferredGroup = 0;
     e.m_problem = UnitExpression::eNoProblem;
     e.m_errorOffset = 0;
     e.m_errorLength = 0;
@@ -307,6 +316,7 @@ void ExpressionAccess::Accept(UnitExpression& e, const GenericConverter& value, 
 
 void ExpressionAccess::AcceptLinear(UnitExpression& e, double factor, double offset,
                                     const int (&tag)[7], int unit) {
+    e.m_preferredGroup = 0;
     e.m_problem = UnitExpression::eNoProblem;
     e.m_errorOffset = 0;
     e.m_errorLength = 0;

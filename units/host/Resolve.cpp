@@ -67,11 +67,15 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
 
 // The catalogue units a unit expression equals exactly; a whole text that
 // is one word several units share (a display text such as "㏋") gives those
-// units, and `ambiguous` is set.
+// units, and `ambiguous` is set. A text the parser reads as one catalogue
+// word ("quart", "RADIAN" by the case rule) names that word's unit alone, as
+// tvu_parse_unit says, however many units of other groups share its value.
 std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
     const UnitExpression expression = UnitExpression::Parse(text);
     ambiguous = expression.GetProblem() == UnitExpression::eAmbiguousWord &&
                 expression.GetErrorOffset() == 0 && expression.GetErrorLength() == wcslen(text);
+    if (!ambiguous && expression.GetUnit() != 0)
+        return std::vector<int>(1, expression.GetUnit());
     std::vector<int> units(ambiguous ? expression.GetCandidates(nullptr)
                                      : expression.GetMatches(nullptr));
     if (ambiguous)
@@ -79,6 +83,18 @@ std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
     else
         expression.GetMatches(units.data());
     return units;
+}
+
+// A prefixed word is of its base unit's quantity: "kJ" equals KilowattSecond
+// and KilonewtonMeter_Torque, but a kilojoule is energy, as "J" is.
+void KeepGroupOf(int base, std::vector<int>& units) {
+    std::vector<int> kept;
+    for (int unit : units) {
+        if (GroupCodeOf(unit) == GroupCodeOf(base))
+            kept.push_back(unit);
+    }
+    if (!kept.empty())
+        units.swap(kept);
 }
 
 }  // namespace
@@ -115,7 +131,9 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
             // Equal units of one group are one answer (kN/m^2 is Kilopascal as
             // much as KilonewtonPerSquareMeter): the first in code order.
             bool ambiguous = false;
-            const std::vector<int> units = ExpressionMatches(text, ambiguous);
+            std::vector<int> units = ExpressionMatches(text, ambiguous);
+            if (word.kind == WordMatch::kComposed && word.unit != 0)
+                KeepGroupOf(word.unit, units);
             if (ambiguous)
                 return Answer(units, 0, code, candidates, capacity, count);
             bool oneGroup = true;

@@ -8,6 +8,7 @@
 #include <stdint.h>
 #include <string.h>
 #include <wchar.h>
+#include <wctype.h>
 
 #include <algorithm>
 #include <deque>
@@ -552,6 +553,10 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
 
 size_t Search(const wchar_t* text, size_t length, int* codes, size_t capacity) {
     if (text == nullptr || length == 0 || length > kLongestWord)
+        return 0;
+    // A blank text searches for nothing (it would find only the name padded
+    // with spaces), as in every surface.
+    if (std::all_of(text, text + length, [](wchar_t c) { return iswspace(c) != 0; }))
         return 0;
     size_t count = 0;
     try {

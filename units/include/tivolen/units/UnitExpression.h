@@ -160,7 +160,9 @@ public:
     /// The unit type when the text is a single catalogue word, else 0.
     int GetUnit() const { return m_unit; }
     /// GetUnit() when it is set; otherwise the first catalogue unit, in code
-    /// order, equal to the expression exactly; 0 when none is.
+    /// order, equal to the expression exactly (for a text of one prefixed
+    /// word, such as "kilohertz", the first in its base unit's group when
+    /// one is); 0 when none is.
     int GetCatalogueUnit() const;
     /// The factor and tag as a converter (without the offset).
     GenericConverter GetConverter() const;
@@ -217,8 +219,11 @@ private:
     size_t m_candidateCount;
     // eAmbiguousProduct: begin, divisor, end (see GetReadings).
     size_t m_readings[3];
-    // Room to grow without changing the size hosts allocate.
-    void* m_reserved[1];
+    // A text of one prefixed word (kilohertz): its base unit's group, whose
+    // unit GetCatalogueUnit names before an equal one of another group.
+    // Pointer-sized, as the member it replaced, so the size hosts allocate
+    // stays the same.
+    size_t m_preferredGroup;
 };
 
 }  // namespace units

@@ -335,8 +335,8 @@ TVU_API size_t tvu_suggest(const char* text, int* codes, size_t capacity);
    symbol's display text or its ASCII form contains `text` with ASCII case
    ignored ("°F" finds the Fahrenheit units by how they are written).
    Answers the count, in code order, and writes the first `capacity` type
-   codes to `codes` when it is not null. 0 for a null, empty or malformed
-   text. */
+   codes to `codes` when it is not null. 0 for a null, empty, blank (only
+   white space) or malformed text. */
 TVU_API size_t tvu_search(const char* text, int* codes, size_t capacity);
 
 /* tvu_resolve with the quantity the caller expects, `expected_group` (a
