@@ -127,6 +127,15 @@ def test_range_answers_as_unitsconv(args):
 def test_help_and_version():
     code, out, _ = run("--help")
     assert code == 0 and "VALUE FROM TO" in out
+    assert "decimal or hexadecimal" not in out  # digits are a number, as in unitsconv
+    assert run("1", "8215", "1")[:2] == (0, "8215\n")
+
+
+def test_a_noted_word_gets_its_note_as_unitsconv_writes_it():
+    code, out, err = run("1", "lbm/ft3", "kg/m3")
+    assert (code, out) == (0, "16.018463373960138\n")
+    assert err.startswith("python3 -m tivolen_units: note: unit 'lbm/ft3': lbm: ")
+    assert err.count("\n") == 1 and "UnitNoteWarning" not in err and "__main__" not in err
     code, out, _ = run("--version")
     assert code == 0 and out.startswith("tivolen_units 1.")
 

@@ -19,10 +19,13 @@ PROGRAM = "python3 -m tivolen_units"
 USAGE = """Usage: %s [OPTIONS] VALUE FROM TO
 
 Converts VALUE from unit FROM into unit TO. A unit is a global name or alias
-(Foot, Quart), a symbol (ft, degC), a code in decimal or hexadecimal (8215,
-0x2017, 0x202017) or an expression of them (kN/m^2, 'W/(m2*K)'). Names are
-matched exactly; when nothing matches exactly, a name that matches when case
-is ignored is taken if it is the only one.
+(Foot, Quart), a symbol (ft, degC), a word of the library's vocabulary
+(metre, lbm, kJ), a code in hexadecimal (0x2017, 0x202017) or an expression of
+them (kN/m^2, 'W/(m2*K)'); a text of decimal digits is a number. Words are
+matched exactly, then as an expression; only then is a name that matches when
+case is ignored taken, if it names one unit, and never a symbol of one to three
+characters (FT is not ft). A word whose unit carries a note gets it on
+standard error.
 
 Options:
   -p, --precision N  N significant digits (1 to 17) instead of the shortest text
@@ -204,7 +207,10 @@ def main(argv: "Optional[List[str]]" = None) -> int:
     if len(operands) != 3:
         return _usage("a conversion takes VALUE FROM TO")
 
-    from . import UnitError, UnitParseError, Unit, convert, convert_difference
+    import warnings
+
+    from . import (UnitError, UnitNoteWarning, UnitParseError, Unit, convert,
+                   convert_difference)
     value_text, from_text, to_text = operands
     try:
         value = parse_value(value_text)
@@ -212,7 +218,17 @@ def main(argv: "Optional[List[str]]" = None) -> int:
         _error("%s: %r" % (e, value_text))
         return 1
     try:
-        source, target = Unit(from_text), Unit(to_text)
+        # The notes of the words read go to standard error as unitsconv writes
+        # them ("note: ..."), not in the warnings module's format.
+        with warnings.catch_warnings(record=True) as noted:
+            warnings.simplefilter("always", UnitNoteWarning)
+            source, target = Unit(from_text), Unit(to_text)
+        for warning in noted:
+            if issubclass(warning.category, UnitNoteWarning):
+                _error("note: %s" % warning.message)
+            else:
+                warnings.showwarning(warning.message, warning.category, warning.filename,
+                                     warning.lineno)
         result = (convert_difference if difference else convert)(value, source, target)
         if not contract:
             result = _exact_result(value_text, value, source, target, difference)

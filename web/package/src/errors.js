@@ -50,7 +50,9 @@ export class AmbiguousUnitError extends UnknownUnitError {
     super(kind, ref, {
       code: 'AMBIGUOUS_UNIT',
       message:
-        `ambiguous ${kind}: ${describe(ref)} names ${candidates.length} units: ${listed(candidates)}` +
+        (candidates.length === 0
+          ? `ambiguous ${kind}: ${describe(ref)}`
+          : `ambiguous ${kind}: ${describe(ref)} names ${candidates.length} units: ${listed(candidates)}`) +
         (note ? ` (${note})` : ''),
     });
     this.candidates = candidates;

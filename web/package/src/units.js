@@ -526,7 +526,7 @@ export class Units {
     this.#ambiguousAtom(text, parsed.offset);
     const folded = this.#resolve(text, TVU.RESOLVE_IGNORE_CASE);
     if (folded !== undefined) return { code: folded, text: this.name(folded) };
-    throw this.#notAUnit(text, parsed.offset);
+    throw this.#notAUnit(text, parsed.offset, parsed.twoWays);
   }
 
   // A text refused where one of its words names several units ("lb/ft3",
@@ -545,7 +545,11 @@ export class Units {
 
   // An unreadable unit text: an unknown word, with suggestions, or an
   // expression that cannot be read, with the offset where reading stopped.
-  #notAUnit(text, offset) {
+  #notAUnit(text, offset, twoWays = false) {
+    if (twoWays) {
+      return new AmbiguousUnitError('unit', text, [],
+        `it reads two ways at ${offset}: (a/b)·c or a/(b·c), 10^3 or 30; write the parentheses or the power`);
+    }
     if (/^[\p{L}\p{M}_'"°µ]+$/u.test(text.trim()) || offset === undefined) {
       return new UnknownUnitError('unit', text, { suggestions: this.suggest(text) });
     }
@@ -619,7 +623,7 @@ export class Units {
       });
     }
     this.#ambiguousAtom(text, parsed.offset);
-    throw this.#notAUnit(text, parsed.offset);
+    throw this.#notAUnit(text, parsed.offset, parsed.twoWays);
   }
 
   #otherGroup(text, group, expected) {
@@ -709,7 +713,9 @@ export class Units {
         const byte = core.size(offsetAt);
         // The offset as an index into the string; the text is still at `name`.
         const utf8 = bytes <= 4096 ? core.u8.slice(name, name + bytes) : encoder.encode(text);
-        return { offset: characterOffset(utf8, byte) };
+        // A text the language reads two ways ("W/m*K", "10*3") is ambiguous.
+        const twoWays = this.#c.tvu_parse_unit_dialect(name, TVU.DIALECT_DEFAULT, at, offsetAt) === TVU.AMBIGUOUS;
+        return { offset: characterOffset(utf8, byte), twoWays };
       },
       (offset) => ({ offset }),
     );
@@ -731,7 +737,7 @@ export class Units {
       this.#ambiguousAtom(text, parsed.offset);
       // An unknown word gets suggestions, as unit() and convert() give them;
       // a text refused past its start (over-long, malformed) its offset.
-      if (parsed.offset === 0) throw this.#notAUnit(text, 0);
+      if (parsed.offset === 0 || parsed.twoWays) throw this.#notAUnit(text, parsed.offset, parsed.twoWays);
       throw new UnitParseError(`cannot read ${describe(text)} as a unit (at ${parsed.offset})`, text, parsed.offset);
     }
     const { factor, offset, dimension, unit } = parsed.expression;

@@ -89,6 +89,14 @@ test('suggestions, search and the expected quantity come from the library', () =
     assert.ok(parsed.suggestions.length > 0, text);
   }
   assert.throws(() => units.parseUnit('kN/m^x'), { name: 'UnitParseError', offset: 5 });
+  // A text the language reads two ways is ambiguous wherever a unit is read.
+  for (const read of [(t) => units.unit(t), (t) => units.convert(1, t, 'W/(m·K)'), (t) => units.parseUnit(t)]) {
+    for (const text of ['W/m·K', 'W/m K', '10*3']) {
+      const error = thrown(() => read(text));
+      assert.ok(error instanceof AmbiguousUnitError, `${text}: ${error?.constructor.name}`);
+      assert.doesNotMatch(error.message, /names 0 units/);
+    }
+  }
   // The one search: "°F" finds the units written with it.
   const fahrenheit = units.search('°F').map((u) => u.name);
   assert.ok(fahrenheit.includes('DegreeFahrenheit'), fahrenheit.join(' '));
