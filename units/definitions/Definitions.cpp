@@ -465,8 +465,9 @@ bool UnitDefinitions::Load(const char* text, size_t length, Error& error) {
         error.problem = eNotLoaded;
         return false;
     }
+    Table* staged = nullptr;
     try {
-        Table* staged = new Table();
+        staged = new Table();
         if (!Loader(*staged, false, BuiltIn().m_table).Load(text, length, error)) {
             delete staged;
             return false;
@@ -474,7 +475,11 @@ bool UnitDefinitions::Load(const char* text, size_t length, Error& error) {
         delete m_table;
         m_table = staged;
         return true;
-    } catch (const std::bad_alloc&) {
+    } catch (...) {
+        // Only allocation throws here: without memory nothing is loaded. (No
+        // named exception type is caught, so the Windows DLL exports no
+        // standard type's typeinfo.)
+        delete staged;
         error.problem = eTooLong;
         return false;
     }
