@@ -233,16 +233,16 @@ class Quantity:
                                  % (text, target, offset))
         return cls(value, target)
 
-    def __format__(self, spec: str) -> str:
+    def __format__(self, format_spec: str) -> str:
         """``f"{q:FixedPoint.2}"`` formats with a number format and a precision;
-        any other spec applies to the magnitude (``f"{q:.3f}"`` is
+        any other format spec applies to the magnitude (``f"{q:.3f}"`` is
         ``"3.658 m"``)."""
-        if not spec:
+        if not format_spec:
             return str(self)
-        name, dot, digits = spec.partition(".")
+        name, dot, digits = format_spec.partition(".")
         if name in NUMBER_FORMATS and (not dot or digits.isdigit()):
             return self.format(name, int(digits) if dot else None)
-        return "%s %s" % (format(self._magnitude, spec), self._unit.text)
+        return "%s %s" % (format(self._magnitude, format_spec), self._unit.text)
 
     def __str__(self) -> str:
         value = self._magnitude

@@ -39,10 +39,10 @@ inline std::to_chars_result ToChars(char* first, char* last, double value, std::
                                     int precision) {
     // Room for a fixed-point DBL_MAX with a hundred decimals.
     char buffer[512];
-    const char* spec = format == std::chars_format::scientific ? "%.*e"
-                       : format == std::chars_format::fixed    ? "%.*f"
-                                                               : "%.*g";
-    const int length = snprintf(buffer, sizeof buffer, spec, precision, value);
+    const char* pattern = format == std::chars_format::scientific ? "%.*e"
+                          : format == std::chars_format::fixed    ? "%.*f"
+                                                                  : "%.*g";
+    const int length = snprintf(buffer, sizeof buffer, pattern, precision, value);
     if (length >= static_cast<int>(sizeof buffer))
         return {last, std::errc::value_too_large};
     return Copied(first, last, buffer, length);
