@@ -10,6 +10,10 @@ unit than people mean.
 import ctypes
 import re
 import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent / "support"))
+import udunits_peer  # noqa: E402
 
 NAMES = ["m", "kg", "s", "A", "K", "mol", "cd"]
 AMBIGUOUS = {"gal", "oz", "kt", "mb"}
@@ -22,18 +26,7 @@ class Expression(ctypes.Structure):
 
 def main():
     ours = ctypes.CDLL(sys.argv[1])
-    peer = ctypes.CDLL(sys.argv[2])
-    peer.ut_set_error_message_handler(peer.ut_ignore)
-    peer.ut_read_xml.restype = ctypes.c_void_p
-    peer.ut_parse.restype = ctypes.c_void_p
-    peer.ut_parse.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
-    peer.ut_get_converter.restype = ctypes.c_void_p
-    peer.ut_get_converter.argtypes = [ctypes.c_void_p, ctypes.c_void_p]
-    peer.cv_convert_double.restype = ctypes.c_double
-    peer.cv_convert_double.argtypes = [ctypes.c_void_p, ctypes.c_double]
-    system = peer.ut_read_xml(None)
-    if not system:
-        sys.exit("UDUNITS-2 has no unit database here")
+    peer, system = udunits_peer.load(sys.argv[2])
 
     source = open(sys.argv[3], encoding="utf-8").read()
     table = source[source.index("const UdunitsWord kWords[]"):source.index("// clang-format on")]
