@@ -4,30 +4,8 @@
 # must print the same, and the expected lines.
 cmake_minimum_required(VERSION 3.25)
 
-set(doc "${PREFIX}/${DOCDIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/../package/InstalledHostSetup.cmake)
 set(work "${WORK_DIR}")
-file(REMOVE_RECURSE "${work}")
-file(MAKE_DIRECTORY "${work}")
-separate_arguments(extra_flags UNIX_COMMAND "${EXTRA_FLAGS}")
-# A cross build (Windows) runs its hosts through LAUNCHER, with the DLL of the
-# prefix on the search path.
-if(LAUNCHER)
-    include(${CMAKE_CURRENT_LIST_DIR}/../../cmake/WineHostPath.cmake)
-    tivolen_wine_host_path("${CXX_COMPILER}" "${PREFIX}/${BINDIR}")
-endif()
-
-function(run what)
-    execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE out
-                    ERROR_VARIABLE err)
-    if(NOT result EQUAL 0)
-        message(FATAL_ERROR "${what} failed (${result}):\n${out}${err}")
-    endif()
-    set(output "${out}" PARENT_SCOPE)
-endfunction()
-
-set(ENV{PKG_CONFIG_PATH} "${PREFIX}/${LIBDIR}/pkgconfig")
-run("pkg-config" "${PKG_CONFIG}" --cflags --libs tivolen-units)
-separate_arguments(pc_flags UNIX_COMMAND "${output}")
 set(strict -Wall -Wextra -Wpedantic -Werror ${extra_flags})
 run("Compiling the C++ CSV host" "${CXX_COMPILER}" -std=c++17 ${strict}
     "${doc}/examples/csv/csv_columns.cpp" ${pc_flags} -o "${work}/csv_columns_cpp${EXE_SUFFIX}")
