@@ -38,12 +38,13 @@ def _text_of(unit: Unit) -> bytes:
     return (unit.expression or unit._word or unit.name).encode("utf-8")
 
 
-# The calls over texts: (difference, exact) -> the scalar and the array call.
+# The calls over texts: (difference, exact) -> the scalar and the array
+# call, by name, each bound when first used rather than at import.
 _TEXT_CALLS = {
-    (False, False): (_lib.tvu_convert_expression, _lib.tvu_convert_expression_array),
-    (True, False): (_lib.tvu_convert_difference, _lib.tvu_convert_difference_array),
-    (False, True): (_lib.tvu_convert_expression_exact, _lib.tvu_convert_expression_exact_array),
-    (True, True): (_lib.tvu_convert_difference_exact, _lib.tvu_convert_difference_exact_array),
+    (False, False): ("tvu_convert_expression", "tvu_convert_expression_array"),
+    (True, False): ("tvu_convert_difference", "tvu_convert_difference_array"),
+    (False, True): ("tvu_convert_expression_exact", "tvu_convert_expression_exact_array"),
+    (True, True): ("tvu_convert_difference_exact", "tvu_convert_difference_exact_array"),
 }
 
 
@@ -61,7 +62,8 @@ class _Pair:
         if difference or source._expression or target._expression:
             # Expressions, and every difference, go by their texts.
             a, b = _text_of(source), _text_of(target)
-            one, many = _TEXT_CALLS[difference, exact]
+            names = _TEXT_CALLS[difference, exact]
+            one, many = getattr(_lib, names[0]), getattr(_lib, names[1])
         else:
             a, b = source._code, target._code
             one, many = ((_lib.tvu_convert_exact, _lib.tvu_convert_exact_array) if exact
