@@ -214,6 +214,25 @@ def test_a_series_converts_into_out_or_in_place():
         tu.convert(pd.DataFrame({"a": VALUES}), "ft", "m", out=np.empty(len(VALUES)))
 
 
+@pytest.mark.parametrize("value", [
+    VALUES[::2], VALUES.reshape(3, 6).T, VALUES.astype(np.float32), VALUES.astype(">f8"),
+    np.arange(9), pd.Series(VALUES), pd.Series(np.arange(9)), pd.Series(VALUES[:9], dtype="Float64"),
+    pd.Series(pd.array([1.5, None, 3.0], dtype="Float64")), pd.Series([1, 2.5], dtype=object),
+], ids=["strided", "transposed", "float32", "big-endian", "int", "float64 Series", "int Series",
+        "Float64 Series", "Float64 Series with NA", "object Series"])
+def test_the_input_is_never_written_without_out(value):
+    before = value.copy()
+    plain = (value.to_numpy(dtype=np.float64, na_value=np.nan) if isinstance(value, pd.Series)
+             else np.array(value, dtype=np.float64))
+    expected = tu.convert(plain, "ft", "m")
+    result = tu.convert(value, "ft", "m")
+    assert _same_bits(result, expected)
+    if isinstance(value, pd.Series):
+        pd.testing.assert_series_equal(value, before)
+    else:
+        assert value.dtype == before.dtype and np.array_equal(value, before, equal_nan=True)
+
+
 def test_an_array_converts_into_a_fortran_ordered_out():
     values = VALUES.reshape(3, 6)
     out = np.empty((3, 6), order="F")

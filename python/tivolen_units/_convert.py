@@ -112,10 +112,15 @@ def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
     elif (values.dtype == np.float64 and values.flags.f_contiguous
             and not values.flags.c_contiguous):
         return _convert_ndarray(values.T, pair, None).T
-    values = np.asarray(values, dtype=np.float64, order="C")
-    result = np.empty_like(values) if out is None else out
-    pair.block(values.ctypes.data_as(_c.c_double_p), result.ctypes.data_as(_c.c_double_p),
-               values.size)
+    source = np.asarray(values, dtype=np.float64, order="C")
+    if out is not None:
+        result = out
+    elif source is not values and not np.may_share_memory(source, values):
+        result = source  # a float64 copy made here: the results go into it, not a third array
+    else:
+        result = np.empty_like(source)
+    pair.block(source.ctypes.data_as(_c.c_double_p), result.ctypes.data_as(_c.c_double_p),
+               source.size)
     return result
 
 
@@ -158,7 +163,13 @@ def _column_values(column: "Any", np: "Any", pd: "Any", what: str) -> "Any":
 def _convert_pandas(value: "Any", pair: _Pair, np: "Any", pd: "Any",
                     out: "Optional[Any]") -> "Any":
     if isinstance(value, pd.Series):
-        converted = _convert_ndarray(_column_values(value, np, pd, "a Series"), pair, out)
+        values = _column_values(value, np, pd, "a Series")
+        # numpy values of another dtype were copied into float64 here, so the
+        # copy takes the results; pandas' own arrays (Float64, Int64) may hand
+        # out their memory as it is, and are never written.
+        if out is None and isinstance(value.dtype, np.dtype) and value.dtype != np.float64:
+            out = values
+        converted = _convert_ndarray(values, pair, out)
         return pd.Series(converted, index=value.index, name=value.name, copy=False)
     if out is not None:
         _check_out(out, value.shape, np)
