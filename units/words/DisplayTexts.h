@@ -21,7 +21,9 @@ struct DisplayText {
     bool plain;  ///< a plain unit's text, not a composite form nor Unitless's "1"
 };
 
-/// Every symbol's display text in catalogue order, built on first use.
+/// Every symbol's display text in catalogue order, built on first use. Only
+/// a search's words ask for it (they hand out static wide text); the indexes
+/// and the search itself read the rows' UTF-8.
 const std::vector<DisplayText>& DisplayTexts();
 
 /// The display text of a symbol code, or null.
