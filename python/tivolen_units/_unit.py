@@ -47,8 +47,9 @@ def _remember(cache: dict, key: object, value: object) -> None:
 class Unit:
     """A unit of the catalogue, named by its global name or an alias
     (``"Foot"``), a symbol (``"ft"``), a common word (``"feet"``,
-    ``"metre"``, ``"lbm"``, ``"kJ"``) or a code (``0x2017``, ``"0x2017"``,
-    a symbol code such as ``0x202017``; a text of digits is a number), or a
+    ``"metre"``, ``"lbm"``, ``"kJ"``) or a code (an ``int``: ``0x2017``,
+    a symbol code such as ``0x202017``; a text of digits is a number and
+    hexadecimal text no unit, as in C), or a
     unit expression of them (``"kN/m^2"``, ``"W/(m2·K)"``). A text is read
     exactly as the C interface reads it (``tvu_parse_unit``): exact words,
     then expressions, then a case rule that folds names (``"FOOT"``) but never
@@ -363,9 +364,6 @@ def _resolve(unit: object) -> Resolved:
                         % type(unit).__name__)
     if isinstance(unit, int):
         return _catalogue_unit(unit, hex(unit), None)
-    number = _cat.parse_code_text(unit)  # "0x2017": a code, as the tool reads it
-    if number is not None:
-        return _catalogue_unit(number, unit, unit)
     # The text is read as the C interface reads it (tvu_parse_unit: exact
     # words, then expressions, then the case rule); where it is a catalogue
     # word of that same unit, the word is kept, with its symbol.
