@@ -75,6 +75,36 @@ TEST(OneOrder, ATextOfDigitsIsANumberNeverACode) {
     EXPECT_EQ(1000.0, result);
 }
 
+// The case rule reads the whole text for the parser as for the resolver,
+// even a name the grammar cannot read as one word: the global name of
+// 0x3C002 ends in a comma and three blanks. Hexadecimal text is no code.
+TEST(OneOrder, TheCaseRuleIsTheSameForParserAndResolver) {
+    const int kip = 0x3C002;
+    for (const char* text : {"KipFootPerDegreePerFoot,   ", "kipfootperdegreeperfoot,   ",
+                             "KIPFOOTPERDEGREEPERFOOT,   ", "Kipfootperdegreeperfoot"}) {
+        SCOPED_TRACE(text);
+        int code = 0;
+        size_t count = 0;
+        ASSERT_EQ(TVU_OK, tvu_resolve(text, kAll, &code, nullptr, 0, &count));
+        EXPECT_EQ(kip, code & 0xFFFFF);
+        tvu_unit_expression e;
+        ASSERT_EQ(TVU_OK, tvu_parse_unit(text, &e, nullptr));
+        EXPECT_EQ(kip, e.unit);
+        double result = 0.0;
+        EXPECT_EQ(TVU_OK, tvu_convert_expression(1.0, text, "KipFootPerDegreePerFoot", &result));
+        EXPECT_EQ(1.0, result);
+    }
+    // A comma or blanks the name does not have leave no name.
+    for (const char* text : {"kipfootperdegreeperfoot,", "kipfootperdegreeperfoot,  ", "0x2017",
+                             "0X2017", "0x3C002"}) {
+        SCOPED_TRACE(text);
+        int code = 0;
+        size_t count = 0;
+        EXPECT_EQ(TVU_FAILED, tvu_resolve(text, kAll, &code, nullptr, 0, &count));
+        tvu_unit_expression e;
+        EXPECT_EQ(TVU_FAILED, tvu_parse_unit(text, &e, nullptr));
+    }
+}
 TEST(OneOrder, AnExpressionLongerThanAnyNameResolves) {
     // 58 bytes, longer than the longest global name, and exactly Kilogram.
     const std::string text = std::string(28, '(') + "kg" + std::string(28, ')');

@@ -310,11 +310,23 @@ private:
     }
 
     // The last step of the resolution order (words/Words.h): a whole text
-    // that is one unknown word may be a name written in another case.
+    // that is no expression may be a name written in another case, even one
+    // the grammar cannot read as one word ("kipfootperdegreeperfoot,   " is
+    // the global name with its comma and blanks), as the resolver reads it.
+    // An ambiguity stands, and a text too long, malformed or deep is no name.
     void CaseRule() {
-        if (m_out.GetProblem() != E::eUnknownWord || m_out.GetErrorOffset() != 0 ||
-            m_out.GetErrorLength() != m_text.size)
-            return;
+        switch (m_out.GetProblem()) {
+            case E::eAmbiguousWord:
+            case E::eAmbiguousProduct:
+            case E::eAmbiguousNumbers:
+            case E::eNotLoaded:
+            case E::eTooLong:
+            case E::eMalformedText:
+            case E::eTooDeep:
+                return;
+            default:
+                break;
+        }
         const UnitExpression refused = m_out;
         m_out = UnitExpression();
         m_failed = false;
