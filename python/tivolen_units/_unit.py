@@ -109,7 +109,9 @@ class Unit:
     def code(self) -> int:
         """The stable unit-type code (0x2017 for ``Foot``). For an expression,
         the first catalogue unit, in code order, equal to it exactly (same
-        dimension, factor bit for bit and offset), or 0 when none is."""
+        dimension, factor bit for bit and offset) when all such units are of
+        one group, or 0 when none is or they are of several (``"N*m"`` is
+        energy or torque, and names neither), as ``tvu_parse_unit`` says."""
         return self._code
 
     @property

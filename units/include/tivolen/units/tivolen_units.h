@@ -173,7 +173,10 @@ typedef struct tvu_unit_expression {
     double offset;
     int dimension[7]; /* the exponents in the library's tag order */
     int unit;         /* the unit itself when the text is one catalogue word; otherwise
-                         the first catalogue unit, in code order, equal to it exactly; 0 if none */
+                         the first catalogue unit, in code order, equal to it exactly, when
+                         every equal unit is of one group; 0 if none is, or if they are of
+                         several groups or the whole text is a word of several units ("N*m",
+                         "N·m": energy or torque; tvu_resolve gives the candidates) */
 } tvu_unit_expression;
 
 /* Parses `text`. TVU_OK with *out filled, or TVU_FAILED with *out untouched
