@@ -171,3 +171,19 @@ def test_traps_are_refused_as_ambiguous(text, offset):
     with pytest.raises(tu.AmbiguousUnitError, match="offset %d" % offset):
         tu.Unit(text)
     assert tu.Unit("W/(m*K)").dimension == tu.Unit("W/m/K").dimension
+
+
+@pytest.mark.parametrize("text, readings, candidates", [
+    ("W/m\u00b7K", ["(W/m)\u00b7K", "W/(m\u00b7K)"], []),
+    ("kg/m*s", ["(kg/m)*s", "kg/(m*s)"], ["PascalSecond"]),
+    ("10*3", ["10^3", "30"], []),
+])
+def test_a_text_read_two_ways_names_both_readings_as_c_does(text, readings, candidates):
+    with pytest.raises(tu.AmbiguousUnitError) as caught:
+        tu.convert(1.0, text, "1")
+    error = caught.value
+    assert error.note == "%s: it may be %s or %s; %s" % (
+        text, readings[0], readings[1],
+        "write the parentheses" if "/" in text else "write the power or the number")
+    assert error.note in str(error)
+    assert [u.name for u in error.candidates] == candidates

@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <tivolen/units/UnitExpression.h>
@@ -11,6 +12,7 @@
 
 #include "catalogue/Rows.h"
 #include "expression/Parser.h"
+#include "expression/Readings.h"
 #include "names/NameTables.h"
 #include "registry/RegistryTables.h"
 #include "words/Words.h"
@@ -72,8 +74,24 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
 // ("quart", "RADIAN" by the case rule) names that word's unit alone, and a
 // prefixed word the one of its base unit's quantity ("kJ" is energy, as "J"
 // is, never the equal KilonewtonMeter_Torque).
-std::vector<int> ExpressionMatches(const wchar_t* text, int& one, bool& ambiguous) {
+//
+// A text read two ways ("W/m·K") gives the units its two readings name, and
+// `twoWays` is set.
+std::vector<int> ExpressionMatches(const wchar_t* text, int& one, bool& ambiguous, bool& twoWays) {
     const UnitExpression expression = UnitExpression::Parse(text);
+    std::wstring part, first, second;
+    twoWays = expression::ReadingsOf(expression, std::wstring(text), part, first, second);
+    if (twoWays) {
+        std::vector<int> named;
+        for (const std::wstring* reading : {&first, &second}) {
+            const int unit = UnitExpression::Parse(reading->c_str()).GetCatalogueUnit();
+            if (unit != 0 && std::find(named.begin(), named.end(), unit) == named.end())
+                named.push_back(unit);
+        }
+        std::sort(named.begin(), named.end());
+        one = 0;
+        return named;
+    }
     ambiguous = expression.GetProblem() == UnitExpression::eAmbiguousWord &&
                 expression.GetErrorOffset() == 0 && expression.GetErrorLength() == wcslen(text);
     one = ambiguous ? 0 : expression.GetCatalogueUnit();
@@ -119,9 +137,14 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
         if ((options & kResolveExpressions) != 0 || word.kind == WordMatch::kComposed) {
             // The unit the parser names; equal units of several groups, with
             // none named, are the candidates (N*m: energy or torque).
-            bool ambiguous = false;
+            bool ambiguous = false, twoWays = false;
             int one = 0;
-            const std::vector<int> units = ExpressionMatches(text, one, ambiguous);
+            const std::vector<int> units = ExpressionMatches(text, one, ambiguous, twoWays);
+            if (twoWays) {
+                const WordMatch readings = {
+                    WordMatch::kAmbiguous, 0, units.data(), units.size(), nullptr, 0, nullptr, 0};
+                return Refused(readings, candidates, capacity, count);
+            }
             if (one != 0 || !units.empty())
                 return Answer(units, one, code, candidates, capacity, count);
             if (word.kind == WordMatch::kComposed)
