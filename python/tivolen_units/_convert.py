@@ -265,7 +265,8 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     dialect="ucum")`` is 1e9. Units given as codes or :class:`Unit` objects
     are taken as they are.
     """
-    from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
+    if dialect is not None:  # kept off the scalar path's way
+        from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:
@@ -288,10 +289,8 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     return _apply(value, _Pair(from_unit, to_unit, False), out, convert)
 
 
-def _in_dialect(unit: "UnitLike", dialect: "Optional[str]") -> "UnitLike":
+def _in_dialect(unit: "UnitLike", dialect: str) -> "UnitLike":
     """A unit text read in ``dialect``; anything else as it is."""
-    if dialect is None:
-        return unit
     from ._dialects import _dialect, parse_unit
     _dialect(dialect)  # an unknown dialect is refused whatever the units are
     return parse_unit(unit, dialect) if isinstance(unit, str) else unit
@@ -322,7 +321,8 @@ def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike",
     ``convert_difference(10, "DegF", "K")`` is 5.555555555555555. Takes the
     same values and units as :func:`convert`, ``exact=True`` and
     ``dialect`` included (``tvu_convert_difference_exact``)."""
-    from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
+    if dialect is not None:  # kept off the scalar path's way
+        from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:
