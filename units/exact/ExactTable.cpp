@@ -27,10 +27,41 @@ constexpr Unit kUnits[] = {
 #include "exact/ExactValues.inc"
 };
 
-const char kTexts[] =
+constexpr char kTexts[] =
 #define EXACT_TEXTS(...) __VA_ARGS__
 #include "exact/ExactValues.inc"
     ;
+
+// Text `which` of the unit whose texts start at `at`.
+constexpr unsigned TextAt(unsigned at, int which) {
+    for (int i = 0; i < which; ++i) {
+        while (kTexts[at] != 0)
+            ++at;
+        ++at;
+    }
+    return at;
+}
+
+// A hexadecimal text of at most 15 digits (below 2^60) as a number, with
+// its sign; false for a longer one.
+constexpr bool SmallHex(unsigned at, int64_t& value) {
+    bool negative = false;
+    if (kTexts[at] == '-') {
+        negative = true;
+        ++at;
+    }
+    int64_t r = 0;
+    for (int digits = 0; kTexts[at] != 0; ++at, ++digits) {
+        if (digits == 15)
+            return false;
+        const char c = kTexts[at];
+        r = r * 16 + (c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : c - 'A' + 10);
+    }
+    value = negative ? -r : r;
+    return true;
+}
 
 // The exact values cover exactly the rows Groups.def counts, in order.
 constexpr bool UnitsMatchTheGroups() {
@@ -57,8 +88,13 @@ constexpr ExactTableData MakeTable() {
             ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
         table.entries[index] =
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
-        table.details[index] =
-            ExactDetail{unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator};
+        int64_t on = 0, od = 0;
+        const bool small = SmallHex(TextAt(unit.texts, kOffsetNumerator), on) &&
+                           SmallHex(TextAt(unit.texts, kOffsetDenominator), od) && od > 0;
+        table.details[index] = ExactDetail{unit.oh,        unit.ol,
+                                           unit.pi,        unit.texts,
+                                           unit.numerator, unit.denominator,
+                                           small ? on : 0, small ? static_cast<uint64_t>(od) : 0};
     }
     return table;
 }

@@ -51,6 +51,10 @@ struct ExactDetail {
     /// has no pi; both 0 otherwise.
     uint64_t numerator;
     uint64_t denominator;
+    /// The offset as numerator / denominator where both stay below 2^60;
+    /// both 0 otherwise.
+    int64_t offsetNumerator;
+    uint64_t offsetDenominator;
 };
 
 struct ExactTableData {
