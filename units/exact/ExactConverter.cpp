@@ -270,6 +270,10 @@ ErrorCode ConvertDecimalText(const char* value, const char* from, double& result
 
 }  // namespace
 
+ErrorCode exact::SlowConvert(double value, int from, double& result, int to) {
+    return ConvertCodes(value, from, result, to, false);
+}
+
 ErrorCode ExactConverter::ConvertDecimal(const char* value, const char* from, double& result,
                                          const char* to) {
     return ConvertDecimalText(value, from, result, to, false);
@@ -281,22 +285,7 @@ ErrorCode ExactConverter::ConvertDecimalDifference(const char* value, const char
 }
 
 ErrorCode ExactConverter::Convert(double value, int from, double& result, int to) {
-    // The common case inline: two generic units of one tag.
-    const TableEntry& source = EntryOf(from);
-    const TableEntry& target = EntryOf(to);
-    if (__builtin_expect(
-            source.key == target.key && (source.key & kGeneric) != 0 && !SameUnitType(from, to),
-            1)) {
-        const exact::ExactEntry& a = ExactEntryOf(from);
-        const exact::ExactEntry& b = ExactEntryOf(to);
-        if (__builtin_expect(a.factorHigh != 0.0 && b.factorHigh != 0.0, 1)) {
-            if (exact::ScalarDecided(value, a, b, result))
-                return eOk;
-            result = exact::ConvertUnits(value, from, to, false);
-            return eOk;
-        }
-    }
-    return ConvertCodes(value, from, result, to, false);
+    return exact::QuickConvert(value, from, result, to);
 }
 
 ErrorCode ExactConverter::Convert(const double* values, int from, double* results, int to,

@@ -1,5 +1,8 @@
 #include "exact/ExactKernels.h"
 
+#include "api/DirectTable.h"
+#include "api/RegistryPath.h"
+
 #include <string.h>
 
 #include <atomic>
@@ -44,11 +47,12 @@ inline double Remainder(double q, double c, double n) {
     TwoProduct(q, SplitOf(q), c, SplitOf(c), t, e);
     return (n - t) - e;
 }
-#include "exact/ExactScalar.inc"
-
-bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b, Estimate& estimate) {
+inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
+                         Estimate& estimate) {
     return ProductDecided(value, RatioOf(a, b), estimate);
 }
+#include "exact/ExactScalar.inc"
+
 }  // namespace baseline
 
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
@@ -74,15 +78,14 @@ inline double ProductError(double a, double b, double p) {
 inline double Remainder(double q, double c, double n) {
     return __builtin_fma(-q, c, n);
 }
-#include "exact/ExactScalar.inc"
-
 // The ratio as p + low, unnormalised: p + e = fa * ib exactly, the cross
 // products and the sum rounded, within 9 * 2^-106 of the ratio. Then
 // r = fma(x, p, x * low), rounded once, and what is left, d = (x * p - r) +
 // x * low, each step rounded once: d is within 2^-101.5 of |r| of the exact
 // value minus r; the bound used is 2^-100. Only r need be in the fast range:
 // then nothing underflows past 2^-1075, far below the bound.
-bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b, Estimate& estimate) {
+inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
+                         Estimate& estimate) {
     const double p = a.factorHigh * b.inverseHigh;
     const double e = __builtin_fma(a.factorHigh, b.inverseHigh, -p);
     const double t = __builtin_fma(a.factorHigh, b.inverseLow, a.factorLow * b.inverseHigh);
@@ -93,6 +96,7 @@ bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b, Estima
     estimate = Estimate{r, d, fabs(r) * 0x1p-100};
     return InFastRange(BitsOf(r)) && Decided(r, d, estimate.error);
 }
+#include "exact/ExactScalar.inc"
 
 bool QuickSpan(const double* in, double* out, size_t n, double high, double low) {
     const size_t lanes = sizeof(Vector) / sizeof(double);
@@ -142,14 +146,14 @@ struct Kernels {
     bool (*quick)(const double*, double*, size_t, double, double);  // null without FMA
     bool (*ratio)(double, const ExactEntry&, const ExactEntry&, Estimate&);
     bool (*map)(double, double, double, double, Estimate&);
-    bool fusedMap;  // whether `map` rounds as the fused form (any map width it takes)
+    QuickConversion convert;
 };
 
 const Kernels kBaseline = {baseline::ProductSpan, nullptr, baseline::RatioDecided,
-                           baseline::MapDecided, false};
+                           baseline::MapDecided, baseline::QuickConvert};
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
 const Kernels kFused = {fused::ProductSpan, fused::QuickSpan, fused::RatioDecided,
-                        fused::MapDecided, true};
+                        fused::MapDecided, fused::QuickConvert};
 #endif
 
 const Kernels* Choose() {
@@ -179,18 +183,17 @@ inline const Kernels& KernelsHere() {
     return *k;
 }
 
-// The map's numbers as doubles, where the map route takes them.
-bool MapNumbers(const IntegerMap& map, double& a, double& b, double& c) {
-    const int64_t exact = int64_t(1) << 53;
-    if (map.a >= exact || map.b >= exact || map.b <= -exact || map.c > (int64_t(1) << 50))
-        return false;
-    a = static_cast<double>(map.a);
-    b = static_cast<double>(map.b);
-    c = static_cast<double>(map.c);
-    return true;
+ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
+    const QuickConversion convert = KernelsHere().convert;
+    g_quickConversion.store(convert, std::memory_order_relaxed);
+    return convert(value, from, result, to);
 }
 
 }  // namespace
+
+// Constant-initialised, so that a call before the library's constructors
+// have run still converts.
+std::atomic<QuickConversion> g_quickConversion(ChooseAndConvert);
 
 bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estimate& estimate) {
     return KernelsHere().ratio(value, a, b, estimate);
@@ -210,7 +213,7 @@ bool QuickBlock(const double* in, double* out, size_t n, double high, double low
 
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate) {
     double a, b, c;
-    if (!MapNumbers(map, a, b, c)) {
+    if (!baseline::MapNumbers(map, a, b, c)) {
         estimate = Estimate{0.0, 0.0, 0.0};
         return false;
     }
@@ -220,7 +223,7 @@ bool MapDecided(double value, const IntegerMap& map, Estimate& estimate) {
 bool LinearMapDecided(double value, const IntegerMap* map, int from, int to, Estimate& estimate) {
     const Kernels& k = KernelsHere();
     double a, b, c;
-    if (map != nullptr && k.fusedMap && MapNumbers(*map, a, b, c))
+    if (map != nullptr && baseline::MapNumbers(*map, a, b, c))
         return k.map(value, a, b, c, estimate);
     const ExactDetail& da = ExactDetailOf(from);
     const ExactDetail& db = ExactDetailOf(to);

@@ -6,6 +6,8 @@
 
 #include <stddef.h>
 
+#include <atomic>
+
 #include "exact/ExactPath.h"
 
 namespace tivolen {
@@ -39,14 +41,27 @@ inline bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b
 }
 
 /// The fast path of a conversion with offsets between two catalogue units:
-/// from their integer map where there is one (`map`, null if not) and the
-/// processor has a fused multiply-add, else LinearDecided.
+/// from their integer map where there is one (`map`, null if not) and its
+/// numbers are small enough, else LinearDecided.
 bool LinearMapDecided(double value, const IntegerMap* map, int from, int to, Estimate& estimate);
 
 /// The same from an integer map alone, (value * a + b) / c: false, with an
-/// estimate that settles nothing, where the fused form cannot run (no fused
-/// multiply-add, or a and b not below 2^53 or c above 2^50).
+/// estimate that settles nothing, where a or b is not below 2^53 or c is
+/// above 2^50.
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate);
+
+/// ExactConverter::Convert's answer by its general path (defined beside
+/// it).
+ErrorCode SlowConvert(double value, int from, double& result, int to);
+
+typedef ErrorCode (*QuickConversion)(double value, int from, double& result, int to);
+extern std::atomic<QuickConversion> g_quickConversion;
+
+/// ExactConverter::Convert: the fast path where it decides, else
+/// SlowConvert.
+inline ErrorCode QuickConvert(double value, int from, double& result, int to) {
+    return g_quickConversion.load(std::memory_order_relaxed)(value, from, result, to);
+}
 
 }  // namespace exact
 }  // namespace units

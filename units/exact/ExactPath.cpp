@@ -350,21 +350,6 @@ namespace {
 
 __extension__ typedef __int128 Signed;
 
-// Below 2^62 in magnitude: what IntegerMap promises.
-bool Small(int64_t x) {
-    return x < (int64_t(1) << 62) && x > -(int64_t(1) << 62);
-}
-
-bool Times(int64_t a, int64_t b, int64_t& r) {
-    return !__builtin_mul_overflow(a, b, &r) && Small(r);
-}
-
-// A 64-bit rational part as a signed number, where it is below 2^62.
-bool Part(uint64_t x, int64_t& r) {
-    r = static_cast<int64_t>(x);
-    return x < (uint64_t(1) << 62);
-}
-
 int BitLength(Signed x) {
     __extension__ typedef unsigned __int128 Unsigned;
     Unsigned m = x < 0 ? -static_cast<Unsigned>(x) : static_cast<Unsigned>(x);
@@ -397,34 +382,6 @@ bool Shifted(Signed term, int shift, Signed& r) {
 }
 
 }  // namespace
-
-bool IntegerMapOf(int from, int to, bool offsets, IntegerMap& map) {
-    const ExactDetail& x = ExactDetailOf(from);
-    const ExactDetail& y = ExactDetailOf(to);
-    int64_t na, da, nb, db;
-    if (x.denominator == 0 || y.denominator == 0 || !Part(x.numerator, na) ||
-        !Part(x.denominator, da) || !Part(y.numerator, nb) || !Part(y.denominator, db))
-        return false;
-    int64_t qa = 1, qb = 1, pa = 0, pb = 0;
-    if (offsets) {
-        if (x.offsetDenominator == 0 || y.offsetDenominator == 0)
-            return false;
-        pa = x.offsetNumerator;
-        pb = y.offsetNumerator;
-        qa = static_cast<int64_t>(x.offsetDenominator);
-        qb = static_cast<int64_t>(y.offsetDenominator);
-    }
-    // x * fa / fb + (oa - ob) / fb, fa = na / da, fb = nb / db, oa = pa / qa,
-    // ob = pb / qb: times da * nb * qa * qb.
-    int64_t q, t, u, v, w;
-    if (!Times(qa, qb, q) || !Times(na, db, t) || !Times(t, q, map.a) || !Times(da, nb, t) ||
-        !Times(t, q, map.c))
-        return false;
-    if (!Times(pa, qb, u) || !Times(pb, qa, v) || !Small(u - v) || !Times(u - v, da, w) ||
-        !Times(w, db, map.b))
-        return false;
-    return map.a > 0 && map.c > 0;
-}
 
 bool Settle(double x, const IntegerMap& map, const Estimate& estimate, double& result) {
     const double high = estimate.high;

@@ -138,10 +138,41 @@ struct IntegerMap {
     int64_t c;
 };
 
-/// The map of two catalogue units from their 64-bit rationals (factors,
-/// and offsets when `offsets`), unreduced; false where a unit has none
-/// (pi, or parts past 64 bits) or a product passes 2^62.
-bool IntegerMapOf(int from, int to, bool offsets, IntegerMap& map);
+/// Below 2^62 in magnitude: what IntegerMap promises.
+inline bool Small(int64_t x) {
+    return x < (int64_t(1) << 62) && x > -(int64_t(1) << 62);
+}
+inline bool Times(int64_t a, int64_t b, int64_t& r) {
+    return !__builtin_mul_overflow(a, b, &r) && Small(r);
+}
+
+/// The map of two catalogue units from their rationals (factors, and
+/// offsets when `offsets`), unreduced; false where a unit has none (pi, or
+/// parts past 2^62) or a product passes 2^62.
+__attribute__((always_inline)) inline bool IntegerMapOf(const ExactDetail& x, const ExactDetail& y,
+                                                        bool offsets, IntegerMap& map) {
+    if (x.mapDenominator == 0 || y.mapDenominator == 0)
+        return false;
+    // x * fa / fb + (oa - ob) / fb with fa = na / da, fb = nb / db, oa =
+    // pa / qa, ob = pb / qb, times da * qa * nb * qb.
+    if (!offsets) {
+        map.b = 0;
+        return Times(static_cast<int64_t>(x.numerator), static_cast<int64_t>(y.denominator),
+                     map.a) &&
+               Times(static_cast<int64_t>(x.denominator), static_cast<int64_t>(y.numerator), map.c);
+    }
+    int64_t u, v;
+    if (!Times(x.mapNumerator, y.mapDenominator, map.a) ||
+        !Times(x.mapDenominator, y.mapNumerator, map.c) ||
+        !Times(x.mapOffset, y.mapDenominator, u) || !Times(y.mapOffset, x.mapDenominator, v) ||
+        !Small(u - v))
+        return false;
+    map.b = u - v;
+    return true;
+}
+inline bool IntegerMapOf(int from, int to, bool offsets, IntegerMap& map) {
+    return IntegerMapOf(ExactDetailOf(from), ExactDetailOf(to), offsets, map);
+}
 
 /// Settles a rounding the fast path left undecided. When the estimate's
 /// error is below a quarter of the gap around its high part, the exact

@@ -80,6 +80,18 @@ static_assert(UnitsMatchTheGroups(),
               "exact/ExactValues.inc does not match Groups.def: rewrite it with the "
               "exact-catalogue-update target");
 
+constexpr uint64_t kMapLimit = uint64_t(1) << 62;
+
+// a * b where a, b >= 0 stay below 2^62 and so does the product.
+constexpr bool Times(int64_t a, int64_t b, int64_t& r) {
+    const int64_t limit = static_cast<int64_t>(kMapLimit);
+    const int64_t m = a < 0 ? -a : a;
+    if (m >= limit || b < 0 || b >= limit || (b != 0 && m > (limit - 1) / b))
+        return false;
+    r = a * b;
+    return true;
+}
+
 constexpr ExactTableData MakeTable() {
     ExactTableData table{};
     for (const Unit& unit : kUnits) {
@@ -88,13 +100,19 @@ constexpr ExactTableData MakeTable() {
             ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
         table.entries[index] =
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
-        int64_t on = 0, od = 0;
-        const bool small = SmallHex(TextAt(unit.texts, kOffsetNumerator), on) &&
-                           SmallHex(TextAt(unit.texts, kOffsetDenominator), od) && od > 0;
-        table.details[index] = ExactDetail{unit.oh,        unit.ol,
-                                           unit.pi,        unit.texts,
-                                           unit.numerator, unit.denominator,
-                                           small ? on : 0, small ? static_cast<uint64_t>(od) : 0};
+        table.details[index] = ExactDetail{
+            unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0};
+        int64_t p = 0, q = 0, nq = 0, dq = 0, pd = 0;
+        const int64_t n = static_cast<int64_t>(unit.numerator);
+        const int64_t d = static_cast<int64_t>(unit.denominator);
+        if (unit.denominator != 0 && unit.numerator < kMapLimit && unit.denominator < kMapLimit &&
+            SmallHex(TextAt(unit.texts, kOffsetNumerator), p) &&
+            SmallHex(TextAt(unit.texts, kOffsetDenominator), q) && q > 0 && Times(n, q, nq) &&
+            Times(d, q, dq) && Times(p, d, pd)) {
+            table.details[index].mapNumerator = nq;
+            table.details[index].mapDenominator = dq;
+            table.details[index].mapOffset = pd;
+        }
     }
     return table;
 }
