@@ -10,6 +10,7 @@
 
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
+#include "exact/ExactDecimal.h"
 #include "exact/ExactKernels.h"
 #include "exact/ExactOperand.h"
 #include "exact/ExactPath.h"
@@ -230,6 +231,8 @@ bool ReadDecimal(const char* text, exact::ExactInput& x) {
 
 ErrorCode ConvertDecimalText(const char* value, const char* from, double& result, const char* to,
                              bool difference) {
+    if (exact::DecimalByPlan(value, from, to, difference, result))
+        return eOk;
     exact::ExactInput x;
     ExactOperand a, b;
     exact::ReadOperand(from, a);
@@ -264,6 +267,11 @@ ErrorCode ConvertDecimalText(const char* value, const char* from, double& result
     }
     const bool offsets = !difference && (ea.HasOffset() || eb.HasOffset() ||
                                          (units && (a.offsetHigh != 0.0 || b.offsetHigh != 0.0)));
+    // Every other decimal between these two texts comes here too: keep their
+    // map for the next.
+    exact::IntegerMap map;
+    if (exact::MapOfSides(a.side, b.side, offsets, map))
+        exact::KeepDecimalPlan(from, to, difference, map);
     result = exact::ConvertExactly(x, a.side, b.side, offsets);
     return eOk;
 }
