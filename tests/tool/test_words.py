@@ -39,6 +39,11 @@ def numbers(found):
     return u["code"], u["factor"], u["exponents"]
 
 
+def out_of(*arguments):
+    """What the tool prints on standard output."""
+    return run(*arguments)[1]
+
+
 def in_parallel(function, items):
     with ThreadPoolExecutor(max_workers=8) as pool:
         return list(pool.map(function, items))
@@ -143,6 +148,19 @@ class WordFaults(unittest.TestCase):
         self.assertIn("cubic centimetre", out)
         status, out, err = run("info", "Foot")
         self.assertNotIn("note on", out)
+        # --json says the same: the display texts' notes, and the notes of
+        # the words of the text as tvu_unit_notes gives them.
+        status, found, err = info("CubicMeter")
+        [shown] = found["display_text_notes"]
+        self.assertEqual((shown["text"], shown["symbol"]["name"]), ("\u33c4", "cc_OneChar"))
+        self.assertIn(shown["note"], out_of("info", "CubicMeter"))
+        self.assertEqual(found["notes"], [])
+        self.assertEqual(info("Foot")[1]["display_text_notes"], [])
+        for text in ("lbm", "lbm/ft3", "mmHg"):
+            with self.subTest(text=text):
+                notes = info(text)[1]["notes"]
+                self.assertEqual([n["atom"] for n in notes], [text.split("/")[0]])
+                self.assertTrue(notes[0]["note"])
 
     def test_search_finds_how_a_symbol_is_written(self):
         status, out, err = run("search", "\u00b0F")
