@@ -367,6 +367,17 @@ TEST(UnitNotes, ATextReadTwoWaysNamesBothReadings) {
             want.push_back(reading.unit);
         EXPECT_EQ(want, std::vector<int>(candidates, candidates + std::min<size_t>(count, 8)));
         EXPECT_EQ(TVU_AMBIGUOUS, tvu_resolve_for(c.text, kAll, 0, &code, nullptr, 0, &count));
+        // An expected group chooses among the readings' units; with none to
+        // choose among, it is still ambiguous.
+        int length = 0;
+        ASSERT_EQ(TVU_OK, tvu_group_code("Length", &length));
+        int wantGroup = 0;
+        if (!want.empty())
+            tvu_group_of_unit(want[0], &wantGroup);
+        const int chosen = want.empty()          ? int(TVU_AMBIGUOUS)
+                           : wantGroup == length ? int(TVU_OK)
+                                                 : int(TVU_OTHER_GROUP);
+        EXPECT_EQ(chosen, tvu_resolve_for(c.text, kAll, length, &code, nullptr, 0, &count));
         // Without expressions it is no word.
         EXPECT_EQ(TVU_FAILED,
                   tvu_resolve(c.text, TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &count));
