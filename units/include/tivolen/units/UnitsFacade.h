@@ -213,19 +213,21 @@ struct Resolution {
     explicit operator bool() const { return result == TVU_OK; }
 };
 
-/// `options`: TVU_RESOLVE_EXACT, or TVU_RESOLVE_IGNORE_CASE and
-/// TVU_RESOLVE_GROUPS combined with |.
+/// `options`: TVU_RESOLVE_EXACT, or TVU_RESOLVE_IGNORE_CASE,
+/// TVU_RESOLVE_GROUPS and TVU_RESOLVE_EXPRESSIONS combined with |. An
+/// expression may be as long as tvu_resolve reads (4 MiB), longer than any name.
 inline Resolution Resolve(std::string_view text, int options = TVU_RESOLVE_IGNORE_CASE) {
     Resolution resolution;
-    char terminated[detail::kLongestName + 1];
-    if (!detail::Terminated(text, terminated))
+    if (text.find('\0') != std::string_view::npos)
         return resolution;
+    const std::string terminated(text);
     size_t count = 0;
-    resolution.result = tvu_resolve(terminated, options, &resolution.code, nullptr, 0, &count);
+    resolution.result =
+        tvu_resolve(terminated.c_str(), options, &resolution.code, nullptr, 0, &count);
     if (resolution.result == TVU_AMBIGUOUS) {
         resolution.candidates.resize(count);
-        tvu_resolve(terminated, options, &resolution.code, resolution.candidates.data(), count,
-                    &count);
+        tvu_resolve(terminated.c_str(), options, &resolution.code, resolution.candidates.data(),
+                    count, &count);
         resolution.candidates.resize(count);
     }
     return resolution;
