@@ -331,18 +331,27 @@ struct FieldRead {
 
 namespace detail {
 
-/// The group of a unit text: the unit it resolves to, or its dimension's group.
+/// The group of a unit text: the unit it resolves to, or its dimension's
+/// group; 0 when it names units of several groups ("N*m": energy or torque),
+/// as Python and JavaScript then name none.
 inline int GroupOfText(const std::string& unit) {
     int code = 0;
     int candidates[16];
     size_t count = 0;
     const int found = tvu_resolve(unit.c_str(), TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS,
                                   &code, candidates, 16, &count);
-    if (found == TVU_AMBIGUOUS && count > 0 && count <= 16)
-        code = candidates[0];
     int group = 0;
-    if ((found == TVU_OK || found == TVU_AMBIGUOUS) &&
-        tvu_group_of_unit(code & 0xFFFFF, &group) == TVU_OK)
+    if (found == TVU_AMBIGUOUS) {
+        for (size_t i = 0; i < count && i < 16; ++i) {
+            int each = 0;
+            if (tvu_group_of_unit(candidates[i] & 0xFFFFF, &each) != TVU_OK ||
+                (group != 0 && each != group))
+                return 0;
+            group = each;
+        }
+        return count <= 16 ? group : 0;
+    }
+    if (found == TVU_OK && tvu_group_of_unit(code & 0xFFFFF, &group) == TVU_OK)
         return group;
     tvu_unit_expression parsed;
     return tvu_parse_unit(unit.c_str(), &parsed, nullptr) == TVU_OK
