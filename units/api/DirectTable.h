@@ -30,9 +30,10 @@ struct TableEntry {
     // of kind generic (Unitless, which passes values through, has a key of
     // its own; a unit outside the table has key 0).
     uint32_t key;
-    // The key again in the table, kEmptyTargetKey outside it: the scalar path
-    // reads the source's key and the target's targetKey, whose exclusive or
-    // is below 4 exactly when both are in the table with one tag.
+    // The key again in the table but for its kind bits (kTargetDivides),
+    // kEmptyTargetKey outside it: the scalar path reads the source's key and
+    // the target's targetKey, whose exclusive or is below 4 exactly when both
+    // are in the table with one tag.
     uint16_t targetKey;
     uint16_t offsetSlot;  // linear units: the index of their offset; else 0
 
@@ -55,6 +56,10 @@ const unsigned kEmptyRow = kTableRows - 1;
 /// An empty entry's targetKey: 4 apart from key 0, and at least 8 apart from
 /// every key in the table.
 const uint16_t kEmptyTargetKey = 4;
+/// In a targetKey, the bit of kLinear in a key: set where converting into the
+/// unit takes more than a multiplication (a linear unit, or a factor other
+/// than 1.0), so that one test of source key or targetKey tells both sides.
+const uint32_t kTargetDivides = kLinear;
 
 /// Bits 7 to 19 of a code (the group and the unit number's high bits) choose
 /// a block of the row index.
@@ -124,6 +129,23 @@ inline double ConvertByEitherKind(double value, const TableEntry& source,
                                   const TableEntry& target) {
     double v = value * source.factor;
     v = v + g_directTable.sourceOffsets[source.offsetSlot];
+    v = v - g_directTable.offsets[target.offsetSlot];
+    return v / target.factor;
+}
+
+/// ConvertByEitherKind, bit for bit. Where the source is generic and the
+/// target generic of factor exactly 1.0 (the SI unit of most groups), the
+/// multiplication alone: the -0.0 added and the 0.0 subtracted keep every
+/// double, and so does the division by 1.0 (x / 1.0 is x for every double
+/// the multiplication gives: a NaN is already quiet, a subnormal stays
+/// itself). Every other pair takes the whole arithmetic with no branch, and
+/// a division by any other factor stays a division. The multiplication
+/// stays even by 1.0: it is the step that quiets a signalling NaN.
+inline double ConvertByKinds(double value, const TableEntry& source, const TableEntry& target) {
+    const double si = value * source.factor;
+    if (((source.key | target.targetKey) & kTargetDivides) == 0)
+        return si;
+    double v = si + g_directTable.sourceOffsets[source.offsetSlot];
     v = v - g_directTable.offsets[target.offsetSlot];
     return v / target.factor;
 }

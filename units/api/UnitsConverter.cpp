@@ -52,9 +52,8 @@ __attribute__((always_inline)) inline bool ConvertInTable(double value, int from
     // One unit type passes the value through as it is rather than through
     // the arithmetic. (Comparing the codes keeps fewer values live than
     // comparing the entries, so that the call saves no register.)
-    result = __builtin_expect(!SameUnitType(from, to), 1)
-                 ? ConvertByEitherKind(value, source, target)
-                 : value;
+    result = __builtin_expect(!SameUnitType(from, to), 1) ? ConvertByKinds(value, source, target)
+                                                          : value;
     return true;
 }
 
