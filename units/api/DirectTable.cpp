@@ -52,11 +52,11 @@ constexpr DirectTableData MakeDirectTable() {
         const uint32_t unitless =
             unit.code == ksv::IDesignPropertyUnits::eUnitless ? kUnitlessKeyBit : 0u;
         entry.key = static_cast<uint32_t>(unit.tag + 1) << kTagShift | unitless | kind;
-        // The kind bits, which the key test ignores, say instead whether a
-        // conversion into this unit needs more than the multiplication.
-        const bool divides = kind == kLinear || !(unit.factor == 1.0);
+        // The kind bits, which the test of one tag ignores, say instead
+        // whether converting into the unit is a multiplication alone.
+        const bool multiplies = kind == kGeneric && unit.factor == 1.0;
         entry.targetKey =
-            static_cast<uint16_t>((entry.key & ~3u) | (divides ? kTargetDivides : 0u));
+            static_cast<uint16_t>((entry.key & ~3u) | (multiplies ? kTargetMultiplies : 0u));
         if (kind == kLinear) {
             entry.offsetSlot = static_cast<uint16_t>(++linear);
             table.offsets[linear] = unit.offset;

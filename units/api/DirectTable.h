@@ -30,10 +30,8 @@ struct TableEntry {
     // of kind generic (Unitless, which passes values through, has a key of
     // its own; a unit outside the table has key 0).
     uint32_t key;
-    // The key again in the table but for its kind bits (kTargetDivides),
-    // kEmptyTargetKey outside it: the scalar path reads the source's key and
-    // the target's targetKey, whose exclusive or is below 4 exactly when both
-    // are in the table with one tag.
+    // The key again in the table but for its kind bits (kTargetMultiplies),
+    // kEmptyTargetKey outside it: see KeysOf.
     uint16_t targetKey;
     uint16_t offsetSlot;  // linear units: the index of their offset; else 0
 
@@ -56,10 +54,12 @@ const unsigned kEmptyRow = kTableRows - 1;
 /// An empty entry's targetKey: 4 apart from key 0, and at least 8 apart from
 /// every key in the table.
 const uint16_t kEmptyTargetKey = 4;
-/// In a targetKey, the bit of kLinear in a key: set where converting into the
-/// unit takes more than a multiplication (a linear unit, or a factor other
-/// than 1.0), so that one test of source key or targetKey tells both sides.
-const uint32_t kTargetDivides = kLinear;
+/// A targetKey's kind bits: kLinear where converting into the unit is a
+/// multiplication alone (a generic unit of factor exactly 1.0), else 0; so
+/// that the kind bits of KeysOf are 3 exactly for a generic source into such
+/// a unit (kGeneric ^ kLinear), and 1, 2 or 0 for every other pair.
+const uint32_t kTargetMultiplies = kLinear;
+const uint32_t kKeysMultiply = kGeneric ^ kTargetMultiplies;
 
 /// Bits 7 to 19 of a code (the group and the unit number's high bits) choose
 /// a block of the row index.
@@ -114,11 +114,15 @@ inline ConversionNumbers NumbersOf(const TableEntry& source, const TableEntry& t
     return ConversionNumbers{source.factor, OffsetOf(source), OffsetOf(target), target.factor};
 }
 
-/// Two entries the arithmetic converts whatever their kinds: one tag and
-/// both in the table. Two Unitless entries are one unit type, which the
-/// caller tells apart.
-inline bool SameTagInTable(const TableEntry& source, const TableEntry& target) {
-    return (source.key ^ target.targetKey) < 4u;
+/// The source's key exclusive-or the target's targetKey: below 4 exactly
+/// when both entries are in the table with one tag (an empty targetKey is 4
+/// apart from an empty key and at least 8 from every other), neither
+/// Unitless unless both are (one unit type, which the caller tells apart);
+/// and then kKeysMultiply exactly for a generic source into a unit of
+/// kTargetMultiplies. (A single value for both tests, where 0 for the second
+/// would let the compiler compare the two keys instead and keep both live.)
+inline uint32_t KeysOf(const TableEntry& source, const TableEntry& target) {
+    return source.key ^ target.targetKey;
 }
 
 /// The conversion between two entries of one tag in the table, either kind,
@@ -133,17 +137,19 @@ inline double ConvertByEitherKind(double value, const TableEntry& source,
     return v / target.factor;
 }
 
-/// ConvertByEitherKind, bit for bit. Where the source is generic and the
-/// target generic of factor exactly 1.0 (the SI unit of most groups), the
-/// multiplication alone: the -0.0 added and the 0.0 subtracted keep every
-/// double, and so does the division by 1.0 (x / 1.0 is x for every double
-/// the multiplication gives: a NaN is already quiet, a subnormal stays
-/// itself). Every other pair takes the whole arithmetic with no branch, and
-/// a division by any other factor stays a division. The multiplication
-/// stays even by 1.0: it is the step that quiets a signalling NaN.
-inline double ConvertByKinds(double value, const TableEntry& source, const TableEntry& target) {
+/// ConvertByEitherKind, bit for bit, for entries whose KeysOf is `keys`
+/// (below 4). For kKeysMultiply (a generic source, a generic target of
+/// factor exactly 1.0: the SI unit of most groups) the multiplication alone:
+/// the -0.0 added and the 0.0 subtracted keep every double, and so does the
+/// division by 1.0 (x / 1.0 is x for every double the multiplication gives: a
+/// NaN is already quiet, a subnormal stays itself). The multiplication stays
+/// even by 1.0: it is the step that quiets a signalling NaN. Every other pair
+/// takes the whole arithmetic with no branch, and a division by any other
+/// factor stays a division.
+inline double ConvertByKinds(double value, const TableEntry& source, const TableEntry& target,
+                             uint32_t keys) {
     const double si = value * source.factor;
-    if (((source.key | target.targetKey) & kTargetDivides) == 0)
+    if (keys == kKeysMultiply)
         return si;
     double v = si + g_directTable.sourceOffsets[source.offsetSlot];
     v = v - g_directTable.offsets[target.offsetSlot];

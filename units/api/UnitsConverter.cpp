@@ -39,21 +39,24 @@ __attribute__((noinline)) ErrorCode ConvertGeneralCase(double value, int from, d
 
 // The common case of the public scalar Convert, which every entry point
 // shares: two units of one tag in the table, generic or linear. Inline, one
-// load per code for its row and no clamp, one test of the keys and no taken
-// branch; false sends the caller to ConvertGeneralCase by a tail call, so that
-// a call costs one exported function that saves no registers.
+// load per code for its row and no clamp, one value for both tests of the
+// keys, and no taken branch but the short one into a unit of factor 1.0;
+// false sends the caller to ConvertGeneralCase by a tail call, so that a call
+// costs one exported function that saves no registers.
 __attribute__((always_inline)) inline bool ConvertInTable(double value, int from, int to,
                                                           double& result) {
     const TableEntry& source = EntryOf(from);
     const TableEntry& target = EntryOf(to);
     // One tag, either kind, neither Unitless.
-    if (__builtin_expect(!SameTagInTable(source, target), 0))
+    const uint32_t keys = KeysOf(source, target);
+    if (__builtin_expect(keys > 3u, 0))
         return false;
     // One unit type passes the value through as it is rather than through
     // the arithmetic. (Comparing the codes keeps fewer values live than
     // comparing the entries, so that the call saves no register.)
-    result = __builtin_expect(!SameUnitType(from, to), 1) ? ConvertByKinds(value, source, target)
-                                                          : value;
+    result = __builtin_expect(!SameUnitType(from, to), 1)
+                 ? ConvertByKinds(value, source, target, keys)
+                 : value;
     return true;
 }
 
