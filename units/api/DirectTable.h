@@ -40,6 +40,9 @@ struct TableEntry {
     uint32_t Tag() const { return (key >> 3) - 1u; }
 };
 
+// EntryAt steps 8 bytes a slot and two slots an entry.
+static_assert(sizeof(TableEntry) == 16, "a table entry is no longer 16 bytes");
+
 const uint32_t kUnitlessKeyBit = 4;
 const unsigned kTagShift = 3;
 
