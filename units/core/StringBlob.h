@@ -64,6 +64,18 @@ private:
     size_t m_size = 0;
 };
 
+/// A view of a compiled table's records, for readers in other sources.
+template <class Record>
+struct Span {
+    const Record* data;
+    size_t count;
+
+    size_t size() const { return count; }
+    const Record* begin() const { return data; }
+    const Record* end() const { return data + count; }
+    const Record& operator[](size_t i) const { return data[i]; }
+};
+
 /// A table's two blobs: UTF-8 text and wide text. Add takes either.
 template <size_t NarrowChars, size_t WideChars>
 class Texts {
@@ -104,6 +116,7 @@ struct Table {
     Texts<NarrowChars, WideChars> texts;
 
     static constexpr size_t size() { return M; }
+    Span<Record> Records() const { return Span<Record>{records.data(), M}; }
     constexpr const Record* begin() const { return records.data(); }
     constexpr const Record* end() const { return records.data() + M; }
     constexpr const Record& operator[](size_t i) const { return records[i]; }

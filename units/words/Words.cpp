@@ -69,12 +69,12 @@ public:
         m_words.reserve(8192);
         // Only the tables' targets are ever asked for their catalogue unit:
         // those alone are kept, not every word of the catalogue.
-        for (size_t i = 0; i < kVocabularyCount; ++i)
-            m_catalogue.emplace(kVocabulary[i].target, 0);
-        for (size_t b = 0; b < kPrefixBaseCount; ++b)
-            m_catalogue.emplace(kPrefixBases[b].target, 0);
-        for (size_t i = 0; i < kDecisionCount; ++i)
-            AddDecision(kDecisions[i]);
+        for (const VocabularyWord& word : Vocabulary())
+            m_catalogue.emplace(word.Target(), 0);
+        for (const PrefixBase& base : PrefixBases())
+            m_catalogue.emplace(base.Target(), 0);
+        for (const Decision& decision : Decisions())
+            AddDecision(decision);
         ForEachRow([this](const catalogue::UnitRow& row) {
             // Names first: a name and another unit's symbol never share a text.
             AddUnit(row.name, row.code, row.code);
@@ -108,10 +108,8 @@ public:
                 Add(text, match);
             }
         }
-        for (size_t i = 0; i < kVocabularyCount; ++i) {
-            const VocabularyWord& word = kVocabulary[i];
-            Add(word.word, Target(word.target));
-        }
+        for (const VocabularyWord& word : Vocabulary())
+            Add(word.Word(), Target(word.Target()));
     }
 
     const WordMatch* Find(Text word) const {
@@ -168,7 +166,7 @@ private:
     void AddDecision(const Decision& decision) {
         // The catalogue's words are not indexed yet: read the rows.
         std::vector<int> units;
-        for (const wchar_t* name : decision.candidates) {
+        for (const wchar_t* name : decision.Candidates()) {
             if (name == nullptr)
                 continue;
             ForEachRow([&](const catalogue::UnitRow& row) {
@@ -179,9 +177,9 @@ private:
         std::sort(units.begin(), units.end());
         WordMatch match = NoWord();
         match.kind = WordMatch::kAmbiguous;
-        match.note = decision.reason;
+        match.note = decision.Reason();
         Candidates(units, match);
-        Add(decision.word, match);
+        Add(decision.Word(), match);
     }
 
     // Keyed by views of texts that live as long as the process (the rows,
@@ -237,21 +235,20 @@ bool Composed(Text word, WordMatch& match) {
         const bool name = pass == 1;
         // Longer prefixes first, so that "da" is tried before "d".
         for (int wanted = 5; wanted >= 1; --wanted) {
-            for (size_t p = 0; p < kPrefixCount; ++p) {
-                const wchar_t* prefix = name ? kPrefixes[p].name : kPrefixes[p].symbol;
+            for (const Prefix& each : Prefixes()) {
+                const wchar_t* prefix = name ? each.Name() : each.Symbol();
                 if (wcslen(prefix) != static_cast<size_t>(wanted) || !StartsAs(word, prefix, name))
                     continue;
                 const Text rest = word.substr(static_cast<size_t>(wanted));
-                for (size_t b = 0; b < kPrefixBaseCount; ++b) {
-                    const PrefixBase& base = kPrefixBases[b];
+                for (const PrefixBase& base : PrefixBases()) {
                     bool spelt = false;
-                    for (const wchar_t* spelling : name ? base.names : base.symbols)
+                    for (const wchar_t* spelling : name ? base.Names() : base.Symbols())
                         spelt = spelt || (spelling != nullptr && Spelt(rest, spelling, name));
                     if (!spelt)
                         continue;
-                    match = exact.Target(base.target);
+                    match = exact.Target(base.Target());
                     match.kind = WordMatch::kComposed;
-                    match.power10 = kPrefixes[p].power10;
+                    match.power10 = each.power10;
                     return true;
                 }
             }
@@ -286,13 +283,13 @@ public:
                         Unit(row.code, MakeSymbolCode(row.code, static_cast<int>(k))));
             }
         });
-        for (size_t i = 0; i < kVocabularyCount; ++i) {
-            if (wcslen(kVocabulary[i].word) >= 4)
-                add(kVocabulary[i].word, exact.Target(kVocabulary[i].target));
+        for (const VocabularyWord& word : Vocabulary()) {
+            if (wcslen(word.Word()) >= 4)
+                add(word.Word(), exact.Target(word.Target()));
         }
-        for (size_t i = 0; i < kDecisionCount; ++i) {
-            if (wcslen(kDecisions[i].word) >= 4)
-                add(kDecisions[i].word, *exact.Find(kDecisions[i].word));
+        for (const Decision& decision : Decisions()) {
+            if (wcslen(decision.Word()) >= 4)
+                add(decision.Word(), *exact.Find(decision.Word()));
         }
         for (auto& entry : spellings)
             m_answers.emplace(entry.first, Decide(entry.second));
@@ -577,9 +574,9 @@ const char* DisplayTextNote(int symbol) {
     const DisplayText* shown = FindDisplayText(symbol);
     if (shown == nullptr)
         return nullptr;
-    for (size_t i = 0; i < kDecisionCount; ++i) {
-        if (shown->wide == kDecisions[i].word)
-            return kDecisions[i].reason;
+    for (const Decision& decision : Decisions()) {
+        if (shown->wide == decision.Word())
+            return decision.Reason();
     }
     return nullptr;
 }
