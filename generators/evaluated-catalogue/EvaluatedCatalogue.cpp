@@ -114,8 +114,8 @@ std::string NameIndexes() {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         for (size_t u = 0; u < rows.count; ++u) {
             const catalogue::UnitRow& row = rows.rows[u];
-            units.Add(row.name, static_cast<uint32_t>(row.code));
-            units.Add(row.alias, names::kAlias | static_cast<uint32_t>(row.code));
+            units.Add(row.Name(), static_cast<uint32_t>(row.code));
+            units.Add(row.Alias(), names::kAlias | static_cast<uint32_t>(row.code));
         }
     }
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {

@@ -47,8 +47,8 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
             EXPECT_EQ(groupCode + row.number, row.code)
                 << "row " << row.number << " of group " << g;
             EXPECT_EQ(&row, catalogue::FindRow(row.code)) << Hex(row.code);
-            EXPECT_NE(nullptr, row.name) << Hex(row.code);
-            EXPECT_NE(nullptr, row.define) << Hex(row.code);
+            EXPECT_NE(nullptr, row.Name()) << Hex(row.code);
+            EXPECT_NE(nullptr, rows.definitions[i]) << Hex(row.code);
         }
     }
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);
@@ -67,7 +67,7 @@ TEST(CatalogueRows, GroupNameTableAgreesWithTheRows) {
         EXPECT_EQ(rows.count, record.unitCount) << Hex(record.code);
         units += rows.count;
         for (size_t i = 0; i < rows.count; ++i) {
-            names += rows.rows[i].alias != nullptr ? 2 : 1;
+            names += rows.rows[i].Alias() != nullptr ? 2 : 1;
             symbols += rows.rows[i].SymbolCount();
         }
     }
@@ -229,7 +229,7 @@ constexpr teType kNoSuchGroup = Code(0x5001);
 constexpr teType kSymbolCode = Code(0x101001);
 
 // clang-format off
-const catalogue::UnitRow kBroken[] = {
+constexpr catalogue::UnitRowSource kBroken[] = {
     {1, kBase,    L"FixtureBase",     nullptr, {nullptr, "x"}, DEF(Base())},
     {2, kCycleA,  L"FixtureCycleA",   nullptr, {nullptr, "x"}, DEF(2 * kCycleB)},
     {3, kCycleB,  L"FixtureCycleB",   nullptr, {nullptr, "x"}, DEF(kCycleA / 3)},
@@ -241,16 +241,18 @@ const catalogue::UnitRow kBroken[] = {
     {9, Code(0x1009), L"FixtureSymbol",   nullptr, {nullptr, "x"}, DEF(kSymbolCode / 1)},
 };
 // A sound group whose only unit names the broken group's base.
-const catalogue::UnitRow kSound[] = {
+constexpr catalogue::UnitRowSource kSound[] = {
     {1, Code(0x2001), L"FixtureSquare",   nullptr, {nullptr, "x"}, DEF((0.5 * kBase) * kBase)},
 };
 // clang-format on
+TIVOLEN_UNITS_ROWS_SPAN(Broken);
+TIVOLEN_UNITS_ROWS_SPAN(Sound);
 
 catalogue::GroupRows BrokenRows(int group) {
     if (group == 1)
-        return catalogue::GroupRows{kBroken, sizeof kBroken / sizeof kBroken[0]};
+        return RowsOfBroken();
     if (group == 2)
-        return catalogue::GroupRows{kSound, sizeof kSound / sizeof kSound[0]};
+        return RowsOfSound();
     return catalogue::GroupRows{nullptr, 0};
 }
 

@@ -163,11 +163,11 @@ TEST(CatalogueReference, RowsMatchTheCatalogue) {
         for (size_t u = 0; u < rows.count; ++u) {
             const catalogue::UnitRow& row = rows.rows[u];
             const std::map<std::string, std::string>& cells = section.units[u].cells;
-            SCOPED_TRACE(Utf8(row.name));
+            SCOPED_TRACE(Utf8(row.Name()));
             EXPECT_EQ("`" + Hex(row.code) + "`", cells.at("Code"));
-            EXPECT_EQ(CodeSpan(Utf8(row.name)), cells.at("Global name"));
-            EXPECT_EQ(row.alias == nullptr ? "" : CodeSpan(Utf8(row.alias)), cells.at("Aliases"));
-            aliases += row.alias != nullptr;
+            EXPECT_EQ(CodeSpan(Utf8(row.Name())), cells.at("Global name"));
+            EXPECT_EQ(row.Alias() == nullptr ? "" : CodeSpan(Utf8(row.Alias())), cells.at("Aliases"));
+            aliases += row.Alias() != nullptr;
 
             std::string expectedSymbols;
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {

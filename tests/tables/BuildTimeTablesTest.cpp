@@ -117,9 +117,9 @@ struct ExpectedNames {
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {
             const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
             for (size_t u = 0; u < rows.count; ++u) {
-                units.emplace(rows.rows[u].name, rows.rows[u].code);
-                if (rows.rows[u].alias != nullptr)
-                    units.emplace(rows.rows[u].alias, rows.rows[u].code);
+                units.emplace(rows.rows[u].Name(), rows.rows[u].code);
+                if (rows.rows[u].Alias() != nullptr)
+                    units.emplace(rows.rows[u].Alias(), rows.rows[u].code);
             }
         }
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {

@@ -49,6 +49,7 @@ public:
         return static_cast<Offset>(at);
     }
     constexpr size_t Size() const { return m_size; }
+    constexpr const Char* Data() const { return m_chars.data(); }
     constexpr const Char* At(Offset offset) const {
         return offset == kNull ? nullptr : m_chars.data() + offset;
     }
@@ -86,6 +87,8 @@ public:
     constexpr const char* Text(Offset offset) const { return m_narrow.At(offset); }
     /// The wide string at an offset, or null for kNull.
     constexpr const wchar_t* Wide(Offset offset) const { return m_wide.At(offset); }
+    constexpr const char* NarrowData() const { return m_narrow.Data(); }
+    constexpr const wchar_t* WideData() const { return m_wide.Data(); }
     constexpr size_t NarrowSize() const { return m_narrow.Size(); }
     constexpr size_t WideSize() const { return m_wide.Size(); }
 

@@ -96,7 +96,7 @@ std::string CodeName(int code) {
     if (symbol)
         return Narrow(symbol.Identifier());
     const catalogue::UnitRow* row = catalogue::FindRow(code);
-    return row != nullptr ? Narrow(row->name) : std::string();
+    return row != nullptr ? Narrow(row->Name()) : std::string();
 }
 
 struct Choice {

@@ -87,7 +87,7 @@ const wchar_t* UnitNameOf(uint32_t entry) {
     const catalogue::UnitRow* row = catalogue::FindRow(static_cast<int>(entry & names::kValueMask));
     if (row == nullptr)
         return nullptr;
-    return (entry & names::kAlias) != 0 ? row->alias : row->name;
+    return (entry & names::kAlias) != 0 ? row->Alias() : row->Name();
 }
 const wchar_t* SymbolNameOf(uint32_t entry) {
     const int code = static_cast<int>(entry & names::kValueMask);
@@ -135,8 +135,8 @@ size_t MeasureLongestName() {
     for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r)
         measure(r->name);
     ForEachRow([&measure](const UnitRow& row) {
-        measure(row.name);
-        measure(row.alias);
+        measure(row.Name());
+        measure(row.Alias());
         for (size_t k = 1; k <= row.SymbolCount(); ++k)
             measure(row.Symbol(k));
     });
@@ -170,7 +170,7 @@ UnitsGlobalNames::teGroup UnitsGlobalNames::group(wchar_t const* name) const {
 
 const wchar_t* UnitsGlobalNames::unitName(teType type) const {
     const UnitRow* row = catalogue::FindRow(type);
-    return row != nullptr ? row->name : nullptr;
+    return row != nullptr ? row->Name() : nullptr;
 }
 
 UnitsGlobalNames::teType UnitsGlobalNames::unit(wchar_t const* name) const {

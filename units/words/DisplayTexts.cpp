@@ -46,8 +46,8 @@ const std::vector<DisplayText>& DisplayTexts() {
                     const int code = MakeSymbolCode(row.code, static_cast<int>(k));
                     const bool plain =
                         record.form == catalogue::SymbolForm::kPlain && code != kUnitlessSymbol;
-                    all.push_back(DisplayText{code, utf::Utf8ToWide(record.text),
-                                              utf::Utf8ToWide(record.Ascii()), record.text, plain});
+                    all.push_back(DisplayText{code, utf::Utf8ToWide(record.Text()),
+                                              utf::Utf8ToWide(record.Ascii()), record.Text(), plain});
                 }
             }
         }

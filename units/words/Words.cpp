@@ -77,9 +77,9 @@ public:
             AddDecision(decision);
         ForEachRow([this](const catalogue::UnitRow& row) {
             // Names first: a name and another unit's symbol never share a text.
-            AddUnit(row.name, row.code, row.code);
-            if (row.alias != nullptr)
-                AddUnit(row.alias, row.code, row.code);
+            AddUnit(row.Name(), row.code, row.code);
+            if (row.Alias() != nullptr)
+                AddUnit(row.Alias(), row.code, row.code);
             for (size_t k = 1; k <= row.SymbolCount(); ++k)
                 AddUnit(row.Symbol(k), row.code, MakeSymbolCode(row.code, static_cast<int>(k)));
         });
@@ -170,7 +170,7 @@ private:
             if (name == nullptr)
                 continue;
             ForEachRow([&](const catalogue::UnitRow& row) {
-                if (wcscmp(row.name, name) == 0)
+                if (wcscmp(row.Name(), name) == 0)
                     units.push_back(row.code);
             });
         }
@@ -272,9 +272,9 @@ public:
         };
         const ExactIndex& exact = Exact();
         ForEachRow([&](const catalogue::UnitRow& row) {
-            add(row.name, Unit(row.code, row.code));
-            if (row.alias != nullptr)
-                add(row.alias, Unit(row.code, row.code));
+            add(row.Name(), Unit(row.code, row.code));
+            if (row.Alias() != nullptr)
+                add(row.Alias(), Unit(row.code, row.code));
         });
         ForEachRow([&](const catalogue::UnitRow& row) {
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {
@@ -495,8 +495,8 @@ size_t Suggest(const wchar_t* word, size_t length, int kinds, const wchar_t** te
     };
     if ((kinds & kUnitWord) != 0) {
         ForEachRow([&](const catalogue::UnitRow& row) {
-            consider(row.name, row.code);
-            consider(row.alias, row.code);
+            consider(row.Name(), row.code);
+            consider(row.Alias(), row.code);
             for (size_t k = 1; k <= row.SymbolCount(); ++k)
                 consider(row.Symbol(k), MakeSymbolCode(row.code, static_cast<int>(k)));
         });
@@ -529,10 +529,10 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
         }
         found.push_back(word);
     };
-    if (Contains(row->name, needle))
-        once(row->name);
-    if (row->alias != nullptr && Contains(row->alias, needle))
-        once(row->alias);
+    if (Contains(row->Name(), needle))
+        once(row->Name());
+    if (row->Alias() != nullptr && Contains(row->Alias(), needle))
+        once(row->Alias());
     // A symbol is found by its identifier or by how it is written (°F, ㎏).
     for (size_t k = 1; k <= row->SymbolCount(); ++k) {
         const DisplayText* shown = FindDisplayText(MakeSymbolCode(row->code, static_cast<int>(k)));
