@@ -108,8 +108,8 @@ private:
 // indexed, so that a name given twice keeps its first code.
 std::string NameIndexes() {
     IndexLayout groups, units, symbols, formats;
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-        groups.Add(r->name, static_cast<uint32_t>(r->code));
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+        groups.Add(r->Name(), static_cast<uint32_t>(r->code));
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         for (size_t u = 0; u < rows.count; ++u) {
@@ -127,8 +127,8 @@ std::string NameIndexes() {
                             static_cast<uint32_t>(MakeSymbolCode(row.code, static_cast<int>(k))));
         }
     }
-    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r)
-        formats.Add(r->name, static_cast<uint32_t>(r->format));
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr; ++r)
+        formats.Add(r->Name(), static_cast<uint32_t>(r->format));
     return groups.Write("Groups") + units.Write("Units") + symbols.Write("Symbols") +
            formats.Write("Formats");
 }

@@ -71,7 +71,7 @@ TEST(CatalogueRows, GroupNameTableAgreesWithTheRows) {
             symbols += rows.rows[i].SymbolCount();
         }
     }
-    EXPECT_EQ(nullptr, names::kGroupNames[catalogue::kGroupCount].name);
+    EXPECT_EQ(nullptr, names::kGroupNames[catalogue::kGroupCount].Name());
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), units);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES), names);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);

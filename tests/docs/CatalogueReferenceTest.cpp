@@ -141,7 +141,7 @@ TEST(CatalogueReference, HasOneSectionPerGroupAndOneRowPerUnit) {
     size_t rows = 0;
     for (size_t g = 0; g < sections.size(); ++g) {
         SCOPED_TRACE(sections[g].name);
-        EXPECT_EQ(Utf8(names::kGroupNames[g].name), sections[g].name);
+        EXPECT_EQ(Utf8(names::kGroupNames[g].Name()), sections[g].name);
         EXPECT_EQ(names::kGroupNames[g].unitCount, sections[g].units.size());
         EXPECT_NE(sections[g].bullets.end(),
                   std::find(sections[g].bullets.begin(), sections[g].bullets.end(),
@@ -215,7 +215,7 @@ TEST(CatalogueReference, SharedDimensionsNameEveryOtherGroupOfTheTag) {
         for (size_t other = 0; other < tagsOfGroup.size(); ++other) {
             for (const std::vector<int>& tag : tagsOfGroup[other]) {
                 if (other != g && tagsOfGroup[g].count(tag) != 0)
-                    expected.insert(Utf8(names::kGroupNames[other].name));
+                    expected.insert(Utf8(names::kGroupNames[other].Name()));
             }
         }
         std::set<std::string> listed;

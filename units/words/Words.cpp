@@ -502,8 +502,8 @@ size_t Suggest(const wchar_t* word, size_t length, int kinds, const wchar_t** te
         });
     }
     if ((kinds & kGroupWord) != 0) {
-        for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-            consider(r->name, r->code);
+        for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+            consider(r->Name(), r->code);
     }
     const size_t count = kept < capacity ? kept : capacity;
     for (size_t i = 0; i < count; ++i) {
