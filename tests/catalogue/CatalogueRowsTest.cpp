@@ -38,6 +38,7 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         ASSERT_NE(nullptr, rows.rows) << g;
+        EXPECT_NE(nullptr, rows.define) << g;
         const int groupCode = MakeGroupCode(g);
         for (size_t i = 0; i < rows.count; ++i) {
             const catalogue::UnitRow& row = rows.rows[i];
@@ -48,7 +49,6 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
                 << "row " << row.number << " of group " << g;
             EXPECT_EQ(&row, catalogue::FindRow(row.code)) << Hex(row.code);
             EXPECT_NE(nullptr, row.Name()) << Hex(row.code);
-            EXPECT_NE(nullptr, rows.definitions[i]) << Hex(row.code);
         }
     }
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);

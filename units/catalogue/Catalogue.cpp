@@ -82,7 +82,7 @@ const char* UnitRow::DefinitionText() const {
 }
 
 UnitConverter* UnitRow::Define(Resolver& resolver) const {
-    return RowsOfGroup(GroupNumberOf(code)).definitions[number - 1](resolver);
+    return RowsOfGroup(GroupNumberOf(code)).define(static_cast<size_t>(number - 1), resolver);
 }
 
 const wchar_t* UnitRow::FirstSymbol() const {

@@ -13,6 +13,7 @@
 #include <array>
 #include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/LinearConverter.h>
@@ -282,12 +283,19 @@ constexpr CompiledRows<Rows, Symbols, Narrow, Wide> CompileRows(
     return compiled;
 }
 
-template <size_t Rows>
-constexpr std::array<Definition, Rows> DefinitionsOf(const UnitRowSource (&source)[Rows]) {
-    std::array<Definition, Rows> definitions{};
-    for (size_t i = 0; i < Rows; ++i)
-        definitions[i] = source[i].define;
-    return definitions;
+template <Definition kDefinition>
+UnitConverter* Call(Resolver& resolver) {
+    return kDefinition(resolver);
+}
+
+/// Builds the converter of the row at `index` through its definition: one
+/// direct call per row, so that the library holds no table of the
+/// definitions' addresses for the loader to relocate.
+template <const auto& kRows, size_t... kIndex>
+UnitConverter* DefineRow(size_t index, Resolver& resolver, std::index_sequence<kIndex...>) {
+    UnitConverter* made = nullptr;
+    (void)((index == kIndex && ((made = Call<kRows[kIndex].define>(resolver)), true)) || ...);
+    return made;
 }
 
 /// The sizes of a group's blobs: the rows compiled once only to count.
@@ -297,11 +305,11 @@ constexpr blob::Sizes TextSizesOf(const UnitRowSource (&source)[Rows]) {
     return blob::Sizes{counted.texts.NarrowSize(), counted.texts.WideSize()};
 }
 
-template <class Compiled, size_t Rows>
-GroupRows SpanOf(const Compiled& compiled, const std::array<Definition, Rows>& definitions) {
-    return GroupRows{compiled.rows.data(),      Rows,
+template <class Compiled>
+GroupRows SpanOf(const Compiled& compiled, DefineFunction define) {
+    return GroupRows{compiled.rows.data(),      compiled.rows.size(),
                      compiled.symbols.data(),   compiled.texts.NarrowData(),
-                     compiled.texts.WideData(), definitions.data()};
+                     compiled.texts.WideData(), define};
 }
 
 }  // namespace catalogue
@@ -349,11 +357,14 @@ GroupRows SpanOf(const Compiled& compiled, const std::array<Definition, Rows>& d
         ::tivolen::platform::core::units::catalogue::TextSizesOf<k##name##Symbols>(k##name);     \
     constexpr auto k##name##Compiled = ::tivolen::platform::core::units::catalogue::CompileRows< \
         k##name##Symbols, k##name##Sizes.narrow, k##name##Sizes.wide>(k##name);                  \
-    constexpr auto k##name##Definitions =                                                        \
-        ::tivolen::platform::core::units::catalogue::DefinitionsOf(k##name);                     \
+    ::tivolen::platform::core::units::UnitConverter* Define##name(                               \
+        size_t index, ::tivolen::platform::core::units::catalogue::Resolver& resolver) {         \
+        return ::tivolen::platform::core::units::catalogue::DefineRow<k##name>(                  \
+            index, resolver, std::make_index_sequence<sizeof k##name / sizeof k##name[0]>());    \
+    }                                                                                            \
     ::tivolen::platform::core::units::catalogue::GroupRows RowsOf##name() {                      \
         return ::tivolen::platform::core::units::catalogue::SpanOf(k##name##Compiled,            \
-                                                                   k##name##Definitions);        \
+                                                                   &Define##name);               \
     }                                                                                            \
     static_assert(k##name##Symbols < 65536, "symbol places are 16 bits")
 #ifdef TIVOLEN_UNITS_EVALUATING

@@ -23,6 +23,8 @@ class Resolver;
 
 /// Builds the converter of one row.
 typedef UnitConverter* (*Definition)(Resolver&);
+/// Builds the converter of a group's row at an index (from 0).
+typedef UnitConverter* (*DefineFunction)(size_t index, Resolver&);
 
 /// How a symbol writes a value. Most symbols are kPlain: the number, then the
 /// display text. The composite forms place their own marks between the parts.
@@ -99,7 +101,7 @@ struct UnitRow {
     /// The definition's text, in generators built to read it; else null.
     const char* DefinitionText() const;
     /// Builds the row's converter from its definition in the catalogue
-    /// (GroupRows::definitions holds it for rows of any origin).
+    /// (GroupRows::define builds rows of any origin).
     UnitConverter* Define(Resolver& resolver) const;
 
     const wchar_t* FirstSymbol() const;
@@ -111,14 +113,15 @@ struct UnitRow {
 };
 
 /// A group's compiled rows: the rows, their symbols (each row's from its
-/// firstSymbol on), the blobs their offsets point into and the definitions.
+/// firstSymbol on), the blobs their offsets point into, and what builds a
+/// row's converter from its definition.
 struct GroupRows {
     const UnitRow* rows;
     size_t count;
     const SymbolRecord* symbols = nullptr;
     const char* text = nullptr;
     const wchar_t* wide = nullptr;
-    const Definition* definitions = nullptr;
+    DefineFunction define = nullptr;
 
     const char* Text(blob::Offset offset) const {
         return offset == blob::kNull ? nullptr : text + offset;

@@ -78,7 +78,7 @@ const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
     state = kBuilding;
     const int outer = m_currentGroup;
     m_currentGroup = group;
-    UnitConverter* converter = rows.definitions[u](*this);
+    UnitConverter* converter = rows.define(u, *this);
     m_currentGroup = outer;
     m_table[g][u] = new ConverterHolder(converter);
     StateOf(group, unit) = kBuilt;
