@@ -20,7 +20,7 @@ namespace {
 
 // 1 Np = 2 / ln(10) B: a field level ln(F/F0) Np is 2 lg(F/F0) B, a power
 // level ln(P/P0)/2 Np is lg(P/P0) B (ISO 80000-3).
-const double kBelsPerNeper = 2.0 / 2.302585092994046;
+constexpr double kBelsPerNeper = 2.0 / 2.302585092994046;
 
 // Sources: the IEC 60027-3 and ISO 80000-3 definitions of the bel, decibel
 // and neper; the references as ITU-R V.574 writes them (dBm, dBW, dBV, dBµV,
