@@ -1,5 +1,6 @@
 // The compile-time string blob: every text of a source table comes back
-// from the compiled table as it was written, and a null pointer as null.
+// from the compiled table as it was written, a null pointer as null, and a
+// text written twice is kept once.
 #include <string.h>
 #include <wchar.h>
 
@@ -36,10 +37,11 @@ constexpr auto kCompile = [](auto& texts, const Source& e) {
 };
 constexpr auto kTable = TIVOLEN_STRING_BLOB_TABLE(kSource, kCompile);
 
-// Each text with its terminator, nulls taking nothing.
-static_assert(kTable.texts.WideSize() == 6 + 1 + 3 + 6, "wide texts end to end");
-static_assert(kTable.texts.NarrowSize() == 2 + 8 + 1 + sizeof("\u33A1 (SQUARE M)"),
+// Each distinct text once, with its terminator; nulls take nothing.
+static_assert(sizeof kTable.texts.wide == (6 + 1 + 3) * sizeof(wchar_t), "wide texts end to end");
+static_assert(sizeof kTable.texts.narrow == 2 + 8 + 1 + sizeof("\u33A1 (SQUARE M)"),
               "UTF-8 texts end to end");
+static_assert(kTable[0].word == kTable[4].word, "a text written twice is kept once");
 static_assert(kTable.size() == 5, "one record per source entry");
 static_assert(kTable[1].word == blob::kNull && kTable[3].text == blob::kNull,
               "a null text is kNull");

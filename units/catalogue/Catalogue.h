@@ -259,27 +259,41 @@ constexpr SymbolRecord CompileSymbol(Texts& texts, const SymbolSource& symbol, i
                         texts.Add(symbol.ascii), symbol.form, static_cast<unsigned char>(group)};
 }
 
-template <size_t Symbols, size_t Narrow, size_t Wide, size_t Rows>
-constexpr CompiledRows<Rows, Symbols, Narrow, Wide> CompileRows(
-    const UnitRowSource (&source)[Rows]) {
-    CompiledRows<Rows, Symbols, Narrow, Wide> compiled{};
+// Rows and symbols in order, their texts through `texts`.
+template <class Texts, size_t Rows>
+constexpr void CompileRowsInto(const UnitRowSource (&source)[Rows], Texts& texts, UnitRow* rows,
+                               SymbolRecord* symbols) {
     size_t s = 0;
     for (size_t i = 0; i < Rows; ++i) {
         const UnitRowSource& row = source[i];
         const int group = row.code >> kGroupShift;
-        UnitRow& out = compiled.rows[i];
+        UnitRow& out = rows[i];
         out.number = row.number;
         out.code = row.code;
-        out.name = compiled.texts.Add(row.name);
-        out.alias = compiled.texts.Add(row.alias);
+        out.name = texts.Add(row.name);
+        out.alias = texts.Add(row.alias);
         out.firstSymbol = static_cast<unsigned short>(s);
         out.symbolCount = static_cast<unsigned short>(1 + row.further.size());
-        compiled.symbols[s++] = CompileSymbol(compiled.texts, row.first, group);
+        symbols[s++] = CompileSymbol(texts, row.first, group);
         for (const SymbolSource& symbol : row.further)
-            compiled.symbols[s++] = CompileSymbol(compiled.texts, symbol, group);
-        out.note = compiled.texts.Add(row.note);
-        out.definitionText = compiled.texts.Add(row.definitionText);
+            symbols[s++] = CompileSymbol(texts, symbol, group);
+        out.note = texts.Add(row.note);
+        out.definitionText = texts.Add(row.definitionText);
     }
+}
+
+// At most four texts a row and three a symbol.
+constexpr size_t RowSlots(size_t rows, size_t symbols) {
+    return blob::SlotsFor(4 * rows + 3 * symbols);
+}
+
+template <size_t Symbols, size_t Narrow, size_t Wide, size_t Rows>
+constexpr CompiledRows<Rows, Symbols, Narrow, Wide> CompileRows(
+    const UnitRowSource (&source)[Rows]) {
+    CompiledRows<Rows, Symbols, Narrow, Wide> compiled{};
+    blob::TextsBuilder<Narrow, Wide, RowSlots(Rows, Symbols)> texts{};
+    CompileRowsInto(source, texts, compiled.rows.data(), compiled.symbols.data());
+    compiled.texts = texts.Result();
     return compiled;
 }
 
@@ -298,11 +312,14 @@ UnitConverter* DefineRow(size_t index, Resolver& resolver, std::index_sequence<k
     return made;
 }
 
-/// The sizes of a group's blobs: the rows compiled once only to count.
+/// The sizes of a group's blobs: the rows compiled once only to measure.
 template <size_t Symbols, size_t Rows>
 constexpr blob::Sizes TextSizesOf(const UnitRowSource (&source)[Rows]) {
-    const auto counted = CompileRows<Symbols, 0, 0>(source);
-    return blob::Sizes{counted.texts.NarrowSize(), counted.texts.WideSize()};
+    std::array<UnitRow, Rows> rows{};
+    std::array<SymbolRecord, Symbols> symbols{};
+    blob::TextsBuilder<0, 0, RowSlots(Rows, Symbols)> texts{};
+    CompileRowsInto(source, texts, rows.data(), symbols.data());
+    return blob::Sizes{texts.NarrowSize(), texts.WideSize()};
 }
 
 template <class Compiled>
