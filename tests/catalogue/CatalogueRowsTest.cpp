@@ -38,7 +38,7 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         ASSERT_NE(nullptr, rows.rows) << g;
-        EXPECT_NE(nullptr, rows.define) << g;
+        EXPECT_NE(nullptr, catalogue::DefinitionsOfGroup(g)) << g;
         const int groupCode = MakeGroupCode(g);
         for (size_t i = 0; i < rows.count; ++i) {
             const catalogue::UnitRow& row = rows.rows[i];
@@ -52,6 +52,8 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
         }
     }
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);
+    EXPECT_EQ(nullptr, catalogue::DefinitionsOfGroup(0));
+    EXPECT_EQ(nullptr, catalogue::DefinitionsOfGroup(catalogue::kGroupCount + 1));
     EXPECT_EQ(0u, catalogue::RowsOfGroup(catalogue::kGroupCount + 1).count);
     EXPECT_EQ(nullptr, catalogue::FindRow(0x2000));
     EXPECT_EQ(nullptr, catalogue::FindRow(TVU_FACTS_LENGTH_PAST_LAST_UNIT));
@@ -248,11 +250,16 @@ constexpr catalogue::UnitRowSource kSound[] = {
 TIVOLEN_UNITS_ROWS_SPAN(Broken);
 TIVOLEN_UNITS_ROWS_SPAN(Sound);
 
+catalogue::GroupRows WithDefinitions(catalogue::GroupRows rows, catalogue::DefineFunction define) {
+    rows.define = define;
+    return rows;
+}
+
 catalogue::GroupRows BrokenRows(int group) {
     if (group == 1)
-        return RowsOfBroken();
+        return WithDefinitions(RowsOfBroken(), &DefineBroken);
     if (group == 2)
-        return RowsOfSound();
+        return WithDefinitions(RowsOfSound(), &DefineSound);
     return catalogue::GroupRows{nullptr, 0};
 }
 

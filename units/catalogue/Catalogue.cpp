@@ -48,6 +48,17 @@ GroupRows RowsOfGroup(int group) {
     }
 }
 
+DefineFunction DefinitionsOfGroup(int group) {
+    switch (group) {
+#define GROUP(number, name, ...) \
+    case number:                 \
+        return &Define##name;
+#include "catalogue/Groups.def"
+        default:
+            return nullptr;
+    }
+}
+
 const wchar_t* SymbolRecord::Identifier() const {
     return RowsOfGroup(group).Wide(identifier);
 }
@@ -82,7 +93,7 @@ const char* UnitRow::DefinitionText() const {
 }
 
 UnitConverter* UnitRow::Define(Resolver& resolver) const {
-    return RowsOfGroup(GroupNumberOf(code)).define(static_cast<size_t>(number - 1), resolver);
+    return DefinitionsOfGroup(GroupNumberOf(code))(static_cast<size_t>(number - 1), resolver);
 }
 
 const wchar_t* UnitRow::FirstSymbol() const {

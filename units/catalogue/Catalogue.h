@@ -218,7 +218,9 @@ struct UnitRowSource {
 
 // The catalogue sources, one array of rows per group, each compiled by the
 // ROWS after it into the rows RowsOf<Group> answers.
-#define GROUP(number, name, ...) GroupRows RowsOf##name();
+#define GROUP(number, name, ...) \
+    GroupRows RowsOf##name();    \
+    UnitConverter* Define##name(size_t index, Resolver& resolver);
 #include "catalogue/Groups.def"
 
 // Only an alias whose enumerator equals its name's compiles.
@@ -323,10 +325,9 @@ constexpr blob::Sizes TextSizesOf(const UnitRowSource (&source)[Rows]) {
 }
 
 template <class Compiled>
-GroupRows SpanOf(const Compiled& compiled, DefineFunction define) {
-    return GroupRows{compiled.rows.data(),      compiled.rows.size(),
-                     compiled.symbols.data(),   compiled.texts.NarrowData(),
-                     compiled.texts.WideData(), define};
+GroupRows SpanOf(const Compiled& compiled) {
+    return GroupRows{compiled.rows.data(), compiled.rows.size(), compiled.symbols.data(),
+                     compiled.texts.NarrowData(), compiled.texts.WideData()};
 }
 
 }  // namespace catalogue
@@ -363,7 +364,8 @@ GroupRows SpanOf(const Compiled& compiled, DefineFunction define) {
 #define TIVOLEN_UNITS_DEFINITION_TEXT(...) nullptr
 #endif
 
-// After a group's array of rows: its compiled rows, which RowsOfGroup answers. The library
+// After a group's array of rows: its compiled rows, which RowsOfGroup answers,
+// and its definitions, which DefinitionsOfGroup answers. The library
 // refuses to compile while the evaluated catalogue holds another number of
 // units for the group; the evaluated-catalogue generator, which rewrites it,
 // compiles the rows without that check.
@@ -380,8 +382,7 @@ GroupRows SpanOf(const Compiled& compiled, DefineFunction define) {
             index, resolver, std::make_index_sequence<sizeof k##name / sizeof k##name[0]>());    \
     }                                                                                            \
     ::tivolen::platform::core::units::catalogue::GroupRows RowsOf##name() {                      \
-        return ::tivolen::platform::core::units::catalogue::SpanOf(k##name##Compiled,            \
-                                                                   &Define##name);               \
+        return ::tivolen::platform::core::units::catalogue::SpanOf(k##name##Compiled);           \
     }                                                                                            \
     static_assert(k##name##Symbols < 65536, "symbol places are 16 bits")
 #ifdef TIVOLEN_UNITS_EVALUATING

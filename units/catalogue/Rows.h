@@ -100,8 +100,7 @@ struct UnitRow {
     const char* Note() const;
     /// The definition's text, in generators built to read it; else null.
     const char* DefinitionText() const;
-    /// Builds the row's converter from its definition in the catalogue
-    /// (GroupRows::define builds rows of any origin).
+    /// Builds the row's converter from its definition in the catalogue.
     UnitConverter* Define(Resolver& resolver) const;
 
     const wchar_t* FirstSymbol() const;
@@ -114,7 +113,10 @@ struct UnitRow {
 
 /// A group's compiled rows: the rows, their symbols (each row's from its
 /// firstSymbol on), the blobs their offsets point into, and what builds a
-/// row's converter from its definition.
+/// row's converter from its definition: null in the catalogue's own rows,
+/// whose definitions DefinitionsOfGroup gives, so that only what builds
+/// converters from definitions (the builder, in tests and generators) keeps
+/// them.
 struct GroupRows {
     const UnitRow* rows;
     size_t count;
@@ -140,6 +142,10 @@ constexpr int kGroupCount = 0
 /// The rows of group number 1 to kGroupCount, in ascending unit number; an
 /// empty span for any other number.
 GroupRows RowsOfGroup(int group);
+
+/// What builds the converters of group number g's rows from their
+/// definitions; null for any other number.
+DefineFunction DefinitionsOfGroup(int group);
 
 /// The row of an exact type code (no symbol or high bits), or null.
 const UnitRow* FindRow(int typeCode);

@@ -78,7 +78,9 @@ const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
     state = kBuilding;
     const int outer = m_currentGroup;
     m_currentGroup = group;
-    UnitConverter* converter = rows.define(u, *this);
+    const catalogue::DefineFunction define =
+        rows.define != nullptr ? rows.define : catalogue::DefinitionsOfGroup(group);
+    UnitConverter* converter = define(u, *this);
     m_currentGroup = outer;
     m_table[g][u] = new ConverterHolder(converter);
     StateOf(group, unit) = kBuilt;
