@@ -368,7 +368,9 @@ GroupRows SpanOf(const Compiled& compiled) {
 // and its definitions, which DefinitionsOfGroup answers. The library
 // refuses to compile while the evaluated catalogue holds another number of
 // units for the group; the evaluated-catalogue generator, which rewrites it,
-// compiles the rows without that check.
+// compiles the rows without that check. A row's accessors read the
+// catalogue group of its code: rows compiled outside the catalogue (test
+// fixtures) are read through their GroupRows (Text, Wide) instead.
 #define TIVOLEN_UNITS_ROWS_SPAN(name)                                                            \
     constexpr size_t k##name##Symbols =                                                          \
         ::tivolen::platform::core::units::catalogue::SymbolsOf(k##name);                         \
