@@ -137,14 +137,14 @@ TEST(DirectTable, EveryTypeCodeFindsItsOwnEntryOrAnEmptyOne) {
 struct ExpectedNames {
     std::map<std::wstring, int> groups, units, symbols, formats;
     ExpectedNames() {
-        for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-            groups.emplace(r->name, r->code);
+        for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+            groups.emplace(r->Name(), r->code);
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {
             const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
             for (size_t u = 0; u < rows.count; ++u) {
-                units.emplace(rows.rows[u].name, rows.rows[u].code);
-                if (rows.rows[u].alias != nullptr)
-                    units.emplace(rows.rows[u].alias, rows.rows[u].code);
+                units.emplace(rows.rows[u].Name(), rows.rows[u].code);
+                if (rows.rows[u].Alias() != nullptr)
+                    units.emplace(rows.rows[u].Alias(), rows.rows[u].code);
             }
         }
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {
@@ -155,9 +155,9 @@ struct ExpectedNames {
                                     MakeSymbolCode(rows.rows[u].code, static_cast<int>(k)));
             }
         }
-        for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr;
+        for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr;
              ++r)
-            formats.emplace(r->name, r->format);
+            formats.emplace(r->Name(), r->format);
     }
 };
 
