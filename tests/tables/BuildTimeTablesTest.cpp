@@ -106,6 +106,31 @@ TEST(DirectTable, CodesOutsideTheCatalogueGetTheEmptyEntry) {
     }
 }
 
+// Every one of the 2^20 type codes: a catalogue unit finds its own row and
+// column, any other code an empty entry inside the table, which no target
+// reads as a key of the table.
+TEST(DirectTable, EveryTypeCodeFindsItsOwnEntryOrAnEmptyOne) {
+    const TableEntry* first = g_directTable.entries;
+    const TableEntry* end = first + sizeof g_directTable.entries / sizeof g_directTable.entries[0];
+    int units = 0, mismatches = 0;
+    for (int code = 0; code <= kTypeMask; ++code) {
+        const TableEntry* entry = &EntryOf(code);
+        const int g = GroupNumberOf(code), u = UnitNumberOf(code);
+        const bool unit = g >= 1 && g <= catalogue::kGroupCount && u >= 1 &&
+                          u <= catalogue::kGroupUnitCounts[g - 1];
+        bool right = entry >= first && entry < end;
+        if (unit)
+            right = right && entry == first + (static_cast<unsigned>(g) << kUnitsPerRowShift | u);
+        else
+            right = right && entry->key == 0 && entry->targetKey == kEmptyTargetKey;
+        units += unit ? 1 : 0;
+        if (!right && ++mismatches <= 10)
+            ADD_FAILURE() << Hex(code);
+    }
+    EXPECT_EQ(0, mismatches);
+    EXPECT_EQ(TVU_FACTS_UNITS, units);
+}
+
 // Every name of the tables, in the order the names have always been indexed,
 // with the first code of a name given twice: what the indexes laid out at
 // build time must answer, name for name.

@@ -48,11 +48,13 @@ std::vector<std::string> WordServiceWords() {
         out.push_back(Utf8(decision.Word()));
     // Each prefix on the first symbol and name of each base it takes.
     for (const words::PrefixBase& base : words::PrefixBases()) {
+        const wchar_t* symbol = base.Symbols()[0];
+        const wchar_t* name = base.Names()[0];
         for (const words::Prefix& prefix : words::Prefixes()) {
-            if (base.Symbols()[0] != nullptr)
-                out.push_back(Utf8(prefix.Symbol()) + Utf8(base.Symbols()[0]));
-            if (base.Names()[0] != nullptr)
-                out.push_back(Utf8(prefix.Name()) + Utf8(base.Names()[0]));
+            if (symbol != nullptr)
+                out.push_back(Utf8(prefix.Symbol()) + Utf8(symbol));
+            if (name != nullptr)
+                out.push_back(Utf8(prefix.Name()) + Utf8(name));
         }
     }
     return out;
