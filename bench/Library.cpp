@@ -60,6 +60,19 @@ void ExportedCall(benchmark::State& state) {
     }
 }
 
+// The floor and the mixed pairs with each call waiting for the last.
+void ExportedCallChained(benchmark::State& state) {
+    EachCallAfterTheLast(state, MixedCalls(),
+                         [](const Call&, double v) { return MathUtilities::_fabs(v); });
+}
+void ConvertMixedChained(benchmark::State& state) {
+    EachCallAfterTheLast(state, MixedCalls(), [](const Call& c, double v) {
+        double r;
+        UnitsConverter::Convert(v, c.from, r, c.to);
+        return r;
+    });
+}
+
 void ConvertGeneric(benchmark::State& state) {
     ConvertCalls(state, GenericCalls());
 }
@@ -278,6 +291,12 @@ void AddLibrary() {
     Add("Convert over mixed pairs", b, "call", ConvertMixed);
     Compare("Convert over mixed pairs", exported, 1.2);
     Compare("Convert over mixed pairs", "udunits/cv_convert_double mixed pairs", 1.1);
+    const std::string chainedFloor = "exported call (_fabs), each after the last";
+    Add(chainedFloor, b, "call", ExportedCallChained);
+    Add("Convert over mixed pairs, each after the last", b, "call", ConvertMixedChained);
+    Compare("Convert over mixed pairs, each after the last", chainedFloor);
+    Compare("Convert over mixed pairs, each after the last",
+            "udunits/cv_convert_double mixed pairs, each after the last");
     Add("Convert by symbol codes", b, "call", ConvertSymbols);
     Compare("Convert by symbol codes", inlined);
     Add("Convert linear to linear", b, "call", ConvertLinear);
