@@ -33,6 +33,15 @@ const std::string& True() {
     static const std::string path = Program("TIVOLEN_BENCH_TRUE", TIVOLEN_BENCH_TRUE);
     return path;
 }
+const std::string& IdleCxx() {
+    static const std::string path = Program("TIVOLEN_BENCH_IDLE_CXX", TIVOLEN_BENCH_IDLE_CXX);
+    return path;
+}
+const std::string& IdleLibrary() {
+    static const std::string path =
+        Program("TIVOLEN_BENCH_IDLE_LIBRARY", TIVOLEN_BENCH_IDLE_LIBRARY);
+    return path;
+}
 
 bool Works(const std::string& program, const std::vector<std::string>& args) {
     return !program.empty() && access(program.c_str(), X_OK) == 0 && Run(program, args) == 0;
@@ -69,6 +78,12 @@ std::string Lines() {
 void NothingProcess(benchmark::State& state) {
     Spawn(state, True(), {});
 }
+void IdleCxxProcess(benchmark::State& state) {
+    Spawn(state, IdleCxx(), {});
+}
+void IdleLibraryProcess(benchmark::State& state) {
+    Spawn(state, IdleLibrary(), {});
+}
 void UnitsconvProcess(benchmark::State& state) {
     Spawn(state, Unitsconv(), kTwelveFeet);
 }
@@ -91,6 +106,19 @@ void AddProcesses() {
         Add(nothing, 1, "", NothingProcess)->Unit(benchmark::kMillisecond);
     else
         Note("no `true` program to time a process that does nothing");
+    // The floor under the tool's process, step by step: the C++ runtime's
+    // load, then the library's.
+    const char* idleCxx = "process/a C++ process doing nothing";
+    const char* idleLibrary = "process/a process loading the library, doing nothing";
+    const bool floors = Works(IdleCxx(), {}) && Works(IdleLibrary(), {});
+    if (floors) {
+        Add(idleCxx, 1, "", IdleCxxProcess)->Unit(benchmark::kMillisecond);
+        Compare(idleCxx, nothing);
+        Add(idleLibrary, 1, "", IdleLibraryProcess)->Unit(benchmark::kMillisecond);
+        Compare(idleLibrary, idleCxx);
+    } else {
+        Note("the idle processes were not built: the floor under the tool is not timed");
+    }
     const char* gnu = "process/units -t '12 ft' m";
     if (Works(GnuUnits(), kGnuTwelveFeet)) {
         Add(gnu, 1, "", GnuUnitsProcess)->Unit(benchmark::kMillisecond);
@@ -103,6 +131,8 @@ void AddProcesses() {
         Add(tool, 1, "", UnitsconvProcess)->Unit(benchmark::kMillisecond);
         Compare(tool, gnu, 0.3);
         Compare(tool, nothing);
+        if (floors)
+            Compare(tool, idleLibrary);
         Add("process/unitsconv ft m, 1M lines", double(kLines), "line", UnitsconvLines)
             ->Unit(benchmark::kMillisecond);
     } else {

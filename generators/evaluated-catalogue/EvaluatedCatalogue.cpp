@@ -1,5 +1,6 @@
 // evaluated-catalogue FILE
 // evaluated-catalogue --name-slots FILE
+// evaluated-catalogue --word-index FILE
 //
 // Evaluates every catalogue definition with the catalogue builder, exactly as
 // the library's load does, and writes what each unit became (its converter's
@@ -9,7 +10,8 @@
 // evaluated or gives a value a table cannot hold.
 //
 // With --name-slots it writes instead the slots of the four name indexes,
-// laid out from the rows and the name tables, as units/names/NameSlots.inc.
+// laid out from the rows and the name tables, as units/names/NameSlots.inc;
+// with --word-index the word service's indexes, as units/words/WordIndex.inc.
 #include <math.h>
 #include <stdio.h>
 #include <string.h>
@@ -23,6 +25,7 @@
 #include <utility>
 #include <vector>
 
+#include "WordIndex.h"
 #include "catalogue/Rows.h"
 #include "core/ConverterAccess.h"
 #include "names/NameHash.h"
@@ -154,6 +157,26 @@ std::string NameSlots() {
            "// clang-format on\n\n#undef NAME_INDEX\n#undef NAME_SLOT\n";
 }
 
+std::string WordIndex() {
+    try {
+        return Header(
+                   "// WORD_CANDIDATE(code): the candidates of the ambiguous words, lists end to\n"
+                   "// end; WORD_AMBIGUITY(index, key kind, key, first, count, decision): an\n"
+                   "// ambiguous word, its text's record, its candidates and the decision whose\n"
+                   "// reason is its note (-1: none); WORD_VOCABULARY_UNIT(index, unit) and\n"
+                   "// WORD_PREFIX_BASE_UNIT(index, unit): the catalogue unit of each target (0:\n"
+                   "// an expression); WORD_INDEX(index, bucket bits, count) and\n"
+                   "// WORD_ENTRY(index, hash, kind, value): each index's words by hash (see\n"
+                   "// words/WordIndex.h).\n") +
+               "// clang-format off\n" + words::index::WordIndexTables() +
+               "// clang-format on\n\n#undef WORD_CANDIDATE\n#undef WORD_AMBIGUITY\n"
+               "#undef WORD_VOCABULARY_UNIT\n#undef WORD_PREFIX_BASE_UNIT\n#undef WORD_INDEX\n"
+               "#undef WORD_ENTRY\n";
+    } catch (const std::string& why) {
+        throw Failure{why};
+    }
+}
+
 std::string EvaluatedUnits() {
     OwnTable own;
     CatalogueBuilder builder(own.table, &catalogue::RowsOfGroup, kGroupRecipes,
@@ -221,13 +244,16 @@ std::string EvaluatedUnits() {
 
 int main(int argc, char** argv) {
     const bool nameSlots = argc == 3 && strcmp(argv[1], "--name-slots") == 0;
-    if (argc != 2 && !nameSlots) {
-        std::cerr << "usage: evaluated-catalogue [--name-slots] FILE\n";
+    const bool wordIndex = argc == 3 && strcmp(argv[1], "--word-index") == 0;
+    if (argc != 2 && !nameSlots && !wordIndex) {
+        std::cerr << "usage: evaluated-catalogue [--name-slots | --word-index] FILE\n";
         return 2;
     }
     const char* path = argv[argc - 1];
     try {
-        const std::string text = nameSlots ? NameSlots() : EvaluatedUnits();
+        const std::string text = nameSlots   ? NameSlots()
+                                 : wordIndex ? WordIndex()
+                                             : EvaluatedUnits();
         std::ofstream file(path, std::ios::binary | std::ios::trunc);
         file << text;
         file.close();

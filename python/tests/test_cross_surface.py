@@ -134,16 +134,11 @@ def test_a_unit_reads_each_text_as_the_c_interface_does(chunk):
         if resolve == "ambiguous":
             assert isinstance(error, tu.AmbiguousUnitError), (text, error)
             assert (text, sorted(u.code for u in error.candidates)) == (text, _codes(candidates))
-        elif resolve == "ok":
-            # Known: the resolver folds the case of the whole of this name,
-            # which ends in a comma and spaces, while the parser reads a
-            # word ending at the comma; the test fails once they agree.
-            assert (text, int(code, 16)) in KIP_FOOT_CASE_VARIANTS, (
-                text, "resolves to %s but does not parse" % code)
-
-
-KIP_FOOT_CASE_VARIANTS = {(name, 0x3C002) for name in (
-    "kipfootperdegreeperfoot,   ", "KIPFOOTPERDEGREEPERFOOT,   ", "Kipfootperdegreeperfoot,   ")}
+        else:
+            # What the parser refuses the resolver refuses too (the case
+            # variants of the global name with its comma and blanks are read
+            # by both).
+            assert resolve != "ok", (text, "resolves to %s but does not parse" % code)
 
 
 @pytest.mark.parametrize("text", ["MM2", "MM3", "MM2/s", "m/MM2"])

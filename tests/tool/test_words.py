@@ -89,13 +89,9 @@ class ResolutionTable(unittest.TestCase):
                 if found is not None and found["kind"] == "group":
                     continue
                 if parsed == "failed":
-                    if resolved == "ok":
-                        # A name the grammar cannot read (the global name
-                        # with its comma and blanks): the tool resolves it.
-                        self.assertEqual(status, SUCCEEDED, err)
-                        self.assertEqual(numbers(found)[0], int(code, 16))
-                    else:
-                        self.assertEqual(status, FAILED, text)
+                    # What the parser refuses, the resolver refuses too.
+                    self.assertNotEqual(resolved, "ok", text)
+                    self.assertEqual(status, FAILED, text)
                     continue
                 self.assertEqual(status, SUCCEEDED, err)
                 self.assertEqual(numbers(found)[0], int(unit, 16))

@@ -102,4 +102,37 @@ TEST(Vocabulary, APrefixScalesByItsPowerOfTen) {
     EXPECT_EQ(WordMatch::kNone, words::ResolveWord(L"pH", 2).kind);
 }
 
+// The indexes are read by length, not to a terminator: a word is exactly its
+// code units, neither a prefix of a longer text nor its NUL, and a display
+// text (UTF-8 in the rows) matches only in full.
+TEST(WordIndex, AWordIsExactlyItsCodeUnits) {
+    const int kMeter = ksv::IDesignPropertyUnits::eMeter;
+    const int kDegreeFahrenheit = ksv::IDesignPropertyUnits::eDegreeFahrenheit;
+    struct Case {
+        const wchar_t* text;
+        size_t length;
+        bool folded;
+        WordMatch::Kind kind;
+        int unit;
+    };
+    const Case kCases[] = {
+        {L"metres", 5, false, WordMatch::kUnit, kMeter},  // "metre"
+        {L"metre\0", 6, false, WordMatch::kNone, 0},
+        {L"metr", 4, false, WordMatch::kNone, 0},
+        {L"METRES", 5, true, WordMatch::kUnit, kMeter},  // "METRE"
+        {L"METRE\0", 6, true, WordMatch::kNone, 0},
+        {L"\u00B0F", 2, false, WordMatch::kUnit, kDegreeFahrenheit},
+        {L"\u00B0FF", 2, false, WordMatch::kUnit, kDegreeFahrenheit},
+        {L"\u00B0FF", 3, false, WordMatch::kNone, 0},
+        {L"\u00B0f", 2, true, WordMatch::kNone, 0},  // display texts keep their case
+    };
+    for (const Case& c : kCases) {
+        SCOPED_TRACE(Narrow(c.text) + " length " + std::to_string(c.length));
+        const WordMatch match = c.folded ? words::ResolveFolded(c.text, c.length)
+                                         : words::ResolveWord(c.text, c.length);
+        EXPECT_EQ(c.kind, match.kind);
+        EXPECT_EQ(c.unit, match.unit);
+    }
+}
+
 }  // namespace

@@ -10,7 +10,8 @@ namespace {
 const size_t kMaxWrite = size_t(1) << 30;
 }  // namespace
 
-Output::Output(int fd, size_t capacity) : m_fd(fd), m_buffer(capacity) {}
+Output::Output(int fd, size_t capacity)
+    : m_fd(fd), m_buffer(new char[capacity]), m_capacity(capacity) {}
 
 Output::~Output() {
     Flush();
@@ -29,16 +30,18 @@ void Output::Put(char c) {
 }
 
 char* Output::Reserve(size_t size) {
-    if (size > m_buffer.size() - m_used) {
+    if (size > m_capacity - m_used) {
         Flush();
-        if (size > m_buffer.size())
-            m_buffer.resize(size);
+        if (size > m_capacity) {
+            m_buffer.reset(new char[size]);
+            m_capacity = size;
+        }
     }
-    return m_buffer.data() + m_used;
+    return m_buffer.get() + m_used;
 }
 
 bool Output::Flush() {
-    const char* data = m_buffer.data();
+    const char* data = m_buffer.get();
     size_t left = m_used;
     m_used = 0;
     while (left > 0 && m_error == 0) {

@@ -5,8 +5,8 @@
 
 #include <stddef.h>
 
+#include <memory>
 #include <string_view>
-#include <vector>
 
 namespace unitsconv {
 
@@ -34,7 +34,9 @@ public:
 
 private:
     int m_fd;
-    std::vector<char> m_buffer;
+    // Left uninitialised: a one-line answer touches one page of it, not all.
+    std::unique_ptr<char[]> m_buffer;
+    size_t m_capacity;
     size_t m_used = 0;
     int m_error = 0;
 };

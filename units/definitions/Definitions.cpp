@@ -651,10 +651,24 @@ struct DefinitionsAccess {
 
 namespace expression {
 
+namespace {
+
+// The built-in definitions as a parse asks them: loaded when a parse first
+// meets a word the word service does not know, so that a text of catalogue
+// words alone ("12 ft m") never reads the definitions' text.
+struct BuiltInOnDemand final : DefinedWords {
+    bool Find(const wchar_t* word, size_t length, DefinedWord& out) const override {
+        return DefinitionsAccess::BuiltInTable()->Find(word, length, out);
+    }
+};
+
+}  // namespace
+
 const DefinedWords* BuiltInDefinedWords() {
     if (!RegistryBuilt())
         return nullptr;
-    return DefinitionsAccess::BuiltInTable();
+    static const BuiltInOnDemand onDemand;
+    return &onDemand;
 }
 
 }  // namespace expression

@@ -1,5 +1,5 @@
-// The display texts as the word service reads them, from each symbol's
-// record in its catalogue row.
+// The display texts as a search hands them out, from each symbol's record
+// in its catalogue row.
 #include "words/DisplayTexts.h"
 
 #include <algorithm>
@@ -16,9 +16,6 @@ namespace units {
 namespace words {
 
 namespace {
-
-// Unitless's only symbol, "1": a number, not a word.
-constexpr int kUnitlessSymbol = 0x101001;
 
 // Catalogue order: by type code, then by symbol number.
 bool Before(int a, int b) {
@@ -44,10 +41,8 @@ const std::vector<DisplayText>& DisplayTexts() {
                 for (size_t k = 1; k <= row.SymbolCount(); ++k) {
                     const catalogue::SymbolRecord& record = *row.Record(k);
                     const int code = MakeSymbolCode(row.code, static_cast<int>(k));
-                    const bool plain =
-                        record.form == catalogue::SymbolForm::kPlain && code != kUnitlessSymbol;
                     all.push_back(DisplayText{code, utf::Utf8ToWide(record.text),
-                                              utf::Utf8ToWide(record.Ascii()), record.text, plain});
+                                              utf::Utf8ToWide(record.Ascii())});
                 }
             }
         }

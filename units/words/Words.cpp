@@ -1,8 +1,10 @@
-// The word service's indexes: one exact index over the decisions, the
-// catalogue's words, the display texts and the vocabulary (the first record
-// of a text wins, which is the order Words.h writes down), the prefix
-// composition, the case-folded index, the one suggestion ranker and the one
-// search. Every index is built once, on first use, and only read afterwards.
+// The word service: the exact index over the decisions, the catalogue's
+// words, the display texts and the vocabulary (the first record of a text
+// wins, which is the order Words.h writes down), the prefix composition, the
+// case-folded index, the one suggestion ranker and the one search. Both
+// indexes are laid out at build time by generators/evaluated-catalogue
+// (words/WordIndex.inc) and compiled into constant tables: nothing is built
+// when a word is first asked.
 #include "words/Words.h"
 
 #include <stdint.h>
@@ -11,19 +13,18 @@
 #include <wctype.h>
 
 #include <algorithm>
-#include <deque>
-#include <map>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include <tivolen/units/UnitTypes.h>
 
 #include "catalogue/Rows.h"
+#include "core/Utf8.h"
 #include "names/NameTables.h"
 #include "words/DisplayTexts.h"
 #include "words/Vocabulary.h"
+#include "words/WordIndex.h"
 
 namespace tivolen {
 namespace platform {
@@ -35,16 +36,7 @@ namespace {
 
 typedef std::wstring_view Text;
 
-wchar_t FoldAscii(wchar_t c) {
-    return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c;
-}
-
-std::wstring Folded(Text text) {
-    std::wstring out(text);
-    for (wchar_t& c : out)
-        c = FoldAscii(c);
-    return out;
-}
+using index::FoldAscii;
 
 template <class Visit>
 void ForEachRow(Visit visit) {
@@ -61,140 +53,260 @@ const wchar_t* const kNeverComposed[] = {
 };
 
 // ---------------------------------------------------------------------------
-// The exact index.
+// The indexes, laid out at build time (words/WordIndex.inc).
 
-class ExactIndex {
-public:
-    ExactIndex() {
-        m_words.reserve(8192);
-        // Only the tables' targets are ever asked for their catalogue unit:
-        // those alone are kept, not every word of the catalogue.
-        for (size_t i = 0; i < kVocabularyCount; ++i)
-            m_catalogue.emplace(kVocabulary[i].target, 0);
-        for (size_t b = 0; b < kPrefixBaseCount; ++b)
-            m_catalogue.emplace(kPrefixBases[b].target, 0);
-        for (size_t i = 0; i < kDecisionCount; ++i)
-            AddDecision(kDecisions[i]);
-        ForEachRow([this](const catalogue::UnitRow& row) {
-            // Names first: a name and another unit's symbol never share a text.
-            AddUnit(row.name, row.code, row.code);
-            if (row.alias != nullptr)
-                AddUnit(row.alias, row.code, row.code);
-            for (size_t k = 1; k <= row.SymbolCount(); ++k)
-                AddUnit(row.Symbol(k), row.code, MakeSymbolCode(row.code, static_cast<int>(k)));
-        });
-        // Display texts: a text several units share is ambiguous among them.
-        std::unordered_map<Text, std::vector<int>> shared;
-        std::vector<Text> order;
-        for (const DisplayText& text : DisplayTexts()) {
-            if (!text.plain || text.wide.empty())
-                continue;
-            std::vector<int>& units = shared[text.wide];
-            if (units.empty())
-                order.push_back(text.wide);
-            const int type = TypeCodeOf(text.code);
-            if (std::find(units.begin(), units.end(), type) == units.end())
-                units.push_back(type);
-        }
-        for (const Text text : order) {
-            std::vector<int>& units = shared[text];
-            std::sort(units.begin(), units.end());
-            if (units.size() == 1) {
-                AddUnit(text, units.front(), units.front());
-            } else {
-                WordMatch match = NoWord();
-                match.kind = WordMatch::kAmbiguous;
-                Candidates(units, match);
-                Add(text, match);
-            }
-        }
-        for (size_t i = 0; i < kVocabularyCount; ++i) {
-            const VocabularyWord& word = kVocabulary[i];
-            Add(word.word, Target(word.target));
-        }
-    }
+using index::KindOf;
+using index::ValueOf;
 
-    const WordMatch* Find(Text word) const {
-        const auto found = m_words.find(word);
-        return found != m_words.end() ? &found->second : nullptr;
-    }
-
-    // A catalogue word's unit, or 0; asked only of the tables' targets.
-    int CatalogueUnit(Text word) const {
-        const auto found = m_catalogue.find(word);
-        return found != m_catalogue.end() ? found->second : 0;
-    }
-
-    // What a table target stands for: its catalogue unit, or the expression.
-    WordMatch Target(const wchar_t* target) const {
-        WordMatch match = NoWord();
-        const int unit = CatalogueUnit(target);
-        if (unit != 0) {
-            match.kind = WordMatch::kUnit;
-            match.unit = unit;
-            match.code = unit;
-        } else {
-            match.kind = WordMatch::kComposed;
-            match.expression = target;
-        }
-        return match;
-    }
-
-    // Keeps a candidate list in storage that outlives every answer.
-    void Candidates(const std::vector<int>& units, WordMatch& match) {
-        m_candidates.push_back(units);
-        match.candidates = m_candidates.back().data();
-        match.candidateCount = m_candidates.back().size();
-    }
-
-private:
-    void Add(Text text, const WordMatch& match) {
-        // The first record of a text is kept: that is the order of the sources.
-        m_words.emplace(text, match);
-    }
-
-    void AddUnit(Text text, int unit, int code) {
-        // The first catalogue word of a text names its unit.
-        const auto target = m_catalogue.find(text);
-        if (target != m_catalogue.end() && target->second == 0)
-            target->second = unit;
-        WordMatch match = NoWord();
-        match.kind = WordMatch::kUnit;
-        match.unit = unit;
-        match.code = code;
-        Add(text, match);
-    }
-
-    void AddDecision(const Decision& decision) {
-        // The catalogue's words are not indexed yet: read the rows.
-        std::vector<int> units;
-        for (const wchar_t* name : decision.candidates) {
-            if (name == nullptr)
-                continue;
-            ForEachRow([&](const catalogue::UnitRow& row) {
-                if (wcscmp(row.name, name) == 0)
-                    units.push_back(row.code);
-            });
-        }
-        std::sort(units.begin(), units.end());
-        WordMatch match = NoWord();
-        match.kind = WordMatch::kAmbiguous;
-        match.note = decision.reason;
-        Candidates(units, match);
-        Add(decision.word, match);
-    }
-
-    // Keyed by views of texts that live as long as the process (the rows,
-    // the tables and the display texts), so that neither building the index
-    // nor a look-up of the parser's word copies a text.
-    std::unordered_map<Text, WordMatch> m_words;
-    std::unordered_map<Text, int> m_catalogue;
-    std::deque<std::vector<int>> m_candidates;
+struct AmbiguityEntry {
+    uint32_t key;  // the record of the word's text
+    uint16_t first;
+    uint16_t count;
+    int16_t decision;  // whose reason is the note, or -1
 };
 
-const ExactIndex& Exact() {
-    static const ExactIndex index;
-    return index;
+struct WordEntry {
+    uint32_t hash;
+    uint32_t record;
+};
+
+#define WORD_CANDIDATE(code)
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
+#define WORD_VOCABULARY_UNIT(i, unit)
+#define WORD_PREFIX_BASE_UNIT(i, unit)
+#define WORD_INDEX(index, bits, count)   \
+    constexpr int k##index##Bits = bits; \
+    constexpr size_t k##index##Count = count;
+#define WORD_ENTRY(index, hash, kind, value)
+#include "words/WordIndex.inc"
+
+constexpr int kCandidates[] = {
+#define WORD_CANDIDATE(code) code,
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
+#define WORD_VOCABULARY_UNIT(i, unit)
+#define WORD_PREFIX_BASE_UNIT(i, unit)
+#define WORD_INDEX(index, bits, count)
+#define WORD_ENTRY(index, hash, kind, value)
+#include "words/WordIndex.inc"
+};
+
+constexpr AmbiguityEntry kAmbiguities[] = {
+#define WORD_CANDIDATE(code)
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision) \
+    {index::Record(index::kind, key), first, count, decision},
+#define WORD_VOCABULARY_UNIT(i, unit)
+#define WORD_PREFIX_BASE_UNIT(i, unit)
+#define WORD_INDEX(index, bits, count)
+#define WORD_ENTRY(index, hash, kind, value)
+#include "words/WordIndex.inc"
+};
+
+constexpr int kVocabularyUnits[] = {
+#define WORD_CANDIDATE(code)
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
+#define WORD_VOCABULARY_UNIT(i, unit) unit,
+#define WORD_PREFIX_BASE_UNIT(i, unit)
+#define WORD_INDEX(index, bits, count)
+#define WORD_ENTRY(index, hash, kind, value)
+#include "words/WordIndex.inc"
+};
+
+constexpr int kPrefixBaseUnits[] = {
+#define WORD_CANDIDATE(code)
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
+#define WORD_VOCABULARY_UNIT(i, unit)
+#define WORD_PREFIX_BASE_UNIT(i, unit) unit,
+#define WORD_INDEX(index, bits, count)
+#define WORD_ENTRY(index, hash, kind, value)
+#include "words/WordIndex.inc"
+};
+
+// One index's entries come out of the file by its name.
+#define WORD_ENTRY_OF_Exact(hash, kind, value) {hash, index::Record(index::kind, value)},
+#define WORD_ENTRY_OF_Folded(hash, kind, value)
+constexpr WordEntry kExactEntries[] = {
+#define WORD_CANDIDATE(code)
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
+#define WORD_VOCABULARY_UNIT(i, unit)
+#define WORD_PREFIX_BASE_UNIT(i, unit)
+#define WORD_INDEX(index, bits, count)
+#define WORD_ENTRY(index, hash, kind, value) WORD_ENTRY_OF_##index(hash, kind, value)
+#include "words/WordIndex.inc"
+};
+#undef WORD_ENTRY_OF_Exact
+#undef WORD_ENTRY_OF_Folded
+
+#define WORD_ENTRY_OF_Exact(hash, kind, value)
+#define WORD_ENTRY_OF_Folded(hash, kind, value) {hash, index::Record(index::kind, value)},
+constexpr WordEntry kFoldedEntries[] = {
+#define WORD_CANDIDATE(code)
+#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
+#define WORD_VOCABULARY_UNIT(i, unit)
+#define WORD_PREFIX_BASE_UNIT(i, unit)
+#define WORD_INDEX(index, bits, count)
+#define WORD_ENTRY(index, hash, kind, value) WORD_ENTRY_OF_##index(hash, kind, value)
+#include "words/WordIndex.inc"
+};
+#undef WORD_ENTRY_OF_Exact
+#undef WORD_ENTRY_OF_Folded
+
+static_assert(sizeof(kExactEntries) / sizeof(kExactEntries[0]) == kExactCount, "exact words");
+static_assert(sizeof(kFoldedEntries) / sizeof(kFoldedEntries[0]) == kFoldedCount, "folded words");
+static_assert(kExactCount < 65536 && kFoldedCount < 65536, "a bucket's start is 16 bits");
+
+// Where each bucket's entries start in an index sorted by hash, and where
+// the last one ends.
+template <int kBits>
+struct Buckets {
+    uint16_t start[(size_t(1) << kBits) + 1];
+};
+
+template <int kBits, size_t kCount>
+constexpr Buckets<kBits> Bucket(const WordEntry (&entries)[kCount]) {
+    Buckets<kBits> buckets{};
+    size_t at = 0;
+    for (size_t b = 0; b <= (size_t(1) << kBits); ++b) {
+        while (at < kCount && index::BucketOf(entries[at].hash, kBits) < b)
+            ++at;
+        buckets.start[b] = static_cast<uint16_t>(at);
+    }
+    return buckets;
+}
+
+constexpr Buckets<kExactBits> kExactBuckets = Bucket<kExactBits>(kExactEntries);
+constexpr Buckets<kFoldedBits> kFoldedBuckets = Bucket<kFoldedBits>(kFoldedEntries);
+
+template <size_t N>
+constexpr size_t CountOf(const int (&)[N]) {
+    return N;
+}
+
+// `text` (UTF-8, NUL-terminated) spelt as the `length` code units of `word`.
+bool SameAsUtf8(const char* text, const wchar_t* word, size_t length) {
+    const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+    size_t i = 0;
+    while (*p != 0) {
+        unsigned long cp = 0;
+        const size_t n = utf::DecodeUtf8Character(p, 4, cp);
+        if (n == 0 || i >= length || static_cast<unsigned long>(word[i]) != cp)
+            return false;
+        p += n;
+        ++i;
+    }
+    return i == length;
+}
+
+// `text` (NUL-terminated) spelt as the `length` code units of `word`, ASCII
+// case ignored when `fold`.
+bool SameAs(const wchar_t* text, const wchar_t* word, size_t length, bool fold) {
+    if (text == nullptr)
+        return false;
+    for (size_t i = 0; i < length; ++i) {
+        if (text[i] == L'\0' ||
+            (fold ? FoldAscii(text[i]) != FoldAscii(word[i]) : text[i] != word[i]))
+            return false;
+    }
+    return text[length] == L'\0';
+}
+
+// Whether a record's text is the word.
+bool IsTextOf(uint32_t record, const wchar_t* word, size_t length, bool fold) {
+    if (KindOf(record) == index::kAmbiguous) {
+        const uint32_t a = ValueOf(record);
+        if (a >= sizeof(kAmbiguities) / sizeof(kAmbiguities[0]))
+            return false;
+        record = kAmbiguities[a].key;
+    }
+    const uint32_t value = ValueOf(record);
+    switch (KindOf(record)) {
+        case index::kName:
+        case index::kAlias: {
+            const catalogue::UnitRow* row = catalogue::FindRow(static_cast<int>(value));
+            if (row == nullptr)
+                return false;
+            return SameAs(KindOf(record) == index::kName ? row->name : row->alias, word, length,
+                          fold);
+        }
+        case index::kSymbol: {
+            const catalogue::SymbolRef symbol = catalogue::FindSymbol(static_cast<int>(value));
+            return symbol && SameAs(symbol.Identifier(), word, length, fold);
+        }
+        case index::kDisplay: {
+            // Display texts are exact words only: never folded.
+            const catalogue::SymbolRef symbol = catalogue::FindSymbol(static_cast<int>(value));
+            return symbol && !fold && SameAsUtf8(symbol.record->text, word, length);
+        }
+        case index::kCommonWord:
+            return value < kVocabularyCount && SameAs(kVocabulary[value].word, word, length, fold);
+        case index::kDecision:
+            return value < kDecisionCount && SameAs(kDecisions[value].word, word, length, fold);
+        default:
+            return false;
+    }
+}
+
+WordMatch Unit(int unit, int code) {
+    WordMatch match = NoWord();
+    match.kind = WordMatch::kUnit;
+    match.unit = unit;
+    match.code = code;
+    return match;
+}
+
+// What a table target stands for: its catalogue unit, or the expression.
+WordMatch Target(int unit, const wchar_t* target) {
+    if (unit != 0)
+        return Unit(unit, unit);
+    WordMatch match = NoWord();
+    match.kind = WordMatch::kComposed;
+    match.expression = target;
+    return match;
+}
+
+// What a record's word names.
+WordMatch MeaningOf(uint32_t record) {
+    const uint32_t value = ValueOf(record);
+    const int code = static_cast<int>(value);
+    switch (KindOf(record)) {
+        case index::kName:
+        case index::kAlias:
+            return Unit(code, code);
+        case index::kSymbol:
+            return Unit(TypeCodeOf(code), code);
+        case index::kDisplay:
+            return Unit(TypeCodeOf(code), TypeCodeOf(code));
+        case index::kCommonWord:
+            if (value >= kVocabularyCount || value >= CountOf(kVocabularyUnits))
+                return NoWord();
+            return Target(kVocabularyUnits[value], kVocabulary[value].target);
+        case index::kAmbiguous: {
+            if (value >= sizeof(kAmbiguities) / sizeof(kAmbiguities[0]))
+                return NoWord();
+            const AmbiguityEntry& a = kAmbiguities[value];
+            WordMatch match = NoWord();
+            match.kind = WordMatch::kAmbiguous;
+            match.candidates = kCandidates + a.first;
+            match.candidateCount = a.count;
+            if (a.decision >= 0 && static_cast<size_t>(a.decision) < kDecisionCount)
+                match.note = kDecisions[a.decision].reason;
+            return match;
+        }
+        default:
+            return NoWord();
+    }
+}
+
+// The record of a word in one index, or 0.
+template <int kBits, size_t kCount>
+uint32_t Find(const WordEntry (&entries)[kCount], const Buckets<kBits>& buckets,
+              const wchar_t* word, size_t length, bool fold) {
+    const uint32_t hash = index::HashWord(word, length, fold);
+    const size_t b = index::BucketOf(hash, kBits);
+    for (size_t i = buckets.start[b]; i < buckets.start[b + 1]; ++i) {
+        if (entries[i].hash == hash && IsTextOf(entries[i].record, word, length, fold))
+            return entries[i].record;
+    }
+    return 0;
 }
 
 // ---------------------------------------------------------------------------
@@ -232,7 +344,6 @@ bool Composed(Text word, WordMatch& match) {
         if (word == never)
             return false;
     }
-    const ExactIndex& exact = Exact();
     for (int pass = 0; pass < 2; ++pass) {
         const bool name = pass == 1;
         // Longer prefixes first, so that "da" is tried before "d".
@@ -249,7 +360,9 @@ bool Composed(Text word, WordMatch& match) {
                         spelt = spelt || (spelling != nullptr && Spelt(rest, spelling, name));
                     if (!spelt)
                         continue;
-                    match = exact.Target(base.target);
+                    if (b >= CountOf(kPrefixBaseUnits))
+                        return false;
+                    match = Target(kPrefixBaseUnits[b], base.target);
                     match.kind = WordMatch::kComposed;
                     match.power10 = kPrefixes[p].power10;
                     return true;
@@ -262,93 +375,6 @@ bool Composed(Text word, WordMatch& match) {
 
 // ---------------------------------------------------------------------------
 // The case rule.
-
-class FoldedIndex {
-public:
-    FoldedIndex() {
-        // Of one unit's spellings, its name's code answers before a symbol's,
-        // and a symbol's before a vocabulary word's: in the order added.
-        std::map<std::wstring, std::vector<WordMatch>> spellings;
-        const auto add = [&spellings](Text text, const WordMatch& match) {
-            if (match.kind != WordMatch::kNone)
-                spellings[Folded(text)].push_back(match);
-        };
-        const ExactIndex& exact = Exact();
-        ForEachRow([&](const catalogue::UnitRow& row) {
-            add(row.name, Unit(row.code, row.code));
-            if (row.alias != nullptr)
-                add(row.alias, Unit(row.code, row.code));
-        });
-        ForEachRow([&](const catalogue::UnitRow& row) {
-            for (size_t k = 1; k <= row.SymbolCount(); ++k) {
-                if (wcslen(row.Symbol(k)) >= 4)
-                    add(row.Symbol(k),
-                        Unit(row.code, MakeSymbolCode(row.code, static_cast<int>(k))));
-            }
-        });
-        for (size_t i = 0; i < kVocabularyCount; ++i) {
-            if (wcslen(kVocabulary[i].word) >= 4)
-                add(kVocabulary[i].word, exact.Target(kVocabulary[i].target));
-        }
-        for (size_t i = 0; i < kDecisionCount; ++i) {
-            if (wcslen(kDecisions[i].word) >= 4)
-                add(kDecisions[i].word, *exact.Find(kDecisions[i].word));
-        }
-        for (auto& entry : spellings)
-            m_answers.emplace(entry.first, Decide(entry.second));
-    }
-
-    WordMatch Find(Text word) const {
-        const auto found = m_answers.find(Folded(word));
-        return found != m_answers.end() ? found->second : NoWord();
-    }
-
-private:
-    WordMatch Decide(const std::vector<WordMatch>& matches) {
-        std::vector<int> units;
-        const wchar_t* expression = nullptr;
-        bool severalExpressions = false;
-        const char* note = nullptr;
-        for (const WordMatch& match : matches) {
-            if (match.kind == WordMatch::kUnit) {
-                units.push_back(match.unit);
-            } else if (match.kind == WordMatch::kAmbiguous) {
-                units.insert(units.end(), match.candidates,
-                             match.candidates + match.candidateCount);
-                note = match.note;
-            } else if (match.kind == WordMatch::kComposed) {
-                severalExpressions =
-                    severalExpressions ||
-                    (expression != nullptr && wcscmp(expression, match.expression) != 0);
-                expression = match.expression;
-            }
-        }
-        std::sort(units.begin(), units.end());
-        units.erase(std::unique(units.begin(), units.end()), units.end());
-        const bool ambiguous = note != nullptr || severalExpressions || units.size() > 1 ||
-                               (!units.empty() && expression != nullptr);
-        if (!ambiguous)
-            return matches.front();
-        WordMatch match = NoWord();
-        match.kind = WordMatch::kAmbiguous;
-        match.note = note;
-        m_candidates.push_back(units);
-        match.candidates = m_candidates.back().data();
-        match.candidateCount = m_candidates.back().size();
-        return match;
-    }
-
-    static WordMatch Unit(int unit, int code) {
-        WordMatch match = NoWord();
-        match.kind = WordMatch::kUnit;
-        match.unit = unit;
-        match.code = code;
-        return match;
-    }
-
-    std::map<std::wstring, WordMatch, std::less<>> m_answers;
-    std::deque<std::vector<int>> m_candidates;
-};
 
 // ---------------------------------------------------------------------------
 // Suggestions.
@@ -430,33 +456,74 @@ bool Contains(Text haystack, Text needle) {
     return false;
 }
 
+// A text the library holds in UTF-8 (a display text or ASCII form) as wide
+// text, on the stack when it is short, as every one is.
+class WideOfUtf8 {
+public:
+    explicit WideOfUtf8(const char* text) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(text);
+        while (*p != 0) {
+            unsigned long cp = 0;
+            const size_t n = utf::DecodeUtf8Character(p, 4, cp);
+            if (n == 0 || m_length + 2 > kLocal) {
+                m_heap = utf::Utf8ToWide(text);
+                m_length = 0;
+                return;
+            }
+            if (sizeof(wchar_t) == 2 && cp > 0xFFFF) {
+                m_local[m_length++] = static_cast<wchar_t>(0xD800 + ((cp - 0x10000) >> 10));
+                m_local[m_length++] = static_cast<wchar_t>(0xDC00 + ((cp - 0x10000) & 0x3FF));
+            } else {
+                m_local[m_length++] = static_cast<wchar_t>(cp);
+            }
+            p += n;
+        }
+    }
+    Text View() const { return m_heap.empty() ? Text(m_local, m_length) : Text(m_heap); }
+
+private:
+    static const size_t kLocal = 64;
+    wchar_t m_local[kLocal];
+    size_t m_length = 0;
+    std::wstring m_heap;
+};
+
+bool ContainsUtf8(const char* haystack, Text needle) {
+    return haystack != nullptr && Contains(WideOfUtf8(haystack).View(), needle);
+}
+
+// Whether any word of a row contains the text, as SearchMatches reads them.
+bool AnyMatch(const catalogue::UnitRow& row, Text needle) {
+    if (Contains(row.name, needle) || (row.alias != nullptr && Contains(row.alias, needle)))
+        return true;
+    for (size_t k = 1; k <= row.SymbolCount(); ++k) {
+        const catalogue::SymbolRecord& record = *row.Record(k);
+        if (Contains(row.Symbol(k), needle) || ContainsUtf8(record.text, needle) ||
+            ContainsUtf8(record.Ascii(), needle))
+            return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 WordMatch ResolveWord(const wchar_t* word, size_t length) {
     if (word == nullptr || length == 0 || length > kLongestWord)
         return NoWord();
-    try {
-        const Text text(word, length);
-        if (const WordMatch* found = Exact().Find(text))
-            return *found;
-        WordMatch composed = NoWord();
-        if (Composed(text, composed))
-            return composed;
-    } catch (...) {
-        // No memory for an index: the word is unknown, not a crash.
-    }
+    const uint32_t found = Find(kExactEntries, kExactBuckets, word, length, false);
+    if (found != 0)
+        return MeaningOf(found);
+    WordMatch composed = NoWord();
+    if (Composed(Text(word, length), composed))
+        return composed;
     return NoWord();
 }
 
 WordMatch ResolveFolded(const wchar_t* word, size_t length) {
     if (word == nullptr || length == 0 || length > kLongestWord)
         return NoWord();
-    try {
-        static const FoldedIndex index;
-        return index.Find(Text(word, length));
-    } catch (...) {
-        return NoWord();
-    }
+    const uint32_t found = Find(kFoldedEntries, kFoldedBuckets, word, length, true);
+    return found != 0 ? MeaningOf(found) : NoWord();
 }
 
 size_t Suggest(const wchar_t* word, size_t length, int kinds, const wchar_t** texts, int* codes,
@@ -536,15 +603,21 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
         once(row->name);
     if (row->alias != nullptr && Contains(row->alias, needle))
         once(row->alias);
-    // A symbol is found by its identifier or by how it is written (°F, ㎏).
+    // A symbol is found by its identifier or by how it is written (°F, ㎏);
+    // only a match by how it is written needs the wide display texts, which
+    // are static storage for the answer.
     for (size_t k = 1; k <= row->SymbolCount(); ++k) {
-        const DisplayText* shown = FindDisplayText(MakeSymbolCode(row->code, static_cast<int>(k)));
-        if (Contains(row->Symbol(k), needle))
+        const catalogue::SymbolRecord& record = *row->Record(k);
+        if (Contains(row->Symbol(k), needle)) {
             once(row->Symbol(k));
-        else if (shown != nullptr && Contains(shown->wide, needle))
-            once(shown->wide.c_str());
-        else if (shown != nullptr && Contains(shown->wideAscii, needle))
-            once(shown->wideAscii.c_str());
+            continue;
+        }
+        const bool byText = ContainsUtf8(record.text, needle);
+        if (!byText && !ContainsUtf8(record.Ascii(), needle))
+            continue;
+        const DisplayText* shown = FindDisplayText(MakeSymbolCode(row->code, static_cast<int>(k)));
+        if (shown != nullptr)
+            once(byText ? shown->wide.c_str() : shown->wideAscii.c_str());
     }
     for (size_t i = 0; i < found.size() && i < capacity && out != nullptr; ++i)
         out[i] = found[i];
@@ -560,8 +633,9 @@ size_t Search(const wchar_t* text, size_t length, int* codes, size_t capacity) {
         return 0;
     size_t count = 0;
     try {
+        const Text needle(text, length);
         ForEachRow([&](const catalogue::UnitRow& row) {
-            if (SearchMatches(text, length, row.code, nullptr, 0) == 0)
+            if (!AnyMatch(row, needle))
                 return;
             if (codes != nullptr && count < capacity)
                 codes[count] = row.code;
@@ -574,11 +648,11 @@ size_t Search(const wchar_t* text, size_t length, int* codes, size_t capacity) {
 }
 
 const char* DisplayTextNote(int symbol) {
-    const DisplayText* shown = FindDisplayText(symbol);
-    if (shown == nullptr)
+    const catalogue::SymbolRef shown = catalogue::FindSymbol(symbol);
+    if (!shown)
         return nullptr;
     for (size_t i = 0; i < kDecisionCount; ++i) {
-        if (shown->wide == kDecisions[i].word)
+        if (SameAsUtf8(shown.record->text, kDecisions[i].word, wcslen(kDecisions[i].word)))
             return kDecisions[i].reason;
     }
     return nullptr;

@@ -149,3 +149,22 @@ test('the cross-surface resolution table (build the default preset first)', () =
   }
   assert.ok(counts.ok > 1000 && counts.ambiguous > 0 && counts.failed > 0 && counts.parsed > 1000, JSON.stringify(counts));
 });
+
+// A text read two ways: both readings as the C interface names them
+// (tvu_unit_notes), and the units they name (tvu_resolve), as Python says.
+test('a text read two ways names both readings', () => {
+  const rows = [
+    ['W/m·K', '(W/m)·K', 'W/(m·K)', 'write the parentheses', []],
+    ['kg/m*s', '(kg/m)*s', 'kg/(m*s)', 'write the parentheses', ['PascalSecond']],
+    ['10*3', '10^3', '30', 'write the power or the number', []],
+  ];
+  for (const [text, one, other, advice, names] of rows) {
+    for (const read of [(t) => units.unit(t), (t) => units.parseUnit(t), (t) => units.convert(1, t, '1')]) {
+      const error = thrown(() => read(text));
+      assert.ok(error instanceof AmbiguousUnitError, `${text}: ${error}`);
+      assert.equal(error.note, `${text}: it may be ${one} or ${other}; ${advice}`, text);
+      assert.ok(error.message.includes(error.note), error.message);
+      assert.deepEqual(error.candidates.map((c) => c.name), names, text);
+    }
+  }
+});
