@@ -8,6 +8,7 @@
 
 #include <tivolen/units/UnitTypes.h>
 
+#include "api/DirectTable.h"
 #include "catalogue/Evaluated.h"
 #include "exact/ExactPath.h"
 #include "exact/ExactTable.h"
@@ -92,6 +93,26 @@ TEST(ExactValues, UndecidedRoundingsAreDecidedExactly) {
     EXPECT_TRUE(zero == 0.0 && !signbit(zero));
     EXPECT_EQ(beforeZero + 1, exact::FallbackConversions());
     EXPECT_EQ(0u, exact::UndecidedPiRoundings());
+}
+
+}  // namespace
+
+namespace {
+
+// The scalar fast path picks the plain ratio for two units the direct table
+// calls generic and never reads their exact offsets: every generic unit must
+// have none. And a temperature's integer map must be what its rationals say:
+// degree Celsius to degree Fahrenheit is (x * 9 + 160) / 5, unreduced.
+TEST(ExactValues, GenericUnitsHaveNoExactOffset) {
+    for (const catalogue::EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        if (EntryOf(unit.code).Kind() == kGeneric) {
+            EXPECT_EQ(0.0, exact::ExactDetailOf(unit.code).offsetHigh) << std::hex << unit.code;
+        }
+    }
+    exact::IntegerMap map;
+    ASSERT_TRUE(exact::IntegerMapOf(eDegreeCelsius, eDegreeFahrenheit, true, map));
+    EXPECT_EQ(map.a * 160, map.b * 9);
+    EXPECT_EQ(map.a * 5, map.c * 9);
 }
 
 }  // namespace

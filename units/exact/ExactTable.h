@@ -56,6 +56,14 @@ struct ExactDetail {
     int64_t mapNumerator;
     int64_t mapDenominator;
     int64_t mapOffset;
+    /// The same three as doubles where each is below 2^24 in magnitude (so
+    /// that the products of two units' parts are exact and below 2^48), and
+    /// 1 / (n * q) and 1 / (d * q) rounded; all 0 otherwise.
+    double smallNumerator;
+    double smallDenominator;
+    double smallOffset;
+    double smallInverseNumerator;
+    double smallInverseDenominator;
 };
 
 struct ExactTableData {
