@@ -236,6 +236,10 @@ ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
 // have run still converts.
 std::atomic<QuickConversion> g_quickConversion(ChooseAndConvert);
 
+ErrorCode BaselineConvert(double value, int from, double& result, int to) {
+    return baseline::QuickConvert(value, from, result, to);
+}
+
 bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estimate& estimate) {
     return KernelsHere().ratio(value, a, b, estimate);
 }

@@ -50,6 +50,10 @@ bool LinearMapDecided(double value, const IntegerMap* map, int from, int to, Est
 /// above 2^48.
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate);
 
+/// QuickConvert by the kernels without fused operations, whatever the
+/// processor has (for the tests: the oracle reaches only the chosen ones).
+ErrorCode BaselineConvert(double value, int from, double& result, int to);
+
 /// ExactConverter::Convert's answer by its general path (defined beside
 /// it).
 ErrorCode SlowConvert(double value, int from, double& result, int to);
