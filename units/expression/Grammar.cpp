@@ -153,6 +153,8 @@ struct Found {
     long tens;
     /// The word service's answer, for a prefixed or vocabulary word.
     WordMatch word = words::NoWord();
+    /// A defined word's expression, for the exact path; or null.
+    const wchar_t* definition = nullptr;
 };
 
 // What the word service's answer is to the grammar: a prefixed or
@@ -185,6 +187,7 @@ bool LookUpDefined(const DefinedWords* defined, const wchar_t* word, size_t leng
     } else {
         found.kind = Found::kValue;
         found.value = GenericConverter(entry.factor, entry.tag);
+        found.definition = entry.definition;
     }
     return true;
 }
@@ -613,10 +616,17 @@ private:
         value.unit = found.value;
         value.tens = found.tens;
         value.atom = 0;
-        if (m_trace != nullptr && found.word.kind == WordMatch::kComposed)
+        if (m_trace != nullptr && found.word.kind == WordMatch::kComposed) {
             TraceComposed(found.word);
-        else if (m_trace != nullptr)
+        } else if (m_trace != nullptr && found.definition != nullptr) {
+            // A defined word is as exact as its definition ("slug" is
+            // lbf*s^2/ft, "%" 0.01), read with the same definitions.
+            UnitExpression base;
+            ParseWide(found.definition, wcslen(found.definition), base, nullptr, E::eDialectDefault,
+                      m_trace, m_defined);
+        } else if (m_trace != nullptr) {
             m_trace->DialectValue();
+        }
         return true;
     }
 
