@@ -73,6 +73,20 @@ inline double ProductError(double a, double b, double p) {
 inline double Remainder(double q, double c, double n) {
     return __builtin_fma(-q, c, n);
 }
+// InFastRange(r) && Decided(r, d, |r| * 2^-100) in floating point: 2^E,
+// the power of two at or below |r|, from its exponent bits; half the gap
+// below it is a quarter of an ulp when |r| is 2^E.
+__attribute__((always_inline)) inline bool FusedDecided(double r, double d) {
+    const __m128d a =
+        _mm_and_pd(_mm_set_sd(r), _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
+    const __m128d e = _mm_and_pd(a, _mm_castsi128_pd(_mm_set1_epi64x(0x7FF0000000000000ll)));
+    const double magnitude = _mm_cvtsd_f64(a);
+    const double power = _mm_cvtsd_f64(e);
+    const double halfGap = (magnitude == power ? 0x1p-54 : 0x1p-53) * power;
+    return magnitude >= 0x1p-960 && magnitude < 0x1p960 &&
+           __builtin_fma(magnitude, 0x1p-100, fabs(d)) < halfGap;
+}
+
 // The ratio as p + low, unnormalised: p + e = fa * ib exactly, the cross
 // products and the sum rounded, within 9 * 2^-106 of the ratio. Then
 // r = fma(x, p, x * low), rounded once, and what is left, d = (x * p - r) +
@@ -89,7 +103,7 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
     const double r = __builtin_fma(value, p, xl);
     const double d = __builtin_fma(value, p, -r) + xl;
     estimate = Estimate{r, d, fabs(r) * 0x1p-100};
-    return InFastRange(BitsOf(r)) && Decided(r, d, estimate.error);
+    return FusedDecided(r, d);
 }
 #include "exact/ExactScalar.inc"
 
