@@ -337,7 +337,7 @@ def main():
             names[code] = buffer.value
     pis = [pi_bounds(400), pi_bounds(4000)]
     rng = random.Random(20261225)
-    cases = misrounded = 0
+    cases = misrounded = texts = 0
     scalar = ctypes.c_double()
 
     def check(what, a, b, x, got, want):
@@ -388,6 +388,7 @@ def main():
                     want = expected(Fraction(text.lstrip("+")), fa, oa, fb, ob, offsets, pis,
                                     text.startswith("-"))
                     cases += 1
+                    texts += 1
                     check("decimal", a, b, text, scalar.value, want)
                 for text in ["10", "-5.5", "0.1", "1e2"]:
                     if lib.tvu_convert_decimal_difference_exact(text.encode(), names[a], names[b],
@@ -397,8 +398,11 @@ def main():
                         continue
                     want = expected(Fraction(text), fa, oa, fb, ob, False, pis)
                     cases += 1
+                    texts += 1
                     check("decimal difference", a, b, text, scalar.value, want)
-    print("%d cases over %d groups, %d misrounded" % (cases, len(groups), misrounded))
+    print("%d cases over %d groups (%d values, each through the array and the scalar call, "
+          "and %d decimal texts), %d misrounded"
+          % (cases, len(groups), (cases - texts) // 2, texts, misrounded))
     return 1 if misrounded or cases == 0 else 0
 
 
