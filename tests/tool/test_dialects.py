@@ -6,9 +6,13 @@ The environment is the main driver's (test_unitsconv.py). Each ctest test
 runs one TestCase class: test_dialects.py ClassName.
 """
 
+import json
+import os
 import unittest
 
-from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
+from test_unitsconv import FAILED, SOURCE_DIR, SUCCEEDED, USAGE, run
+
+CONVERSIONS = os.path.join(SOURCE_DIR, "tests", "expression", "data", "dialect_conversions.tsv")
 
 
 class Dialects(unittest.TestCase):
@@ -47,9 +51,11 @@ class Refusals(unittest.TestCase):
 
     def test_messages(self):
         cases = [
-            (["1", "W/m*K", "W"], "it may be '(W/m)*K' or 'W/(m*K)'; write the parentheses"),
-            (["1", "kg/m2 s", "W"], "it may be '(kg/m2) s' or 'kg/(m2 s)'"),
-            (["1", "10*3", "1"], "10*3 may be 10^3 or 30"),
+            # The readings as tvu_unit_notes, Python and JavaScript name them.
+            (["1", "W/m*K", "W"], "'W/m*K': it may be (W/m)*K or W/(m*K); write the parentheses"),
+            (["1", "kg/m2 s", "W"], "it may be (kg/m2) s or kg/(m2 s)"),
+            (["1", "10*3", "1"], "'10*3': it may be 10^3 or 30; write the power or the number"),
+            (["1", "m*10*3", "m"], "it may be m*10^3 or m*30"),
             (["--dialect", "ucum", "1", "[pH]", "1"], "a unit no factor converts"),
             (["--dialect", "ucum", "1", "[IU]", "1"], "a unit of arbitrary value"),
             (["--dialect", "udunits", "1", "days since 1970-01-01", "s"],
@@ -63,6 +69,38 @@ class Refusals(unittest.TestCase):
                 self.assertEqual(status, FAILED, err)
                 self.assertEqual(out, "")
                 self.assertIn(message, err)
+
+
+
+class DialectConversions(unittest.TestCase):
+    """The conversions Python's and JavaScript's dialect options are held to:
+    --contract gives the C answer, the contract's steps over the factors and
+    offsets that --json info reads in the dialect."""
+
+    def test_each_row(self):
+        with open(CONVERSIONS, encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f
+                    if line.strip() and not line.startswith("#")]
+        self.assertGreaterEqual(len(rows), 8)
+        for value, source, target, dialect in rows:
+            with self.subTest(source=source, target=target, dialect=dialect):
+                read = []
+                for text in (source, target):
+                    status, out, err = run("--json", "--dialect", dialect, "info", text)
+                    self.assertEqual(status, SUCCEEDED, err)
+                    found = json.loads(out)
+                    e = found["expression"] if found["kind"] == "expression" else found["unit"]
+                    read.append((e["factor"], e["offset"]))
+                (f1, o1), (f2, o2) = read
+                v = float(value)
+                status, out, err = run("--contract", "--dialect", dialect, "--", value, source,
+                                       target)
+                self.assertEqual(status, SUCCEEDED, err)
+                self.assertEqual(float(out), (v * f1 + o1 - o2) / f2)
+                status, out, err = run("--contract", "--difference", "--dialect", dialect, "--",
+                                       value, source, target)
+                self.assertEqual(status, SUCCEEDED, err)
+                self.assertEqual(float(out), v * f1 / f2)
 
 
 if __name__ == "__main__":

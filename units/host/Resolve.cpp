@@ -80,7 +80,11 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
 std::vector<int> ExpressionMatches(const wchar_t* text, int& one, bool& ambiguous, bool& twoWays) {
     const UnitExpression expression = UnitExpression::Parse(text);
     std::wstring part, first, second;
-    twoWays = expression::ReadingsOf(expression, std::wstring(text), part, first, second);
+    const UnitExpression::Problem problem = expression.GetProblem();
+    // (The text is copied only for a refusal that has readings.)
+    twoWays = (problem == UnitExpression::eAmbiguousProduct ||
+               problem == UnitExpression::eAmbiguousNumbers) &&
+              expression::ReadingsOf(expression, std::wstring(text), part, first, second);
     if (twoWays) {
         std::vector<int> named;
         for (const std::wstring* reading : {&first, &second}) {
@@ -158,9 +162,9 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
             if (folded.kind == WordMatch::kAmbiguous)
                 return Refused(folded, candidates, capacity, count);
             if ((options & kResolveGroups) != 0) {
-                for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr;
+                for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr;
                      ++r) {
-                    if (wcslen(r->name) == length && FoldedEqual(r->name, text))
+                    if (wcslen(r->Name()) == length && FoldedEqual(r->Name(), text))
                         return Answer(std::vector<int>(), r->code, code, candidates, capacity,
                                       count);
                 }
