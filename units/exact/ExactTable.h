@@ -89,6 +89,16 @@ inline const ExactDetail& ExactDetailOf(int code) {
     return g_exactTable.details[ExactIndexOf(code)];
 }
 
+/// The same by a slot of EntrySlotOf (twice the direct table's index, which
+/// the exact values share, and an empty entry for any code outside the
+/// catalogue), for a caller that has the slot already.
+inline const ExactEntry& ExactEntryAt(size_t slot) {
+    return g_exactTable.entries[slot / 2];
+}
+inline const ExactDetail& ExactDetailAt(size_t slot) {
+    return g_exactTable.details[slot / 2];
+}
+
 /// The texts of a unit, in the order ExactValues.inc lists them.
 enum ExactText {
     kFactorNumerator,  ///< hexadecimal
