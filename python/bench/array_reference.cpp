@@ -1,5 +1,5 @@
 // The C++ array Convert on one million values, the figure the Python array
-// path is measured against: ns per value, the median of the runs.
+// path is measured against: ns per value of each run, a line each.
 #include <stdio.h>
 #include <stdlib.h>
 
@@ -32,7 +32,7 @@ int main(int argc, char** argv) {
         times.push_back(std::chrono::duration<double, std::nano>(stop - start).count() /
                         double(count));
     }
-    std::sort(times.begin(), times.end());
-    printf("%.6f\n", times[times.size() / 2]);
+    for (double t : times)
+        printf("%.6f\n", t);
     return 0;
 }

@@ -143,6 +143,106 @@ def test_series_and_frames_keep_their_index_and_names():
     assert result[0] == 3.6576000000000004 and math.isnan(result[1])
 
 
+def _frames():
+    """Frames of each storage pandas gives them: one float64 block, several
+    float64 blocks (columns added one by one), mixed dtypes, a nullable
+    column with a missing value."""
+    rng = np.random.default_rng(5)
+    a, b = rng.uniform(-1e4, 1e4, 9), np.append(VALUES[:8], np.nan)
+    yield "one block", pd.DataFrame({"a": a, "b": b}, index=list("pqrstuvwx"))
+    several = pd.DataFrame({"a": a}, index=list("pqrstuvwx"))
+    several["b"] = b
+    yield "several blocks", several
+    yield "mixed dtypes", pd.DataFrame({"a": a, "n": np.arange(9), "f": a.astype(np.float32)})
+    yield "nullable", pd.DataFrame({"a": a, "i": pd.array([1, None, 3, 4, 5, 6, 7, 8, 9],
+                                                           dtype="Int64")})
+
+
+def _expected_frame(frame, source, target):
+    return {name: tu.convert(frame[name].to_numpy(dtype=np.float64, na_value=np.nan),
+                             source, target) for name in frame.columns}
+
+
+def _same_bits(got, want):
+    return np.array_equal(np.asarray(got, dtype=np.float64).view(np.uint64),
+                          np.asarray(want, dtype=np.float64).view(np.uint64))
+
+
+@pytest.mark.parametrize("name, frame", list(_frames()), ids=[n for n, _ in _frames()])
+def test_frames_of_every_storage_convert_each_column_and_leave_the_input(name, frame):
+    before = frame.copy(deep=True)
+    expected = _expected_frame(frame, "ft", "m")
+    result = tu.convert(frame, "ft", "m")
+    pd.testing.assert_frame_equal(frame, before)  # never converted in place unasked
+    assert list(result.columns) == list(frame.columns) and result.index.equals(frame.index)
+    for column in frame.columns:
+        assert result[column].dtype == np.float64
+        assert _same_bits(result[column], expected[column]), column
+    # Into out, C or Fortran order, the same bits.
+    for order in "CF":
+        out = np.full(frame.shape, -1.0, order=order)
+        into = tu.convert(frame, "ft", "m", out=out)
+        pd.testing.assert_frame_equal(frame, before)
+        assert np.shares_memory(into.to_numpy(), out)
+        for i, column in enumerate(frame.columns):
+            assert _same_bits(out[:, i], expected[column]), (order, column)
+
+
+def test_a_frame_converts_in_place_into_its_own_block_when_asked():
+    frame = pd.DataFrame({"a": VALUES, "b": VALUES[::-1].copy()})
+    expected = _expected_frame(frame, "psi", "kPa")
+    block = frame.to_numpy()  # one float64 block: a Fortran-ordered view of it
+    tu.convert(frame, "psi", "kPa", out=block)
+    for column in frame.columns:
+        assert _same_bits(frame[column], expected[column])
+
+
+def test_a_series_converts_into_out_or_in_place():
+    series = pd.Series(VALUES, index=np.arange(len(VALUES)) * 2, name="span")
+    before = series.copy()
+    expected = tu.convert(VALUES, "ft", "m")
+    out = np.empty(len(VALUES))
+    result = tu.convert(series, "ft", "m", out=out)
+    assert result.name == "span" and result.index.equals(series.index)
+    assert np.shares_memory(result.to_numpy(), out) and _same_bits(out, expected)
+    pd.testing.assert_series_equal(series, before)
+    tu.convert(series, "ft", "m", out=series.to_numpy())
+    assert _same_bits(series, expected)
+    with pytest.raises(ValueError):
+        tu.convert(series, "ft", "m", out=np.empty(3))
+    with pytest.raises(ValueError):
+        tu.convert(pd.DataFrame({"a": VALUES}), "ft", "m", out=np.empty(len(VALUES)))
+
+
+@pytest.mark.parametrize("value", [
+    VALUES[::2], VALUES.reshape(3, 6).T, VALUES.astype(np.float32), VALUES.astype(">f8"),
+    np.arange(9), pd.Series(VALUES), pd.Series(np.arange(9)), pd.Series(VALUES[:9], dtype="Float64"),
+    pd.Series(pd.array([1.5, None, 3.0], dtype="Float64")), pd.Series([1, 2.5], dtype=object),
+], ids=["strided", "transposed", "float32", "big-endian", "int", "float64 Series", "int Series",
+        "Float64 Series", "Float64 Series with NA", "object Series"])
+def test_the_input_is_never_written_without_out(value):
+    before = value.copy()
+    plain = (value.to_numpy(dtype=np.float64, na_value=np.nan) if isinstance(value, pd.Series)
+             else np.array(value, dtype=np.float64))
+    expected = tu.convert(plain, "ft", "m")
+    result = tu.convert(value, "ft", "m")
+    assert _same_bits(result, expected)
+    if isinstance(value, pd.Series):
+        pd.testing.assert_series_equal(value, before)
+    else:
+        assert value.dtype == before.dtype and np.array_equal(value, before, equal_nan=True)
+
+
+def test_an_array_converts_into_a_fortran_ordered_out():
+    values = VALUES.reshape(3, 6)
+    out = np.empty((3, 6), order="F")
+    assert tu.convert(values, "ft", "m", out=out) is out
+    assert _same_bits(out, tu.convert(values, "ft", "m"))
+    transposed = np.asfortranarray(values)
+    tu.convert(transposed, "ft", "m", out=transposed)
+    assert _same_bits(transposed, out)
+
+
 @pytest.mark.parametrize("value", [
     "12", None, True, np.array(["a"]), np.array([1 + 2j]), np.array([True, False]),
     {"a": 1}, np.array([object()]),

@@ -1,6 +1,10 @@
 """The package as installed: which library it loads, its version, its typing."""
 import ctypes
 import os
+import subprocess
+import sys
+
+import pytest
 
 import tivolen_units
 from conftest import SOURCE_PACKAGE
@@ -35,3 +39,27 @@ def test_array_function_is_in_interface_1_1():
     # dlvsym would be the strict check; the symbol must at least be there.
     lib = ctypes.CDLL(tivolen_units.library_path)
     assert hasattr(lib, "tvu_convert_array")
+
+
+def test_every_public_name_is_there_and_listed():
+    for name in tivolen_units.__all__:
+        assert getattr(tivolen_units, name) is not None, name
+        assert name in dir(tivolen_units), name
+    namespace: dict = {}
+    exec("from tivolen_units import *", namespace)
+    assert set(tivolen_units.__all__) <= set(namespace)
+    with pytest.raises(AttributeError):
+        tivolen_units.no_such_name
+
+
+def test_the_import_and_a_first_conversion_leave_the_heavy_modules_unimported():
+    # What a first conversion does not need stays out of a fresh process:
+    # numpy and pandas until an array comes, typing and re (which the code
+    # systems, dialects and profiles bring) until those are used.
+    code = ("import sys, tivolen_units as tu\n"
+            "assert tu.convert(12.0, 'ft', 'm') == 3.6576000000000004\n"
+            "print(' '.join(sorted(m for m in sys.modules if m.split('.')[0] in "
+            "('numpy', 'pandas', 'typing', 're', 'enum'))))\n")
+    done = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
+                          timeout=60, check=True)
+    assert done.stdout.split() == []

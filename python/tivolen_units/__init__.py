@@ -22,17 +22,51 @@ from . import _catalogue as _cat
 from . import _library as _c
 from ._build import VERSION as __version__
 from ._convert import convert, convert_difference, factor
-from ._host import aliased_units, convert_strict, from_si, si_unit, to_si, unit_text
-from ._host import group_code as _group_code
-from ._codes import CODE_SYSTEMS, CodeReference, code_reference, unit_code, unit_from_code
-from ._dialects import DIALECTS, parse_unit
-from ._definitions import Definitions, DefinitionsError, LevelError, convert_level
-from ._field import (FieldValue, Profile, ProfileError, ReadError, format_value, read_value,
-                     round_to_step, usual_units)
 from ._errors import (AmbiguousUnitError, IncompatibleUnitsError, OffsetUnitError, OtherGroupError,
                       UnitError, UnitNoteWarning, UnitParseError, UnknownUnitError)
-from ._quantity import NUMBER_FORMATS, Quantity
 from ._unit import Dimension, Unit, notes_as_errors
+
+# What a first conversion does not need is imported on first use, so that
+# `import tivolen_units` stays a few milliseconds (the code systems alone
+# would pull in `typing` and `re`). Each name is still an attribute of the
+# package, and `from tivolen_units import ...` works as for any other.
+_LAZY = {
+    "aliased_units": "_host", "convert_strict": "_host", "from_si": "_host", "si_unit": "_host",
+    "to_si": "_host", "unit_text": "_host",
+    "CODE_SYSTEMS": "_codes", "CodeReference": "_codes", "code_reference": "_codes",
+    "unit_code": "_codes", "unit_from_code": "_codes",
+    "DIALECTS": "_dialects", "parse_unit": "_dialects",
+    "Definitions": "_definitions", "DefinitionsError": "_definitions",
+    "LevelError": "_definitions", "convert_level": "_definitions",
+    "FieldValue": "_field", "Profile": "_field", "ProfileError": "_field", "ReadError": "_field",
+    "format_value": "_field", "read_value": "_field", "round_to_step": "_field",
+    "usual_units": "_field",
+    "NUMBER_FORMATS": "_quantity", "Quantity": "_quantity",
+}
+
+if TYPE_CHECKING:
+    from ._codes import CODE_SYSTEMS, CodeReference, code_reference, unit_code, unit_from_code
+    from ._definitions import Definitions, DefinitionsError, LevelError, convert_level
+    from ._dialects import DIALECTS, parse_unit
+    from ._field import (FieldValue, Profile, ProfileError, ReadError, format_value, read_value,
+                         round_to_step, usual_units)
+    from ._host import aliased_units, convert_strict, from_si, si_unit, to_si, unit_text
+    from ._quantity import NUMBER_FORMATS, Quantity
+
+
+def __getattr__(name: str) -> object:
+    module = _LAZY.get(name)
+    if module is None:
+        raise AttributeError("module %r has no attribute %r" % (__name__, name))
+    import importlib
+    value = getattr(importlib.import_module("." + module, __name__), name)
+    globals()[name] = value  # found directly from now on
+    return value
+
+
+def __dir__() -> List[str]:
+    return sorted(set(globals()) | set(_LAZY))
+
 
 __all__ = [
     "AmbiguousUnitError", "Dimension", "IncompatibleUnitsError", "NUMBER_FORMATS", "OffsetUnitError", "Quantity",
@@ -66,7 +100,8 @@ def units(group: Union[str, int]) -> List[Unit]:
 
     Raises :class:`UnknownUnitError` for a name or code that is no group.
     """
-    return [Unit(code) for code in _cat.unit_codes(_group_code(group))]
+    from ._host import group_code
+    return [Unit(code) for code in _cat.unit_codes(group_code(group))]
 
 
 def search(text: str) -> List[Unit]:

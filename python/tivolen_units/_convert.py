@@ -38,12 +38,13 @@ def _text_of(unit: Unit) -> bytes:
     return (unit.expression or unit._word or unit.name).encode("utf-8")
 
 
-# The calls over texts: (difference, exact) -> the scalar and the array call.
+# The calls over texts: (difference, exact) -> the scalar and the array
+# call, by name, each bound when first used rather than at import.
 _TEXT_CALLS = {
-    (False, False): (_lib.tvu_convert_expression, _lib.tvu_convert_expression_array),
-    (True, False): (_lib.tvu_convert_difference, _lib.tvu_convert_difference_array),
-    (False, True): (_lib.tvu_convert_expression_exact, _lib.tvu_convert_expression_exact_array),
-    (True, True): (_lib.tvu_convert_difference_exact, _lib.tvu_convert_difference_exact_array),
+    (False, False): ("tvu_convert_expression", "tvu_convert_expression_array"),
+    (True, False): ("tvu_convert_difference", "tvu_convert_difference_array"),
+    (False, True): ("tvu_convert_expression_exact", "tvu_convert_expression_exact_array"),
+    (True, True): ("tvu_convert_difference_exact", "tvu_convert_difference_exact_array"),
 }
 
 
@@ -61,7 +62,8 @@ class _Pair:
         if difference or source._expression or target._expression:
             # Expressions, and every difference, go by their texts.
             a, b = _text_of(source), _text_of(target)
-            one, many = _TEXT_CALLS[difference, exact]
+            names = _TEXT_CALLS[difference, exact]
+            one, many = getattr(_lib, names[0]), getattr(_lib, names[1])
         else:
             a, b = source._code, target._code
             one, many = ((_lib.tvu_convert_exact, _lib.tvu_convert_exact_array) if exact
@@ -86,28 +88,39 @@ class _Pair:
         self.scalar(1.0)
 
 
+def _check_out(out: "Any", shape: "Tuple[int, ...]", np: "Any") -> None:
+    if (not isinstance(out, np.ndarray) or out.dtype != np.float64 or out.shape != shape
+            or not (out.flags.c_contiguous or out.flags.f_contiguous)
+            or not out.flags.writeable):
+        raise ValueError("out must be a writeable contiguous float64 array (C or Fortran "
+                         "order) of shape %s" % (shape,))
+
+
 def _convert_ndarray(values: "Any", pair: _Pair, out: "Optional[Any]") -> "Any":
     np = sys.modules["numpy"]
     if values.dtype.kind not in "iuf":
         raise TypeError("convert takes real numbers, not an array of dtype %s" % values.dtype)
     # float64 in C or Fortran order goes to the library as it is (a Fortran
     # array as its C-ordered transpose, which is the same block of memory);
-    # anything else is converted once into such an array.
-    if (values.dtype == np.float64 and values.flags.f_contiguous
-            and not values.flags.c_contiguous and out is None):
+    # anything else is converted once into such an array. A Fortran-ordered
+    # out is written through its transpose alike.
+    if out is not None:
+        _check_out(out, values.shape, np)
+        if not out.flags.c_contiguous:
+            _convert_ndarray(values.T, pair, out.T)
+            return out
+    elif (values.dtype == np.float64 and values.flags.f_contiguous
+            and not values.flags.c_contiguous):
         return _convert_ndarray(values.T, pair, None).T
-    values = np.asarray(values, dtype=np.float64, order="C")
-    if out is None:
-        result = np.empty_like(values)
-    else:
-        if (not isinstance(out, np.ndarray) or out.dtype != np.float64
-                or out.shape != values.shape or not out.flags.c_contiguous
-                or not out.flags.writeable):
-            raise ValueError("out must be a writeable C-contiguous float64 array of shape %s"
-                             % (values.shape,))
+    source = np.asarray(values, dtype=np.float64, order="C")
+    if out is not None:
         result = out
-    pair.block(values.ctypes.data_as(_c.c_double_p), result.ctypes.data_as(_c.c_double_p),
-               values.size)
+    elif source is not values and not np.may_share_memory(source, values):
+        result = source  # a float64 copy made here: the results go into it, not a third array
+    else:
+        result = np.empty_like(source)
+    pair.block(source.ctypes.data_as(_c.c_double_p), result.ctypes.data_as(_c.c_double_p),
+               source.size)
     return result
 
 
@@ -147,18 +160,33 @@ def _column_values(column: "Any", np: "Any", pd: "Any", what: str) -> "Any":
     raise TypeError("convert takes real numbers, not %s of dtype %s" % (what, dtype))
 
 
-def _convert_pandas(value: "Any", pair: _Pair, np: "Any", pd: "Any") -> "Any":
+def _convert_pandas(value: "Any", pair: _Pair, np: "Any", pd: "Any",
+                    out: "Optional[Any]") -> "Any":
     if isinstance(value, pd.Series):
-        converted = _convert_ndarray(_column_values(value, np, pd, "a Series"), pair, None)
+        values = _column_values(value, np, pd, "a Series")
+        # numpy values of another dtype were copied into float64 here, so the
+        # copy takes the results; pandas' own arrays (Float64, Int64) may hand
+        # out their memory as it is, and are never written.
+        if out is None and isinstance(value.dtype, np.dtype) and value.dtype != np.float64:
+            out = values
+        converted = _convert_ndarray(values, pair, out)
         return pd.Series(converted, index=value.index, name=value.name, copy=False)
+    if out is not None:
+        _check_out(out, value.shape, np)
     dtypes = list(value.dtypes)
     if dtypes and all(isinstance(d, np.dtype) and d == np.float64 for d in dtypes):
-        values = value.to_numpy()  # one float64 block: a view of it
+        # One float64 block: a view of it, converted into a new array. Several
+        # blocks: a copy of them, which is the package's own and so is
+        # converted where it stands rather than into yet another array.
+        values = value.to_numpy()
+        if out is None and not np.may_share_memory(values, value.iloc[:, 0].to_numpy()):
+            out = values
     else:
-        values = np.empty(value.shape, dtype=np.float64, order="F")
+        values = np.empty(value.shape, dtype=np.float64, order="F") if out is None else out
         for i, name in enumerate(value.columns):
             values[:, i] = _column_values(value.iloc[:, i], np, pd, "a column %r" % (name,))
-    converted = _convert_ndarray(values, pair, None)
+        out = values
+    converted = _convert_ndarray(values, pair, out)
     return pd.DataFrame(converted, index=value.index, columns=value.columns, copy=False)
 
 
@@ -176,7 +204,7 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
             return pair.scalar(float(value))
     pd = sys.modules.get("pandas")
     if pd is not None and isinstance(value, (pd.Series, pd.DataFrame)):
-        return _convert_pandas(value, pair, sys.modules["numpy"], pd)  # pandas imports numpy
+        return _convert_pandas(value, pair, sys.modules["numpy"], pd, out)  # pandas imports numpy
     if type(value).__module__.startswith("dask."):
         # The pair is checked now, so that a bad unit fails here rather than
         # inside a worker later.
@@ -203,9 +231,13 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
 
     ``value`` is a number (the answer is a ``float``), a numpy array of any
     shape (the answer is a new float64 array of the same shape, or ``out``
-    when given), a pandas ``Series`` or ``DataFrame`` (index and columns kept),
-    a Dask array or data frame (converted lazily, block by block), or a list
-    (answered as a numpy array). Every result is bit for bit what the C
+    when given), a pandas ``Series`` or ``DataFrame`` (index and columns kept;
+    its values are a new array, or ``out``), a Dask array or data frame
+    (converted lazily, block by block), or a list (answered as a numpy
+    array). ``out`` is a writeable float64 array of the value's shape in C or
+    Fortran order, and may be the input's own memory
+    (``out=series.to_numpy()`` converts a float64 Series in place); the input
+    is never changed otherwise. Every result is bit for bit what the C
     interface gives for that value (``tvu_convert`` for catalogue units,
     ``tvu_convert_expression`` when either unit is an expression).
 
