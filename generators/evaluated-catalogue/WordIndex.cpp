@@ -100,19 +100,26 @@ public:
                 all.insert(all.end(), a.candidates.begin(), a.candidates.end());
             first.push_back(found.first->second);
         }
+        // Each kind of line in a section of its own, so that a reader
+        // defines only the macro it wants.
+        out << "#ifdef WORD_CANDIDATE\n";
         for (int code : all)
             out << "WORD_CANDIDATE(" << Hex(static_cast<uint32_t>(code)) << ")\n";
+        out << "#endif\n#ifdef WORD_AMBIGUITY\n";
         for (size_t i = 0; i < m_ambiguities.size(); ++i) {
             const Ambiguity& a = m_ambiguities[i];
             out << "WORD_AMBIGUITY(" << i << ", " << RecordText(a.key) << ", " << first[i] << ", "
                 << a.candidates.size() << ", " << a.decision << ")\n";
         }
+        out << "#endif\n#ifdef WORD_VOCABULARY_UNIT\n";
         for (size_t i = 0; i < kVocabularyCount; ++i)
             out << "WORD_VOCABULARY_UNIT(" << i << ", "
                 << Hex(static_cast<uint32_t>(CatalogueUnit(kVocabulary[i].target))) << ")\n";
+        out << "#endif\n#ifdef WORD_PREFIX_BASE_UNIT\n";
         for (size_t b = 0; b < kPrefixBaseCount; ++b)
             out << "WORD_PREFIX_BASE_UNIT(" << b << ", "
                 << Hex(static_cast<uint32_t>(CatalogueUnit(kPrefixBases[b].target))) << ")\n";
+        out << "#endif\n";
         out << Index("Exact", m_exact, false) << Index("Folded", m_folded, true);
         return out.str();
     }
@@ -324,10 +331,12 @@ private:
                          [](const std::pair<uint32_t, uint32_t>& a,
                             const std::pair<uint32_t, uint32_t>& b) { return a.first < b.first; });
         std::ostringstream out;
-        out << "WORD_INDEX(" << name << ", " << bits << ", " << entries.size() << ")\n";
+        out << "#ifdef WORD_INDEX\nWORD_INDEX(" << name << ", " << bits << ", " << entries.size()
+            << ")\n#endif\n#ifdef WORD_ENTRY_" << name << "\n";
         for (const auto& entry : entries)
-            out << "WORD_ENTRY(" << name << ", " << Hex(entry.first) << ", "
+            out << "WORD_ENTRY_" << name << "(" << Hex(entry.first) << ", "
                 << RecordText(entry.second) << ")\n";
+        out << "#endif\n";
         return out.str();
     }
 
