@@ -39,6 +39,15 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
+bool InBasicPlane(const Text& text) {
+    for (const wchar_t c : text) {
+        const unsigned long unit = static_cast<unsigned long>(c);
+        if (sizeof(wchar_t) > 2 && unit > 0xFFFFul)
+            return false;
+    }
+    return true;
+}
+
 Text Folded(const Text& text) {
     Text out(text);
     for (wchar_t& c : out)
@@ -320,11 +329,9 @@ private:
             ++bits;
         std::vector<std::pair<uint32_t, uint32_t>> entries;
         for (const auto& word : words) {
-            for (const wchar_t c : word.first) {
-                // One code unit a character wherever wchar_t is 16 bits too.
-                if (static_cast<uint32_t>(c) > 0xFFFF)
-                    throw std::string("a word beyond the Basic Multilingual Plane");
-            }
+            // One code unit a character wherever wchar_t is 16 bits too.
+            if (!InBasicPlane(word.first))
+                throw std::string("a word beyond the Basic Multilingual Plane");
             entries.emplace_back(HashWord(word.first.data(), word.first.size(), fold), word.second);
         }
         std::stable_sort(entries.begin(), entries.end(),
