@@ -1,6 +1,7 @@
 /* Reads a CSV file whose header names each column's unit in brackets
-   ("length [ft]"), converts every column to SI, and lists each column's
-   group with the display texts of its units.
+   ("length [ft]", or an expression: "density [lbm/ft3]"), converts every
+   column to SI, and lists each column's group with the display texts of
+   its units.
 
        csv_columns FILE.csv */
 #include <stdio.h>
@@ -15,11 +16,32 @@
 
 struct column {
     char heading[128];
-    int unit;
+    char text[128]; /* the unit as the header writes it */
+    int unit;       /* the catalogue unit it names, or 0 for an expression */
     int si_unit;
     int group;
+    char si_text[128]; /* an expression's SI unit, "m^-3·kg" */
     double si[MAX_ROWS];
 };
+
+/* The SI base units of a dimension, "m^-3·kg" (UTF-8), which the library
+   reads as an expression too. */
+static void si_text_of(const int dimension[7], char* out, size_t size) {
+    static const char* const base[7] = {"m", "kg", "s", "A", "K", "mol", "cd"};
+    size_t used = 0;
+    int i;
+    out[0] = '\0';
+    for (i = 0; i < 7; ++i) {
+        if (dimension[i] == 0)
+            continue;
+        used += (size_t)snprintf(out + used, used < size ? size - used : 0, "%s%s",
+                                 used > 0 ? "\xC2\xB7" : "", base[i]);
+        if (dimension[i] != 1)
+            used += (size_t)snprintf(out + used, used < size ? size - used : 0, "^%d", dimension[i]);
+    }
+    if (used == 0)
+        snprintf(out, size, "1");
+}
 
 /* Copies the text of a name or display text into `out`, or "?" / `missing`. */
 static const char* text_of(int (*copy)(int, char*, size_t, size_t*), int code, char* out,
@@ -71,12 +93,21 @@ int main(int argc, char** argv) {
         snprintf(column->heading, sizeof column->heading, "%s", cells[i]);
         if (open != NULL && close != NULL && close > open && (size_t)(close - open) < sizeof unit_text)
             memcpy(unit_text, open + 1, (size_t)(close - open - 1));
-        if (tvu_resolve(unit_text, TVU_RESOLVE_IGNORE_CASE, &column->unit, NULL, 0, &candidates) !=
-            TVU_OK) {
-            fprintf(stderr, "csv_columns: no single unit is named in \"%s\"\n", cells[i]);
-            return 1;
+        snprintf(column->text, sizeof column->text, "%s", unit_text);
+        /* What the word service reads: a unit, or an expression of units. */
+        if (tvu_resolve(unit_text, TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS, &column->unit,
+                        NULL, 0, &candidates) == TVU_OK) {
+            tvu_group_of_unit(column->unit & 0xFFFFF, &column->group);
+        } else {
+            tvu_unit_expression read;
+            if (tvu_parse_unit(unit_text, &read, NULL) != TVU_OK) {
+                fprintf(stderr, "csv_columns: no single unit is named in \"%s\"\n", cells[i]);
+                return 1;
+            }
+            column->unit = 0;
+            column->group = tvu_group_of_dimension(read.dimension);
+            si_text_of(read.dimension, column->si_text, sizeof column->si_text);
         }
-        tvu_group_of_unit(column->unit & 0xFFFFF, &column->group);
         if (tvu_si_unit(column->group, &column->si_unit) != TVU_OK)
             column->si_unit = 0;
     }
@@ -85,7 +116,13 @@ int main(int argc, char** argv) {
         line[strcspn(line, "\r\n")] = '\0';
         cellCount = split(line, cells);
         for (i = 0; i < count && i < cellCount; ++i) {
-            if (tvu_to_si(strtod(cells[i], NULL), columns[i].unit, &columns[i].si[rows]) != TVU_OK)
+            const double value = strtod(cells[i], NULL);
+            const int done =
+                columns[i].unit != 0
+                    ? tvu_to_si(value, columns[i].unit, &columns[i].si[rows])
+                    : tvu_convert_expression(value, columns[i].text, columns[i].si_text,
+                                             &columns[i].si[rows]);
+            if (done != TVU_OK)
                 columns[i].si[rows] = 0.0;
         }
         ++rows;
@@ -96,13 +133,17 @@ int main(int argc, char** argv) {
         const struct column* column = &columns[i];
         char name[128], text[64], group[128], si_name[128], si_text[64];
         int units[256];
-        size_t unit_count = tvu_units(column->group, units, 256);
-        printf("%s: %s (%s), group %s, SI unit %s (%s)\n", column->heading,
-               text_of(tvu_name, column->unit & 0xFFFFF, name, sizeof name, "?"),
-               text_of(tvu_unit_text, column->unit, text, sizeof text, "?"),
-               text_of(tvu_name, column->group, group, sizeof group, "?"),
-               text_of(tvu_name, column->si_unit, si_name, sizeof si_name, "none"),
-               text_of(tvu_unit_text, column->si_unit, si_text, sizeof si_text, "-"));
+        size_t unit_count = column->group != 0 ? tvu_units(column->group, units, 256) : 0;
+        if (column->unit != 0)
+            printf("%s: %s (%s), group %s, SI unit %s (%s)\n", column->heading,
+                   text_of(tvu_name, column->unit & 0xFFFFF, name, sizeof name, "?"),
+                   text_of(tvu_unit_text, column->unit, text, sizeof text, "?"),
+                   text_of(tvu_name, column->group, group, sizeof group, "?"),
+                   text_of(tvu_name, column->si_unit, si_name, sizeof si_name, "none"),
+                   text_of(tvu_unit_text, column->si_unit, si_text, sizeof si_text, "-"));
+        else /* an expression no catalogue unit equals */
+            printf("%s: the expression %s, group %s, SI unit %s\n", column->heading, column->text,
+                   text_of(tvu_name, column->group, group, sizeof group, "none"), column->si_text);
         printf("  in SI:");
         for (k = 0; k < rows; ++k)
             printf(" %.17g", column->si[k]);

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Reads a CSV file whose header names each column's unit in brackets
-("length [ft]"), converts every column to SI, and lists each column's group
-with the display texts of its units, through the C interface with ctypes.
+("length [ft]", or an expression: "density [lbm/ft3]"), converts every
+column to SI, and lists each column's group with the display texts of its
+units, through the C interface with ctypes.
 
     python3 csv_columns.py FILE.csv [path/to/libtivolen-units.so.1]
 
@@ -17,6 +18,13 @@ import convert  # noqa: E402  (the example beside this one)
 
 TVU_OK = 0
 TVU_RESOLVE_IGNORE_CASE = 1
+TVU_RESOLVE_EXPRESSIONS = 4
+
+
+class UnitExpression(ctypes.Structure):
+    """tvu_unit_expression."""
+    _fields_ = [("factor", ctypes.c_double), ("offset", ctypes.c_double),
+                ("dimension", ctypes.c_int * 7), ("unit", ctypes.c_int)]
 
 
 def load(path=None):
@@ -30,7 +38,19 @@ def load(path=None):
     lib.tvu_si_unit.argtypes = [ctypes.c_int, c_int_p]
     lib.tvu_group_of_unit.argtypes = [ctypes.c_int, c_int_p]
     lib.tvu_unit_text.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t, size_p]
+    lib.tvu_parse_unit.argtypes = [ctypes.c_char_p, ctypes.POINTER(UnitExpression), size_p]
+    lib.tvu_group_of_dimension.argtypes = [c_int_p]
+    lib.tvu_convert_expression.argtypes = [ctypes.c_double, ctypes.c_char_p, ctypes.c_char_p,
+                                           c_double_p]
     return lib
+
+
+def si_text(dimension):
+    """The SI base units of a dimension, "m^-3·kg", which the library reads
+    as an expression too."""
+    base = ("m", "kg", "s", "A", "K", "mol", "cd")
+    parts = [b + ("" if e == 1 else "^%d" % e) for b, e in zip(base, dimension) if e]
+    return "\u00b7".join(parts) or "1"
 
 
 def text(copy, code, missing):
@@ -58,30 +78,44 @@ def main(argv):
         rows = list(csv.reader(handle))
     columns = []
     for heading in rows[0]:
-        code = ctypes.c_int(0)
-        if lib.tvu_resolve(unit_of(heading).encode("utf-8"), TVU_RESOLVE_IGNORE_CASE,
-                           ctypes.byref(code), None, 0, None) != TVU_OK:
-            print('csv_columns: no single unit is named in "%s"' % heading, file=sys.stderr)
-            return 1
+        code, written, si_written = ctypes.c_int(0), unit_of(heading), ""
         group, si_unit = ctypes.c_int(0), ctypes.c_int(0)
-        lib.tvu_group_of_unit(code.value & 0xFFFFF, ctypes.byref(group))
+        # What the word service reads: a unit, or an expression of units.
+        if lib.tvu_resolve(written.encode("utf-8"), TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS,
+                           ctypes.byref(code), None, 0, None) == TVU_OK:
+            lib.tvu_group_of_unit(code.value & 0xFFFFF, ctypes.byref(group))
+        else:
+            read = UnitExpression()
+            if lib.tvu_parse_unit(written.encode("utf-8"), ctypes.byref(read), None) != TVU_OK:
+                print('csv_columns: no single unit is named in "%s"' % heading, file=sys.stderr)
+                return 1
+            code.value = 0
+            group.value = lib.tvu_group_of_dimension(read.dimension)
+            si_written = si_text(list(read.dimension))
         if lib.tvu_si_unit(group.value, ctypes.byref(si_unit)) != TVU_OK:
             si_unit.value = 0
-        columns.append((heading, code.value, group.value, si_unit.value))
+        columns.append((heading, written, code.value, group.value, si_unit.value, si_written))
 
-    for index, (heading, unit, group, si_unit) in enumerate(columns):
+    for index, (heading, written, unit, group, si_unit, si_written) in enumerate(columns):
         values = []
         for row in rows[1:]:
             si = ctypes.c_double(0.0)
-            if lib.tvu_to_si(float(row[index]), unit, ctypes.byref(si)) != TVU_OK:
+            done = (lib.tvu_to_si(float(row[index]), unit, ctypes.byref(si)) if unit else
+                    lib.tvu_convert_expression(float(row[index]), written.encode("utf-8"),
+                                               si_written.encode("utf-8"), ctypes.byref(si)))
+            if done != TVU_OK:
                 si.value = 0.0
             values.append(si.value)
-        print("%s: %s (%s), group %s, SI unit %s (%s)" % (
-            heading, text(lib.tvu_name, unit & 0xFFFFF, "?"), text(lib.tvu_unit_text, unit, "?"),
-            text(lib.tvu_name, group, "?"), text(lib.tvu_name, si_unit, "none"),
-            text(lib.tvu_unit_text, si_unit, "-")))
+        if unit:
+            print("%s: %s (%s), group %s, SI unit %s (%s)" % (
+                heading, text(lib.tvu_name, unit & 0xFFFFF, "?"),
+                text(lib.tvu_unit_text, unit, "?"), text(lib.tvu_name, group, "?"),
+                text(lib.tvu_name, si_unit, "none"), text(lib.tvu_unit_text, si_unit, "-")))
+        else:  # an expression no catalogue unit equals
+            print("%s: the expression %s, group %s, SI unit %s" % (
+                heading, written, text(lib.tvu_name, group, "none"), si_written))
         print("  in SI:" + "".join(" %.17g" % value for value in values))
-        count = lib.tvu_units(group, None, 0)
+        count = lib.tvu_units(group, None, 0) if group else 0
         units = (ctypes.c_int * count)()
         lib.tvu_units(group, units, count)
         print("  units of the group:" +

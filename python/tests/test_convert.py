@@ -23,7 +23,7 @@ FOOT, METER, INCH = 0x2017, 0x2001, 0x2016
     (0.0, "degC", "DegreeKelvin", 273.15),
     (1.0, "Kilohertz", "Baud", 1000.0),           # different groups, same dimension
     (2.5, "Unitless", "m", 2.5),                   # the pass-through of the C interface
-    (1.0, tu.Unit("in"), "0x2001", 0.025400000000000002),
+    (1.0, tu.Unit("in"), 0x2001, 0.025400000000000002),
     (np.float32(12.0), "ft", "m", 3.6576000000000004),
     (np.int64(12), "ft", "m", 3.6576000000000004),
 ])

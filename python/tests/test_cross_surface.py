@@ -107,8 +107,13 @@ def test_the_resolution_table_covers_words_and_expressions():
     counts = {}
     for row in RESOLUTION:
         counts[(row[1], row[4])] = counts.get((row[1], row[4]), 0) + 1
-    assert len(RESOLUTION) > 7000
+    assert len(RESOLUTION) > 12000
+    assert all(len(row) == 11 for row in RESOLUTION)
     assert counts.get(("ok", "ok"), 0) > 5000
+    # Words of the vocabulary, codes as text, texts read two ways, notes.
+    texts = {row[0] for row in RESOLUTION}
+    assert {"metre", "METRE", "lbm", "kJ", "0x2017", "8215", "W/m\u00b7K", "N*m"} <= texts
+    assert {row[9] for row in RESOLUTION} == {"ok", "ambiguous", "failed"}
     assert counts.get(("ambiguous", "failed"), 0) > 0 and counts.get(("failed", "failed"), 0) > 0
 
 
@@ -116,12 +121,20 @@ def test_the_resolution_table_covers_words_and_expressions():
 @pytest.mark.parametrize("chunk", range(CHUNKS))
 def test_a_unit_reads_each_text_as_the_c_interface_does(chunk):
     """A Unit is what tvu_parse_unit reads (its unit, factor, offset and
-    dimension, bit for bit); where the parse refuses, the refusal is the
-    resolver's: ambiguous with its candidates, or an error."""
-    for text, resolve, code, candidates, parse, unit, factor, offset, dimension in \
+    dimension, bit for bit), and warns of the notes tvu_unit_notes gives;
+    where the parse refuses, the refusal is the resolver's: ambiguous with
+    its candidates (and the two readings of a text read two ways), or an
+    error."""
+    tu.notes_as_errors(False)  # every text warns again
+    for text, resolve, code, candidates, parse, unit, factor, offset, dimension, noted, lines in \
             RESOLUTION[chunk::CHUNKS]:
+        lines = "" if lines == "-" else lines.replace(" \\n ", "\n")
         if parse == "ok":
-            got = tu.Unit(text)
+            with warnings.catch_warnings(record=True) as caught:
+                warnings.simplefilter("always", tu.UnitNoteWarning)
+                got = tu.Unit(text)
+            said = [w.message.note for w in caught if issubclass(w.category, tu.UnitNoteWarning)]
+            assert (text, said) == (text, [lines] if lines else [])
             assert (text, got.code) == (text, int(unit, 16) & TYPE_MASK)
             assert (text, _facts(got)) == (text, (
                 bits(float(factor)), bits(float(offset)),
@@ -134,16 +147,13 @@ def test_a_unit_reads_each_text_as_the_c_interface_does(chunk):
         if resolve == "ambiguous":
             assert isinstance(error, tu.AmbiguousUnitError), (text, error)
             assert (text, sorted(u.code for u in error.candidates)) == (text, _codes(candidates))
-        elif resolve == "ok":
-            # Known: the resolver folds the case of the whole of this name,
-            # which ends in a comma and spaces, while the parser reads a
-            # word ending at the comma; the test fails once they agree.
-            assert (text, int(code, 16)) in KIP_FOOT_CASE_VARIANTS, (
-                text, "resolves to %s but does not parse" % code)
-
-
-KIP_FOOT_CASE_VARIANTS = {(name, 0x3C002) for name in (
-    "kipfootperdegreeperfoot,   ", "KIPFOOTPERDEGREEPERFOOT,   ", "Kipfootperdegreeperfoot,   ")}
+            if noted == "ambiguous":
+                assert (text, error.note) == (text, lines)
+        else:
+            # What the parser refuses the resolver refuses too (the case
+            # variants of the global name with its comma and blanks are read
+            # by both).
+            assert resolve != "ok", (text, "resolves to %s but does not parse" % code)
 
 
 @pytest.mark.parametrize("text", ["MM2", "MM3", "MM2/s", "m/MM2"])

@@ -1,11 +1,13 @@
 """parse_unit(text, dialect=...): UCUM codes and UDUNITS/CF strings read as
 the C interface reads them, to the same bits, and refused as it refuses."""
 import ctypes
+import os
 
 import pytest
 
 import tivolen_units as tu
 from tivolen_units import _library as _c
+from conftest import SOURCE_TREE
 
 READINGS = [
     ("10*3/uL", "ucum", 1e12, (-3, 0, 0, 0, 0, 0, 0)),
@@ -91,3 +93,47 @@ def test_what_is_no_trap_still_reads():
     assert tu.Unit("W/(m*K)").factor == 1.0
     assert tu.convert(1.0, "60*60 s", "h") == 1.0
     assert tu.Unit("deg F") == tu.Unit("DegF")
+
+
+def c_convert(value, source, target, dialect, difference=False):
+    """What the C interface gives: each text read by tvu_parse_unit_dialect,
+    then the contract's steps (times the factor, plus the offset, minus the
+    other's, over its factor), each rounded."""
+    (s1, a, _), (s2, b, _) = c_parse(source, dialect), c_parse(target, dialect)
+    assert s1 == s2 == _c.OK and tuple(a.dimension) == tuple(b.dimension)
+    if difference:
+        return value * a.factor / b.factor
+    return (value * a.factor + a.offset - b.offset) / b.factor
+
+
+CONVERSIONS = [(float(v), a, b, d) for v, a, b, d in (
+    line.rstrip("\n").split("\t") for line in open(
+        os.path.join(SOURCE_TREE, "tests", "expression", "data", "dialect_conversions.tsv"),
+        encoding="utf-8") if line.strip() and not line.startswith("#"))]
+
+
+@pytest.mark.parametrize("value,source,target,dialect", CONVERSIONS)
+def test_convert_reads_both_texts_in_the_dialect(value, source, target, dialect):
+    got = tu.convert(value, source, target, dialect=dialect)
+    assert got.hex() == c_convert(value, source, target, dialect).hex()
+    step = tu.convert_difference(value, source, target, dialect=dialect)
+    assert step.hex() == c_convert(value, source, target, dialect, True).hex()
+    # Arrays too, each value as the scalar gives it.
+    array = tu.convert([value, -value], source, target, dialect=dialect)
+    assert [x.hex() for x in array] == [got.hex(), tu.convert(-value, source, target,
+                                                              dialect=dialect).hex()]
+
+
+def test_convert_in_a_dialect_refuses_as_parse_unit_does():
+    with pytest.raises(tu.AmbiguousUnitError):
+        tu.convert(1.0, "gal", "L", dialect="udunits")
+    with pytest.raises(tu.UnitParseError):
+        tu.convert(1.0, "[pH]", "1", dialect="ucum")
+    with pytest.raises(tu.UnitParseError):
+        tu.convert(1.0, "[foot]", "m", dialect="ucum")
+    with pytest.raises(ValueError):
+        tu.convert(1.0, tu.Unit("m"), tu.Unit("ft"), dialect="si")
+    with pytest.raises(tu.IncompatibleUnitsError):
+        tu.convert(1.0, "[ft_i]", "kg", dialect="ucum")
+    # A code or a Unit is taken as it is.
+    assert tu.convert(1.0, 0x2017, "m", dialect="ucum") == tu.convert(1.0, "ft", "m")

@@ -94,7 +94,7 @@ def test_a_text_past_the_parsers_limit_is_refused_where_the_c_interface_stops(te
 @pytest.mark.parametrize("named, kind, words", [
     ("Length", tu.UnknownUnitError, "group"), (0x2000, tu.UnknownUnitError, "group"),
     (FACTS["past_last_group"] + 1, tu.UnknownUnitError, "no unit"), (-1, tu.UnknownUnitError, "no unit"),
-    ("0x7FFFFFFF", tu.UnknownUnitError, "no unit"), (2 ** 70, tu.UnknownUnitError, "no unit"),
+    (0x7FFFFFFF, tu.UnknownUnitError, "no unit"), (2 ** 70, tu.UnknownUnitError, "no unit"),
     ("x" * 1_000_000, tu.UnknownUnitError, "unknown"), ("", tu.UnknownUnitError, "unknown"),
     ("ft\0", tu.UnitParseError, "offset 2"), ("ft\ud800", tu.UnitParseError, "offset 2"),
 ])

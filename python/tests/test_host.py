@@ -56,7 +56,7 @@ def test_unknown_units_are_refused():
 
 
 @pytest.mark.parametrize("group, name", [
-    ("Length", "Meter"), (0x2000, "Meter"), ("0x2000", "Meter"), ("Pressure", "Pascal"),
+    ("Length", "Meter"), (0x2000, "Meter"), ("Pressure", "Pascal"),
     ("psi", "Pascal"), (tu.Unit("ft"), "Meter"), ("Temperature", "DegreeKelvin"),
 ])
 def test_si_unit(group, name):
@@ -67,6 +67,14 @@ def test_si_unit(group, name):
 def test_si_unit_of_nothing(group):
     with pytest.raises(tu.UnknownUnitError):
         tu.si_unit(group)
+
+
+def test_a_group_in_hexadecimal_text_is_no_group():
+    # Neither a group's name nor a unit, as in C and JavaScript: a code is an int.
+    with pytest.raises(tu.UnitError):
+        tu.si_unit("0x2000")
+    with pytest.raises(tu.UnknownUnitError):
+        tu.units("0x2000")
 
 
 def test_convert_strict_converts_within_a_group_bit_for_bit():

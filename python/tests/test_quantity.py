@@ -29,7 +29,9 @@ def test_sums_convert_the_right_side_into_the_left_unit():
 
 def test_products_and_quotients_are_expressions():
     work = Q(3, "ft") * Q(2, "lbf")
-    assert work.magnitude == 6.0 and work.unit == tu.Unit("FootPoundForce")
+    # Work or torque: ft*lbf names neither unit, and converts as both.
+    assert work.magnitude == 6.0 and work.unit.code == 0
+    assert work.unit.factor == tu.Unit("FootPoundForce").factor == tu.Unit("FootPound_Torque").factor
     assert work.to("J").magnitude == tu.convert(6.0, "ft*lbf", "J")
     speed = Q(10, "m") / Q(4, "s")
     assert speed.magnitude == 2.5 and speed.unit.dimension == (1, 0, -1, 0, 0, 0, 0)

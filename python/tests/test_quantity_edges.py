@@ -70,7 +70,7 @@ def test_a_unit_whose_name_is_no_word_multiplies_and_divides():
 
 @pytest.mark.parametrize("unit", [
     tu.Unit(0x437001), tu.Unit("nt"), tu.Unit("Nit"), tu.Unit("ft"), tu.Unit(0x2017),
-    tu.Unit("0x202017"), tu.Unit("kN/m^2"), tu.Unit("FOOT"), tu.Unit(0x3C002), tu.Unit("degC"),
+    tu.Unit(0x202017), tu.Unit("kN/m^2"), tu.Unit("FOOT"), tu.Unit(0x3C002), tu.Unit("degC"),
 ], ids=str)
 def test_a_pickled_unit_comes_back_as_it_went(unit):
     back = pickle.loads(pickle.dumps(unit))

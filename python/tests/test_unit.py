@@ -7,7 +7,7 @@ import tivolen_units as tu
 from conftest import FACTS
 
 
-@pytest.mark.parametrize("named", ["Foot", "ft", "Foot_Prime", 0x2017, 0x202017, "0x2017",
+@pytest.mark.parametrize("named", ["Foot", "ft", "Foot_Prime", 0x2017, 0x202017,
                                    "FOOT", "feet", tu.Unit("ft")])
 def test_every_way_of_naming_a_unit_gives_the_same_unit(named):
     unit = tu.Unit(named)

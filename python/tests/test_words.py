@@ -75,10 +75,17 @@ def test_a_text_names_what_the_c_interface_reads_it_as(chunk):
                 assert unit.factor == read[1], text
 
 
-def test_a_text_of_digits_is_a_number_and_0x_a_code():
+def test_a_text_of_digits_is_a_number_and_a_code_is_an_int():
     number = tu.Unit("8215")
     assert number.code == 0 and number.factor == 8215.0 and tuple(number.dimension) == (0,) * 7
-    assert tu.Unit("0x2017").name == "Foot" and tu.Unit(8215).name == "Foot"
+    assert tu.Unit(8215).name == "Foot" and tu.Unit(0x202017).name == "Foot"
+    # Hexadecimal text is no unit text, as tvu_parse_unit and JavaScript say;
+    # only the command line reads 0x2017 as a code, as unitsconv does.
+    for text in ("0x2017", "0X2017", "0x202017"):
+        with pytest.raises(tu.UnitError):
+            tu.Unit(text)
+        with pytest.raises(tu.UnitError):
+            tu.convert(1.0, text, "m")
 
 
 @pytest.mark.parametrize("text, name", [
@@ -164,3 +171,19 @@ def test_traps_are_refused_as_ambiguous(text, offset):
     with pytest.raises(tu.AmbiguousUnitError, match="offset %d" % offset):
         tu.Unit(text)
     assert tu.Unit("W/(m*K)").dimension == tu.Unit("W/m/K").dimension
+
+
+@pytest.mark.parametrize("text, readings, candidates", [
+    ("W/m\u00b7K", ["(W/m)\u00b7K", "W/(m\u00b7K)"], []),
+    ("kg/m*s", ["(kg/m)*s", "kg/(m*s)"], ["PascalSecond"]),
+    ("10*3", ["10^3", "30"], []),
+])
+def test_a_text_read_two_ways_names_both_readings_as_c_does(text, readings, candidates):
+    with pytest.raises(tu.AmbiguousUnitError) as caught:
+        tu.convert(1.0, text, "1")
+    error = caught.value
+    assert error.note == "%s: it may be %s or %s; %s" % (
+        text, readings[0], readings[1],
+        "write the parentheses" if "/" in text else "write the power or the number")
+    assert error.note in str(error)
+    assert [u.name for u in error.candidates] == candidates

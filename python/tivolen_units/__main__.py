@@ -122,6 +122,15 @@ def _result_problem(value: float, result: float, difference: bool, source: "Unit
     return ""
 
 
+def _operand(text: str) -> "Unit":
+    # As unitsconv reads its operands: an explicit 0x... is a code (the
+    # library's Unit reads every text as a unit text, where it is no word).
+    from . import Unit
+    from ._catalogue import parse_code_text
+    code = parse_code_text(text)
+    return Unit(code if code is not None else text)
+
+
 def _operand_name(unit: "Unit") -> str:
     # An expression is named as written, a catalogue unit by its global name.
     return unit.name if unit.expression is None else repr(unit.expression)
@@ -222,7 +231,7 @@ def main(argv: "Optional[List[str]]" = None) -> int:
         # them ("note: ..."), not in the warnings module's format.
         with warnings.catch_warnings(record=True) as noted:
             warnings.simplefilter("always", UnitNoteWarning)
-            source, target = Unit(from_text), Unit(to_text)
+            source, target = _operand(from_text), _operand(to_text)
         for warning in noted:
             if issubclass(warning.category, UnitNoteWarning):
                 _error("note: %s" % warning.message)

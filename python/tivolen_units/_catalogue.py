@@ -154,6 +154,23 @@ def unit_notes(text: str) -> str:
     return _text_copied(_lib.tvu_unit_notes, text) or ""
 
 
+def readings(text: str) -> "Optional[str]":
+    """The line naming both readings of a text the language reads two ways
+    ("W/m·K: it may be (W/m)·K or W/(m·K); write the parentheses"), or None
+    for any other text (tvu_unit_notes answers TVU_AMBIGUOUS for those)."""
+    encoded = _utf8(text)
+    if encoded is None:
+        return None
+    needed = ctypes.c_size_t(0)
+    if _lib.tvu_unit_notes(encoded, None, 0, needed) != _c.AMBIGUOUS:
+        return None
+    buffer = ctypes.create_string_buffer(max(needed.value, 1))
+    if _lib.tvu_unit_notes(encoded, buffer, len(buffer), needed) != _c.AMBIGUOUS or \
+            needed.value > len(buffer):
+        return None
+    return buffer.value.decode("utf-8")
+
+
 def word_note(word: str) -> str:
     """Why the library reads a word as it does ("ton", "lb"), or ""."""
     return _text_copied(_lib.tvu_word_note, word) or ""

@@ -226,7 +226,7 @@ def _apply(value: "Any", pair: _Pair, out: "Optional[Any]", again: "Callable") -
 
 def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
             out: "Optional[Any]" = None, expected: "Optional[object]" = None,
-            exact: bool = False) -> "Any":
+            exact: bool = False, dialect: "Optional[str]" = None) -> "Any":
     """Converts ``value`` from one unit into another.
 
     ``value`` is a number (the answer is a ``float``), a numpy array of any
@@ -258,7 +258,15 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     double under the units' exact values (``tvu_convert_exact``,
     ``tvu_convert_expression_exact``): ``convert(100, "degC", "degF",
     exact=True)`` is 212.0 where the contract gives 211.99999999999997.
+
+    ``dialect`` (``"default"``, ``"ucum"`` or ``"udunits"``) is the language
+    both unit texts are written in, read as :func:`parse_unit` reads them
+    (``tvu_parse_unit_dialect``): ``convert(1, "10*3/uL", "/L",
+    dialect="ucum")`` is 1e9. Units given as codes or :class:`Unit` objects
+    are taken as they are.
     """
+    if dialect is not None:  # kept off the scalar path's way
+        from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:
@@ -281,6 +289,13 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     return _apply(value, _Pair(from_unit, to_unit, False), out, convert)
 
 
+def _in_dialect(unit: "UnitLike", dialect: str) -> "UnitLike":
+    """A unit text read in ``dialect``; anything else as it is."""
+    from ._dialects import _dialect, parse_unit
+    _dialect(dialect)  # an unknown dialect is refused whatever the units are
+    return parse_unit(unit, dialect) if isinstance(unit, str) else unit
+
+
 def _convert_exact(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike") -> "Any":
     """convert(..., exact=True), as Dask calls it for each block."""
     return convert(value, from_unit, to_unit, exact=True)
@@ -300,12 +315,14 @@ def _catalogue_code(unit: object) -> int:
 
 def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
                        out: "Optional[Any]" = None, expected: "Optional[object]" = None,
-                       exact: bool = False) -> "Any":
+                       exact: bool = False, dialect: "Optional[str]" = None) -> "Any":
     """Converts a difference of values (a temperature step, an interval)
     from one unit into another, leaving every offset out:
     ``convert_difference(10, "DegF", "K")`` is 5.555555555555555. Takes the
-    same values and units as :func:`convert`, ``exact=True`` included
-    (``tvu_convert_difference_exact``)."""
+    same values and units as :func:`convert`, ``exact=True`` and
+    ``dialect`` included (``tvu_convert_difference_exact``)."""
+    if dialect is not None:  # kept off the scalar path's way
+        from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:

@@ -19,13 +19,11 @@ _lib = _c.lib
 
 
 def group_code(group: "Union[str, int]") -> int:
-    """The code of a group given by name ("Length") or code; raises
+    """The code of a group given by name ("Length") or code (an int, as C
+    and JavaScript take it: the text "0x2000" is no group's name); raises
     UnknownUnitError for anything that is no group of the catalogue."""
     if isinstance(group, str):
         code = _cat.group_code_of_name(group)
-        number = _cat.parse_code_text(group)
-        if not code and number is not None:
-            code = number
     elif isinstance(group, int) and not isinstance(group, bool):
         code = group
     else:

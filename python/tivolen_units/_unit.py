@@ -47,8 +47,9 @@ def _remember(cache: dict, key: object, value: object) -> None:
 class Unit:
     """A unit of the catalogue, named by its global name or an alias
     (``"Foot"``), a symbol (``"ft"``), a common word (``"feet"``,
-    ``"metre"``, ``"lbm"``, ``"kJ"``) or a code (``0x2017``, ``"0x2017"``,
-    a symbol code such as ``0x202017``; a text of digits is a number), or a
+    ``"metre"``, ``"lbm"``, ``"kJ"``) or a code (an ``int``: ``0x2017``,
+    a symbol code such as ``0x202017``; a text of digits is a number and
+    hexadecimal text no unit, as in C), or a
     unit expression of them (``"kN/m^2"``, ``"W/(m2·K)"``). A text is read
     exactly as the C interface reads it (``tvu_parse_unit``): exact words,
     then expressions, then a case rule that folds names (``"FOOT"``) but never
@@ -108,7 +109,9 @@ class Unit:
     def code(self) -> int:
         """The stable unit-type code (0x2017 for ``Foot``). For an expression,
         the first catalogue unit, in code order, equal to it exactly (same
-        dimension, factor bit for bit and offset), or 0 when none is."""
+        dimension, factor bit for bit and offset) when all such units are of
+        one group, or 0 when none is or they are of several (``"N*m"`` is
+        energy or torque, and names neither), as ``tvu_parse_unit`` says."""
         return self._code
 
     @property
@@ -363,9 +366,6 @@ def _resolve(unit: object) -> Resolved:
                         % type(unit).__name__)
     if isinstance(unit, int):
         return _catalogue_unit(unit, hex(unit), None)
-    number = _cat.parse_code_text(unit)  # "0x2017": a code, as the tool reads it
-    if number is not None:
-        return _catalogue_unit(number, unit, unit)
     # The text is read as the C interface reads it (tvu_parse_unit: exact
     # words, then expressions, then the case rule); where it is a catalogue
     # word of that same unit, the word is kept, with its symbol.
@@ -406,6 +406,17 @@ def _described(unit: "Unit") -> str:
     return "%s (%s, %s)" % (unit.name, unit.text, unit.group or "no group")
 
 
+def _read_two_ways(text: str, offset: int) -> AmbiguousUnitError:
+    """The error for a text the language reads two ways: both readings, as
+    tvu_unit_notes names them, and the units they name (tvu_resolve)."""
+    line = _cat.readings(text)
+    status, _code, candidates = _cat.resolve(text, _c.RESOLVE_EXPRESSIONS)
+    units = _units_of(candidates) if status == _c.AMBIGUOUS else []
+    return AmbiguousUnitError(text, units, "unit %s is ambiguous at offset %d: %s" % (
+        _quoted(text), offset, line or "it reads two ways; write the parentheses or the power"),
+        line or "")
+
+
 def _refuse(text: str, offset: int) -> Resolved:
     """The error for a text the library does not read: ambiguous (with its
     candidates), unknown (with suggestions), or a fault at an offset."""
@@ -435,10 +446,7 @@ def _refuse(text: str, offset: int) -> Resolved:
     parsed, stopped = _c.UnitExpression(), ctypes.c_size_t(0)
     if _lib.tvu_parse_unit_dialect(encoded, _c.CONSTANTS["TVU_DIALECT_DEFAULT"], parsed,
                                    stopped) == _c.AMBIGUOUS:
-        raise AmbiguousUnitError(text, (), "unit %s is ambiguous at offset %d: it reads two "
-                                 "ways (a/b*c is (a/b)*c or a/(b*c); 10*3 is 30 or 10^3); "
-                                 "write the parentheses or the power" % (_quoted(text),
-                                                                        stopped.value))
+        raise _read_two_ways(text, stopped.value)
     if len(word) > 16 and len(word) > _cat.longest_name():  # no suggestion is near
         raise UnknownUnitError(text, (), "unknown unit %s: a word at offset %d is longer than "
                                "any unit name" % (_quoted(text), offset))
@@ -453,9 +461,7 @@ def _refuse(text: str, offset: int) -> Resolved:
     parsed = _c.UnitExpression()
     at = ctypes.c_size_t(0)
     if _lib.tvu_parse_unit_dialect(encoded, 0, parsed, at) == _c.AMBIGUOUS:
-        raise AmbiguousUnitError(text, [], "unit %s is ambiguous at offset %d: it may be read "
-                                 "two ways (write the parentheses, or 10^3)"
-                                 % (_quoted(text), at.value))
+        raise _read_two_ways(text, at.value)
     raise UnitParseError(text, offset, "cannot read the unit %s at offset %d"
                          % (_quoted(text), offset))
 

@@ -1,9 +1,12 @@
 #!/usr/bin/env python3
 """The exact path against an oracle of its own: every within-group pair of the
 catalogue, each with the same values (small integers, short decimals, random
-doubles, the extremes, subnormals, both zeros), converted by the library's
-tvu_convert_exact_array and compared with the correctly rounded value that
-Python's fractions give.
+doubles, the extremes, subnormals, both zeros) and values of its own (results
+on both sides of the fast path's range limits, exact ties between two doubles
+and their neighbours), converted by the library's tvu_convert_exact_array (in
+place for every other pair) and tvu_convert_exact, and compared with the
+correctly rounded value that Python's fractions give; and decimal texts
+through tvu_convert_decimal_exact, each converted as the decimal it spells.
 
 The oracle reads the catalogue rows' sources itself (units/catalogue/*.cpp):
 each DEF(...) text, with its Exact(...) where a row states one, evaluated with
@@ -202,13 +205,17 @@ def nearest(t):
         return math.inf if t > 0 else -math.inf
 
 
-def expected(x, factor_a, offset_a, factor_b, offset_b, offsets, pis):
-    if math.isnan(x) or math.isinf(x):
+def expected(x, factor_a, offset_a, factor_b, offset_b, offsets, pis, negative_zero=None):
+    """The correctly rounded conversion of x, a double or a Fraction (then
+    negative_zero says whether a zero carries a minus sign)."""
+    if isinstance(x, float) and (math.isnan(x) or math.isinf(x)):
         return x
     k = factor_a.k - factor_b.k
     q = factor_a.q / factor_b.q
     s = (offset_a.q - offset_b.q) / factor_b.q if offsets else Fraction(0)
     if x == 0 and s == 0:
+        if negative_zero is not None:
+            return -0.0 if negative_zero else 0.0
         return x  # a zero times a positive factor keeps its sign
     fx = Fraction(x)
     for low, high in pis:
@@ -240,6 +247,61 @@ def values(rng):
     return fixed + random_doubles + random_bits
 
 
+def odd_part(n):
+    while n and n % 2 == 0:
+        n //= 2
+    return n
+
+
+def pair_values(rng, fa, oa, fb, ob, offsets):
+    """Values for one pair: results at the fast path's range limits, and exact
+    ties with their neighbours where the pair's ratio makes ties."""
+    out = []
+    if fa.k != fb.k:
+        return out
+    ratio = fa.q / fb.q
+    shift = (oa.q - ob.q) / fb.q if offsets else Fraction(0)
+    for limit in (Fraction(2) ** -960, Fraction(2) ** 960):
+        if shift:
+            break  # an offset keeps such results far from these limits
+        try:
+            x = float(limit / ratio)
+        except OverflowError:
+            continue
+        if math.isfinite(x) and x != 0:
+            out += [x, math.nextafter(x, 0), math.nextafter(x, math.inf),
+                    math.nextafter(math.nextafter(x, 0), 0)]
+    if not shift:
+        # x = t * q_odd makes y = t * p_odd * 2^s: a tie where t * p_odd has 54 bits.
+        p, q = odd_part(ratio.numerator), odd_part(ratio.denominator)
+        low, high = -(-(2 ** 53) // p), (2 ** 54) // p
+        if p > q and low < high:
+            for _ in range(3):
+                t = rng.randrange(low, high) | 1
+                if t * q < 2 ** 53 and t * p < 2 ** 54:
+                    x = float(t * q) * 2.0 ** rng.randint(-40, 40)
+                    out += [x, math.nextafter(x, math.inf), -x]
+        return out
+    # Temperatures: short dyadic values whose results tie.
+    for n in range(1, 4000, 7):
+        x = n / 256.0
+        y = x * ratio + shift
+        d = float(y)
+        if y != Fraction(d) and abs(y - Fraction(d)) == Fraction(math.ulp(d)) / 2:
+            out += [x, math.nextafter(x, math.inf), -x]
+            if len(out) >= 12:
+                break
+    return out
+
+
+def decimals(rng):
+    fixed = ["0", "-0", "1", "5.5", "0.1", "100", "-40", "98.6", "-273.15", "1e3", "2.54e-2",
+             "123456789012345", "1234567890123456", "+12.5", ".5", "5.", "0.000001"]
+    digits = "".join(rng.choice("0123456789") for _ in range(rng.randint(1, 15)))
+    return fixed + [digits + "e" + str(rng.randint(-20, 20)),
+                    "-" + str(rng.randint(1, 10 ** 6)) + "." + str(rng.randint(0, 999))]
+
+
 def main():
     library, catalogue = sys.argv[1], sys.argv[2]
     quick = "--quick" in sys.argv
@@ -248,6 +310,15 @@ def main():
                                             ctypes.POINTER(ctypes.c_double), ctypes.c_int,
                                             ctypes.c_size_t]
     lib.tvu_convert_exact_array.restype = ctypes.c_int
+    lib.tvu_convert_exact.argtypes = [ctypes.c_double, ctypes.c_int, ctypes.c_int,
+                                      ctypes.POINTER(ctypes.c_double)]
+    lib.tvu_convert_exact.restype = ctypes.c_int
+    lib.tvu_convert_decimal_exact.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_char_p,
+                                              ctypes.POINTER(ctypes.c_double)]
+    lib.tvu_convert_decimal_exact.restype = ctypes.c_int
+    lib.tvu_name.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t,
+                             ctypes.POINTER(ctypes.c_size_t)]
+    lib.tvu_name.restype = ctypes.c_int
     rows = read_rows(catalogue)
     ev = Evaluator(rows)
     units = {}
@@ -256,10 +327,24 @@ def main():
     groups = {}
     for code in sorted(units):
         groups.setdefault(code >> 12, []).append(code)
+    names = {}
+    buffer = ctypes.create_string_buffer(256)
+    for code in units:
+        if lib.tvu_name(code, buffer, len(buffer), None) == 0:
+            names[code] = buffer.value
     pis = [pi_bounds(400), pi_bounds(4000)]
     rng = random.Random(20261225)
     cases = misrounded = 0
-    unitless = 0x1001
+    scalar = ctypes.c_double()
+
+    def check(what, a, b, x, got, want):
+        nonlocal misrounded
+        same = (math.isnan(want) and math.isnan(got)) or bits(want) == bits(got)
+        if not same:
+            misrounded += 1
+            if misrounded <= 20:
+                print("%s 0x%X -> 0x%X: %r gives %r, the nearest is %r" % (what, a, b, x, got, want))
+
     for group, codes in sorted(groups.items()):
         for a in codes:
             fa, oa = units[a]
@@ -270,24 +355,37 @@ def main():
                 if quick and rng.random() > 0.05:
                     continue
                 fb, ob = units[b]
+                offsets = oa.q != 0 or ob.q != 0
+                xs += pair_values(rng, fa, oa, fb, ob, offsets)
                 n = len(xs)
                 arr = (ctypes.c_double * n)(*xs)
-                out = (ctypes.c_double * n)()
+                out = arr if (a + b) % 2 else (ctypes.c_double * n)()
                 code = lib.tvu_convert_exact_array(arr, a, out, b, n)
                 if code != 0:
                     print("pair 0x%X -> 0x%X answered %d" % (a, b, code))
                     misrounded += n
                     continue
-                offsets = oa.q != 0 or ob.q != 0
-                for x, got in zip(xs, out):
+                for x, got in zip(xs, list(out)):
                     want = expected(x, fa, oa, fb, ob, offsets, pis)
-                    cases += 1
-                    same = (math.isnan(want) and math.isnan(got)) or bits(want) == bits(got)
-                    if not same:
+                    cases += 2
+                    check("array", a, b, x, got, want)
+                    if lib.tvu_convert_exact(x, a, b, ctypes.byref(scalar)) != 0:
+                        print("0x%X -> 0x%X: tvu_convert_exact(%r) failed" % (a, b, x))
                         misrounded += 1
-                        if misrounded <= 20:
-                            print("0x%X -> 0x%X: %r gives %r, the nearest is %r"
-                                  % (a, b, x, got, want))
+                        continue
+                    check("scalar", a, b, x, scalar.value, want)
+                if a not in names or b not in names or rng.random() > 0.25:
+                    continue  # decimals for a quarter of the pairs, to keep the run short
+                for text in decimals(rng):
+                    if lib.tvu_convert_decimal_exact(text.encode(), names[a], names[b],
+                                                     ctypes.byref(scalar)) != 0:
+                        print("0x%X -> 0x%X: decimal %s failed" % (a, b, text))
+                        misrounded += 1
+                        continue
+                    want = expected(Fraction(text.lstrip("+")), fa, oa, fb, ob, offsets, pis,
+                                    text.startswith("-"))
+                    cases += 1
+                    check("decimal", a, b, text, scalar.value, want)
     print("%d cases over %d groups, %d misrounded" % (cases, len(groups), misrounded))
     return 1 if misrounded or cases == 0 else 0
 

@@ -116,7 +116,23 @@ TEST(CatalogueExpressions, EveryDefinitionParsesToItsUnitBitForBit) {
         tvu_unit_expression c;
         ASSERT_EQ(TVU_OK, tvu_parse_unit(shown.c_str(), &c, nullptr)) << shown;
         EXPECT_EQ(Bits(expected.factor), Bits(c.factor)) << shown;
-        EXPECT_NE(0, c.unit) << shown;
+        // It names the first equal unit, unless equal units of several groups
+        // leave the reader's meaning open (0.001*Radian is also a part per
+        // thousand): then it names none, and the resolver lists them.
+        bool oneGroup = true;
+        for (int unit : matches)
+            oneGroup = oneGroup && GroupCodeOf(unit) == GroupCodeOf(matches.front());
+        EXPECT_EQ(oneGroup ? matches.front() : 0, c.unit) << shown;
+        if (!oneGroup) {
+            int code = 0, candidates[64];
+            size_t count = 0;
+            EXPECT_EQ(TVU_AMBIGUOUS, tvu_resolve(shown.c_str(), TVU_RESOLVE_EXPRESSIONS, &code,
+                                                 candidates, 64, &count))
+                << shown;
+            EXPECT_EQ(matches,
+                      std::vector<int>(candidates, candidates + std::min<size_t>(count, 64)))
+                << shown;
+        }
     });
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_OFFSET_UNITS), linear);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), spelt + linear + coherent);

@@ -255,7 +255,10 @@ TEST(Expression, MatchesAreEveryEqualUnitInCodeOrder) {
         const E atom = E::FromUnit(unit);
         EXPECT_EQ(Bits(1.0), Bits(atom.GetFactor()));
     }
-    EXPECT_EQ(nm.front(), E::Parse(L"N*m").GetCatalogueUnit());
+    // Energy or torque: the expression names neither (tvu_resolve lists
+    // both); its value converts as either.
+    EXPECT_EQ(0, E::Parse(L"N*m").GetCatalogueUnit());
+    EXPECT_EQ(0, E::Parse(L"m/km").GetCatalogueUnit());  // no angle
 
     const std::vector<int> pressure = Matches(E::Parse(L"kN/m^2"));
     EXPECT_NE(pressure.end(),

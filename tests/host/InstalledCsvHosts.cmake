@@ -47,10 +47,27 @@ foreach(line
         "  in SI: 101352.93220957489 689475.72931683611 3447.3786465841804 13789514.586336721"
         "temperature [degF]: DegreeFahrenheit (°F), group Temperature, SI unit DegreeKelvin (K)"
         "  in SI: 273.14999999999998 293.14999999999998 373.14999999999998 233.14999999999998"
-        "  units of the group: K °C °F °R")
+        "  units of the group: K °C °F °R"
+        # Headers written as expressions, as the word service reads them: one
+        # that is a catalogue unit, and one that no catalogue unit equals.
+        "stress [kN/m^2]: Kilopascal (kPa), group Pressure, SI unit Pascal (Pa)"
+        "  in SI: 1000 2500 100000 -1000"
+        "density [lbm/ft3]: the expression lbm/ft3, group none, SI unit m^-3·kg"
+        "  in SI: 999.55211453511276 1.2013847530470105 7849.0470532404697 16.018463373960142")
     string(FIND "${cpp}" "${line}" at)
     if(at EQUAL -1)
         message(FATAL_ERROR "The CSV hosts did not print \"${line}\":\n${cpp}")
+    endif()
+endforeach()
+# A header the word service refuses (lb is the 500 g pound or the
+# avoirdupois one) is refused by every host.
+file(WRITE "${work}/ambiguous.csv" "density [lb/ft3]\n1\n")
+set(ENV{LD_LIBRARY_PATH} "${PREFIX}/${LIBDIR}")
+foreach(host csv_columns_cpp csv_columns_c)
+    execute_process(COMMAND ${LAUNCHER} "${work}/${host}${EXE_SUFFIX}" "${work}/ambiguous.csv"
+                    RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+    if(status EQUAL 0 OR NOT err MATCHES "no single unit is named in")
+        message(FATAL_ERROR "${host} read lb/ft3 (${status}):\n${out}${err}")
     endif()
 endforeach()
 message(STATUS "${cpp}")

@@ -7,12 +7,14 @@ faults of one order per text, as a person runs the tool."""
 import csv
 import json
 import os
+import re
 import unittest
 from concurrent.futures import ThreadPoolExecutor
 
 from test_unitsconv import FAILED, SOURCE_DIR, SUCCEEDED, run
 
 TEXTS = os.path.join(SOURCE_DIR, "tests", "words", "real_world_texts.tsv")
+HEX_CODE = re.compile(r"0[xX][0-9A-Fa-f]+")
 TABLE = os.path.join(os.environ.get("UNITSCONV_BUILD_DIR", ""), "tests", "words",
                      "resolution_table.tsv")
 
@@ -37,6 +39,11 @@ def numbers(found):
         return unit, e["factor"], e["exponents"]
     u = found["unit"]
     return u["code"], u["factor"], u["exponents"]
+
+
+def out_of(*arguments):
+    """What the tool prints on standard output."""
+    return run(*arguments)[1]
 
 
 def in_parallel(function, items):
@@ -77,29 +84,36 @@ class RealWorldTexts(unittest.TestCase):
 class ResolutionTable(unittest.TestCase):
     """The tool names the unit the C interface's table names, for a sample of it."""
 
-    def test_a_sample_of_the_table(self):
+    def test_every_row_of_the_table(self):
         if not os.path.exists(TABLE):
             self.skipTest("the build writes the table only where it runs its programs")
         table = rows(TABLE)
-        self.assertGreater(len(table), 7000)
-        sample = table[::23]
-        for row, (status, found, err) in zip(sample, in_parallel(info, [r[0] for r in sample])):
+        self.assertGreater(len(table), 12000)
+        # Every row: the tool is one more surface held to the one answer.
+        for row, (status, found, err) in zip(table, in_parallel(info, [r[0] for r in table])):
             text, resolved, code, candidates, parsed, unit = row[:6]
+            lines = "" if row[10] == "-" else row[10].replace(" \\n ", "\n")
             with self.subTest(text=text):
                 if found is not None and found["kind"] == "group":
                     continue
+                if HEX_CODE.fullmatch(text):
+                    # The command line's one difference, asked for by its
+                    # 0x: a code (the library reads such text as no unit).
+                    self.assertEqual((resolved, parsed), ("failed", "failed"))
+                    if status == SUCCEEDED:
+                        self.assertEqual(numbers(found)[0], int(text, 16) & 0xFFFFF)
+                    continue
                 if parsed == "failed":
-                    if resolved == "ok":
-                        # A name the grammar cannot read (the global name
-                        # with its comma and blanks): the tool resolves it.
-                        self.assertEqual(status, SUCCEEDED, err)
-                        self.assertEqual(numbers(found)[0], int(code, 16))
-                    else:
-                        self.assertEqual(status, FAILED, text)
+                    # What the parser refuses, the resolver refuses too.
+                    self.assertNotEqual(resolved, "ok", text)
+                    self.assertEqual(status, FAILED, text)
                     continue
                 self.assertEqual(status, SUCCEEDED, err)
                 self.assertEqual(numbers(found)[0], int(unit, 16))
                 self.assertEqual(numbers(found)[1], float(row[6]))
+                # The notes of its words, as tvu_unit_notes gives them.
+                self.assertEqual("\n".join("%s: %s" % (n["atom"], n["note"])
+                                           for n in found["notes"]), lines)
 
 
 class WordFaults(unittest.TestCase):
@@ -147,6 +161,19 @@ class WordFaults(unittest.TestCase):
         self.assertIn("cubic centimetre", out)
         status, out, err = run("info", "Foot")
         self.assertNotIn("note on", out)
+        # --json says the same: the display texts' notes, and the notes of
+        # the words of the text as tvu_unit_notes gives them.
+        status, found, err = info("CubicMeter")
+        [shown] = found["display_text_notes"]
+        self.assertEqual((shown["text"], shown["symbol"]["name"]), ("\u33c4", "cc_OneChar"))
+        self.assertIn(shown["note"], out_of("info", "CubicMeter"))
+        self.assertEqual(found["notes"], [])
+        self.assertEqual(info("Foot")[1]["display_text_notes"], [])
+        for text in ("lbm", "lbm/ft3", "mmHg"):
+            with self.subTest(text=text):
+                notes = info(text)[1]["notes"]
+                self.assertEqual([n["atom"] for n in notes], [text.split("/")[0]])
+                self.assertTrue(notes[0]["note"])
 
     def test_search_finds_how_a_symbol_is_written(self):
         status, out, err = run("search", "\u00b0F")

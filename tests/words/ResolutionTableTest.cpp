@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <string.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -42,10 +43,28 @@ std::wstring Wide(const std::string& text) {
     return wide;
 }
 
+// The table's lines as the program wrote them, the text first; none where
+// the build runs no programs (cross builds), and the texts are made here.
+std::vector<std::string> TableLines() {
+    std::vector<std::string> lines;
+    std::ifstream table(TIVOLEN_WORDS_TABLE, std::ios::binary);
+    for (std::string line; std::getline(table, line);) {
+        if (!line.empty() && line[0] != '#')
+            lines.push_back(line);
+    }
+    return lines;
+}
+
 const std::vector<ResolutionRow>& Rows() {
     static const std::vector<ResolutionRow> rows = [] {
         std::vector<ResolutionRow> all;
-        for (const std::string& text : ResolutionTexts())
+        const std::vector<std::string> lines = TableLines();
+        std::vector<std::string> texts;
+        for (const std::string& line : lines)
+            texts.push_back(line.substr(0, line.find('\t')));
+        if (texts.empty())
+            texts = ResolutionTexts();
+        for (const std::string& text : texts)
             all.push_back(ReadRow(text));
         return all;
     }();
@@ -53,7 +72,17 @@ const std::vector<ResolutionRow>& Rows() {
 }
 
 TEST(ResolutionTable, CoversEveryWordInFourCasesAndAThousandExpressions) {
-    EXPECT_GT(Rows().size(), 7000u);
+    EXPECT_GT(Rows().size(), 8000u);
+}
+
+// The table is what the library answers now, line for line.
+TEST(ResolutionTable, TheWrittenTableIsCurrent) {
+    const std::vector<std::string> lines = TableLines();
+    if (lines.empty())
+        GTEST_SKIP() << "no table at " << TIVOLEN_WORDS_TABLE;
+    ASSERT_EQ(lines.size(), Rows().size());
+    for (size_t i = 0; i < lines.size(); ++i)
+        EXPECT_EQ(lines[i], words_tests::TableLine(Rows()[i]));
 }
 
 TEST(ResolutionTable, CAndCppGiveTheSameAnswers) {

@@ -75,6 +75,36 @@ TEST(OneOrder, ATextOfDigitsIsANumberNeverACode) {
     EXPECT_EQ(1000.0, result);
 }
 
+// The case rule reads the whole text for the parser as for the resolver,
+// even a name the grammar cannot read as one word: the global name of
+// 0x3C002 ends in a comma and three blanks. Hexadecimal text is no code.
+TEST(OneOrder, TheCaseRuleIsTheSameForParserAndResolver) {
+    const int kip = 0x3C002;
+    for (const char* text : {"KipFootPerDegreePerFoot,   ", "kipfootperdegreeperfoot,   ",
+                             "KIPFOOTPERDEGREEPERFOOT,   ", "Kipfootperdegreeperfoot"}) {
+        SCOPED_TRACE(text);
+        int code = 0;
+        size_t count = 0;
+        ASSERT_EQ(TVU_OK, tvu_resolve(text, kAll, &code, nullptr, 0, &count));
+        EXPECT_EQ(kip, code & 0xFFFFF);
+        tvu_unit_expression e;
+        ASSERT_EQ(TVU_OK, tvu_parse_unit(text, &e, nullptr));
+        EXPECT_EQ(kip, e.unit);
+        double result = 0.0;
+        EXPECT_EQ(TVU_OK, tvu_convert_expression(1.0, text, "KipFootPerDegreePerFoot", &result));
+        EXPECT_EQ(1.0, result);
+    }
+    // A comma or blanks the name does not have leave no name.
+    for (const char* text : {"kipfootperdegreeperfoot,", "kipfootperdegreeperfoot,  ", "0x2017",
+                             "0X2017", "0x3C002"}) {
+        SCOPED_TRACE(text);
+        int code = 0;
+        size_t count = 0;
+        EXPECT_EQ(TVU_FAILED, tvu_resolve(text, kAll, &code, nullptr, 0, &count));
+        tvu_unit_expression e;
+        EXPECT_EQ(TVU_FAILED, tvu_parse_unit(text, &e, nullptr));
+    }
+}
 TEST(OneOrder, AnExpressionLongerThanAnyNameResolves) {
     // 58 bytes, longer than the longest global name, and exactly Kilogram.
     const std::string text = std::string(28, '(') + "kg" + std::string(28, ')');
@@ -292,6 +322,57 @@ TEST(UnitNotes, EveryNotedWordOnItsOwnLine) {
     ASSERT_EQ(TVU_OK, tvu_word_note("ft", why, sizeof why, &needed));
     EXPECT_STREQ("", why);
     EXPECT_EQ(TVU_FAILED, tvu_word_note(nullptr, why, sizeof why, &needed));
+}
+
+// A text read two ways: tvu_unit_notes names both readings, tvu_resolve
+// answers TVU_AMBIGUOUS with the units they name, as Python and JavaScript
+// refuse it, with the same line.
+TEST(UnitNotes, ATextReadTwoWaysNamesBothReadings) {
+    const struct {
+        const char* text;
+        const char* line;
+        const char* named;  // the unit a reading names, or null
+    } cases[] = {
+        {"W/m\xC2\xB7K",
+         "W/m\xC2\xB7K: it may be (W/m)\xC2\xB7K or W/(m\xC2\xB7K); write the parentheses",
+         nullptr},
+        {"W/m K", "W/m K: it may be (W/m) K or W/(m K); write the parentheses", nullptr},
+        {"kg/m*s", "kg/m*s: it may be (kg/m)*s or kg/(m*s); write the parentheses", "kg/(m*s)"},
+        {"10*3", "10*3: it may be 10^3 or 30; write the power or the number", nullptr},
+        {"m*10*3", "10*3: it may be m*10^3 or m*30; write the power or the number", "m*10^3"},
+        {"(W/m*K)", "W/m*K: it may be ((W/m)*K) or (W/(m*K)); write the parentheses", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        int answer = 0;
+        char buffer[256];
+        size_t needed = 0;
+        answer = tvu_unit_notes(c.text, buffer, sizeof buffer, &needed);
+        ASSERT_EQ(TVU_AMBIGUOUS, answer);
+        EXPECT_STREQ(c.line, buffer);
+        EXPECT_EQ(strlen(c.line) + 1, needed);
+        // A short buffer is left alone, with the size it needs.
+        char small[4] = "abc";
+        EXPECT_EQ(TVU_AMBIGUOUS, tvu_unit_notes(c.text, small, sizeof small, &needed));
+        EXPECT_STREQ("abc", small);
+        EXPECT_EQ(strlen(c.line) + 1, needed);
+        int code = -1, candidates[8] = {0};
+        size_t count = 99;
+        ASSERT_EQ(TVU_AMBIGUOUS, tvu_resolve(c.text, kAll, &code, candidates, 8, &count));
+        EXPECT_EQ(-1, code);
+        std::vector<int> want;
+        tvu_unit_expression reading;
+        if (c.named != nullptr && tvu_parse_unit(c.named, &reading, nullptr) == TVU_OK &&
+            reading.unit != 0)
+            want.push_back(reading.unit);
+        EXPECT_EQ(want, std::vector<int>(candidates, candidates + std::min<size_t>(count, 8)));
+        EXPECT_EQ(TVU_AMBIGUOUS, tvu_resolve_for(c.text, kAll, 0, &code, nullptr, 0, &count));
+        // Without expressions it is no word.
+        EXPECT_EQ(TVU_FAILED,
+                  tvu_resolve(c.text, TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &count));
+    }
+    // An unknown word stays a plain refusal.
+    EXPECT_EQ("<failed>", Notes("x W/m\xC2\xB7K"));
 }
 
 // ---------------------------------------------------------------------------

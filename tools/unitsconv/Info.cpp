@@ -3,6 +3,7 @@
 #include <vector>
 
 #include <tivolen/units/Units.h>
+#include <tivolen/units/tivolen_units.h>
 
 #include "CatalogueJson.h"
 #include "Codes.h"
@@ -25,6 +26,52 @@ namespace {
 std::string DisplayText(int preferred) {
     const char* text = UnitsText::GetSymbolTextUtf8(preferred);
     return text != nullptr ? text : "";
+}
+
+// "notes": the notes of the words of the typed text, as tvu_unit_notes
+// gives them (the lines "word: note"), each as { "atom", "note" }, as the
+// Python and JavaScript packages give them.
+void WriteNotes(Json& json, const std::string& typed) {
+    size_t needed = 0;
+    std::string lines;
+    if (tvu_unit_notes(typed.c_str(), nullptr, 0, &needed) == TVU_FAILED && needed > 1) {
+        lines.resize(needed);
+        if (tvu_unit_notes(typed.c_str(), &lines[0], needed, &needed) == TVU_OK)
+            lines.resize(needed - 1);
+        else
+            lines.clear();
+    }
+    json.Key("notes").BeginArray();
+    for (size_t at = 0; at < lines.size();) {
+        size_t end = lines.find('\n', at);
+        if (end == std::string::npos)
+            end = lines.size();
+        const std::string line = lines.substr(at, end - at);
+        const size_t colon = line.find(": ");
+        json.BeginObject();
+        json.Key("atom").String(colon == std::string::npos ? typed : line.substr(0, colon));
+        json.Key("note").String(colon == std::string::npos ? line : line.substr(colon + 2));
+        json.EndObject();
+        at = end + 1;
+    }
+    json.EndArray();
+}
+
+// "display_text_notes": the unit's display texts that readers take for
+// another unit (㏄ of CubicMeter), with what the text output says of them.
+void WriteDisplayTextNotes(Json& json, const UnitInfo& unit) {
+    json.Key("display_text_notes").BeginArray();
+    for (const SymbolInfo& each : unit.symbols) {
+        if (const char* reads = UnitWords::GetSymbolNote(each.code)) {
+            json.BeginObject();
+            json.Key("symbol");
+            WriteCode(json, each.code, each.name);
+            json.Key("text").String(each.text);
+            json.Key("note").String(reads);
+            json.EndObject();
+        }
+    }
+    json.EndArray();
 }
 
 }  // namespace
@@ -51,6 +98,7 @@ int Tool::ExpressionInfo(const UnitOperand& operand) {
                     WriteCode(json, unit->code, unit->name);
             }
             json.EndArray();
+            WriteNotes(json, operand.text);
             json.EndObject();
         });
         return kSucceeded;
@@ -165,6 +213,8 @@ int Tool::Info(const Operands& operands) {
             WriteCode(json, preferred, Catalogue::NameOf(preferred));
             json.Key("display_text").String(DisplayText(preferred));
             json.Key("note").String(note);
+            WriteNotes(json, name);
+            WriteDisplayTextNotes(json, unit);
             json.Key("codes");
             WriteCodes(json, unit.code);
             json.EndObject();

@@ -12,6 +12,7 @@
 
 #include "capi/CStrings.h"
 #include "expression/Parser.h"
+#include "expression/Readings.h"
 #include "registry/RegistryTables.h"
 
 namespace capi = tivolen::platform::core::units::capi;
@@ -38,6 +39,21 @@ void AppendLine(std::string& out, const char* atom, size_t length, const char* n
     out += ": ";
     for (const char* p = note; *p != '\0'; ++p)
         out += *p == '\n' || *p == '\r' ? ' ' : *p;
+}
+
+// A text read two ways ("W/m·K", "10*3") has one line naming both
+// readings, and answers TVU_AMBIGUOUS; any other refusal TVU_FAILED.
+int TwoReadings(const UnitExpression& parsed, const std::string& text, char* buffer, size_t size,
+                size_t* needed) {
+    std::string part, first, second;
+    if (!expression::ReadingsOf(parsed, text, part, first, second))
+        return TVU_FAILED;
+    const bool product = parsed.GetProblem() == UnitExpression::eAmbiguousProduct;
+    const std::string line =
+        part + ": it may be " + first + " or " + second +
+        (product ? "; write the parentheses" : "; write the power or the number");
+    capi::CopyText(line.c_str(), buffer, size, needed);  // when it fits
+    return TVU_AMBIGUOUS;
 }
 
 }  // namespace
@@ -113,7 +129,7 @@ int tvu_unit_notes(const char* text, char* buffer, size_t size, size_t* needed) 
         expression::NotedAtoms noted = {nullptr, 0, 0};
         expression::ParseUtf8(text, length, parsed, &noted);
         if (!parsed.IsValid())
-            return TVU_FAILED;
+            return TwoReadings(parsed, std::string(text, length), buffer, size, needed);
         std::vector<ExpressionAtom> atoms(noted.count);
         noted = expression::NotedAtoms{atoms.data(), atoms.size(), 0};
         expression::ParseUtf8(text, length, parsed, &noted);

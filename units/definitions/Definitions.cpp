@@ -101,7 +101,8 @@ struct Table final : DefinedWords {
         if (fallback != nullptr)
             return fallback->Find(word, length, out);
         if (definitions::FindLevel(word, length) != nullptr) {
-            out = DefinedWord{DefinedWord::kLevel, 0, 0.0, 0.0, false, {0, 0, 0, 0, 0, 0, 0}};
+            out = DefinedWord{DefinedWord::kLevel,   0,      0.0, 0.0, false,
+                              {0, 0, 0, 0, 0, 0, 0}, nullptr};
             return true;
         }
         return false;
@@ -363,6 +364,13 @@ private:
         if (m_table.codes.count(word.code) != 0)
             return Fail(error, UnitDefinitions::eCodeCollision, number, line, nameBegin);
         unit.note = note;
+        // The expression, for the exact path to read as exactly as the
+        // catalogue's words (a deque never moves what it holds).
+        word.definition = nullptr;
+        if (!word.hasOffset) {
+            m_table.texts.push_back(Utf8ToWide(unit.definition));
+            word.definition = m_table.texts.back().c_str();
+        }
         const size_t index = m_table.units.size();
         m_table.codes[word.code] = index;
         for (size_t i = 0; i <= unit.symbols.size(); ++i) {

@@ -10,6 +10,7 @@
 
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
+#include "exact/ExactDecimal.h"
 #include "exact/ExactKernels.h"
 #include "exact/ExactOperand.h"
 #include "exact/ExactPath.h"
@@ -230,6 +231,8 @@ bool ReadDecimal(const char* text, exact::ExactInput& x) {
 
 ErrorCode ConvertDecimalText(const char* value, const char* from, double& result, const char* to,
                              bool difference) {
+    if (exact::DecimalByPlan(value, from, to, difference, result))
+        return eOk;
     exact::ExactInput x;
     ExactOperand a, b;
     exact::ReadOperand(from, a);
@@ -264,11 +267,20 @@ ErrorCode ConvertDecimalText(const char* value, const char* from, double& result
     }
     const bool offsets = !difference && (ea.HasOffset() || eb.HasOffset() ||
                                          (units && (a.offsetHigh != 0.0 || b.offsetHigh != 0.0)));
+    // Every other decimal between these two texts comes here too: keep their
+    // map for the next.
+    exact::IntegerMap map;
+    if (exact::MapOfSides(a.side, b.side, offsets, map))
+        exact::KeepDecimalPlan(from, to, difference, map);
     result = exact::ConvertExactly(x, a.side, b.side, offsets);
     return eOk;
 }
 
 }  // namespace
+
+ErrorCode exact::SlowConvert(double value, int from, double& result, int to) {
+    return ConvertCodes(value, from, result, to, false);
+}
 
 ErrorCode ExactConverter::ConvertDecimal(const char* value, const char* from, double& result,
                                          const char* to) {
@@ -281,22 +293,7 @@ ErrorCode ExactConverter::ConvertDecimalDifference(const char* value, const char
 }
 
 ErrorCode ExactConverter::Convert(double value, int from, double& result, int to) {
-    // The common case inline: two generic units of one tag.
-    const TableEntry& source = EntryOf(from);
-    const TableEntry& target = EntryOf(to);
-    if (__builtin_expect(
-            source.key == target.key && (source.key & kGeneric) != 0 && !SameUnitType(from, to),
-            1)) {
-        const exact::ExactEntry& a = ExactEntryOf(from);
-        const exact::ExactEntry& b = ExactEntryOf(to);
-        if (__builtin_expect(a.factorHigh != 0.0 && b.factorHigh != 0.0, 1)) {
-            if (exact::ScalarDecided(value, a, b, result))
-                return eOk;
-            result = exact::ConvertUnits(value, from, to, false);
-            return eOk;
-        }
-    }
-    return ConvertCodes(value, from, result, to, false);
+    return exact::QuickConvert(value, from, result, to);
 }
 
 ErrorCode ExactConverter::Convert(const double* values, int from, double* results, int to,

@@ -1,5 +1,8 @@
 #include "exact/ExactKernels.h"
 
+#include "api/DirectTable.h"
+#include "api/RegistryPath.h"
+
 #include <string.h>
 
 #include <atomic>
@@ -30,6 +33,26 @@ inline Vector ErrorOfProduct(Vector x, Vector, Vector rh1, Vector rh2, Vector p)
     return ((xh * rh1 - p) + xh * rh2 + xl * rh1) + xl * rh2;
 }
 #include "exact/ExactSpan.inc"
+
+// p is a * b rounded, so TwoProduct's error is a * b - p.
+inline double ProductError(double a, double b, double) {
+    double q, e;
+    TwoProduct(a, SplitOf(a), b, SplitOf(b), q, e);
+    return e;
+}
+// n - q * c: q * c = t + e exactly, n - t is exact (t is within a factor
+// of two of n), and so is the difference, a double.
+inline double Remainder(double q, double c, double n) {
+    double t, e;
+    TwoProduct(q, SplitOf(q), c, SplitOf(c), t, e);
+    return (n - t) - e;
+}
+inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
+                         Estimate& estimate) {
+    return ProductDecided(value, RatioOf(a, b), estimate);
+}
+#include "exact/ExactScalar.inc"
+
 }  // namespace baseline
 
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
@@ -48,21 +71,61 @@ inline Vector ErrorOfProduct(Vector x, Vector rh, Vector, Vector, Vector p) {
     return _mm256_fmsub_pd(x, rh, p);
 }
 #include "exact/ExactSpan.inc"
-// The scalar fast path with fused products: fma(a, b, -p) is a * b - p exactly.
-bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, double& result) {
+
+inline double ProductError(double a, double b, double p) {
+    return __builtin_fma(a, b, -p);
+}
+inline double Remainder(double q, double c, double n) {
+    return __builtin_fma(-q, c, n);
+}
+// The ratio as p + low, unnormalised: p + e = fa * ib exactly, the cross
+// products and the sum rounded, within 9 * 2^-106 of the ratio. Then
+// r = fma(x, p, x * low), rounded once, and what is left, d = (x * p - r) +
+// x * low, each step rounded once: d is within 2^-101.5 of |r| of the exact
+// value minus r; the bound used is 2^-100. Only r need be in the fast range:
+// then nothing underflows past 2^-1075, far below the bound.
+inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
+                         Estimate& estimate) {
     const double p = a.factorHigh * b.inverseHigh;
     const double e = __builtin_fma(a.factorHigh, b.inverseHigh, -p);
-    double low = e + (a.factorHigh * b.inverseLow + a.factorLow * b.inverseHigh);
-    const double rh = p + low;
-    const double rl = low - (rh - p);
-    const double q = value * rh;
-    const double qe = __builtin_fma(value, rh, -q);
-    double ql = qe + value * rl;
-    const double high = q + ql;
-    ql = ql - (high - q);
-    result = high;
-    return InFastRange(BitsOf(value)) && InFastRange(BitsOf(high)) &&
-           Decided(high, ql, fabs(high) * 0x1p-100);
+    const double t = __builtin_fma(a.factorHigh, b.inverseLow, a.factorLow * b.inverseHigh);
+    const double low = e + t;
+    const double xl = value * low;
+    const double r = __builtin_fma(value, p, xl);
+    const double d = __builtin_fma(value, p, -r) + xl;
+    estimate = Estimate{r, d, fabs(r) * 0x1p-100};
+    return InFastRange(BitsOf(r)) && Decided(r, d, estimate.error);
+}
+#include "exact/ExactScalar.inc"
+
+bool QuickSpan(const double* in, double* out, size_t n, double high, double low) {
+    const size_t lanes = sizeof(Vector) / sizeof(double);
+    const Vector h = Vector{} + high, l = Vector{} + low;
+    const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    Mask ok = Mask{} - 1;
+    size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        Vector x;
+        memcpy(&x, in + i, sizeof x);
+        const Vector r = _mm256_fmadd_pd(x, h, x * l);
+        Mask rb;
+        memcpy(&rb, &r, sizeof rb);
+        const Mask absBits = rb & signless;
+        Vector a;
+        memcpy(&a, &absBits, sizeof a);
+        // A NaN fails both comparisons.
+        ok &= (a >= 0x1p-960) & (a < 0x1p960);
+        memcpy(out + i, &r, sizeof r);
+    }
+    bool all = true;
+    for (size_t k = 0; k < lanes; ++k)
+        all = all && ok[k] != 0;
+    for (; i < n; ++i) {
+        const double x = in[i];
+        out[i] = __builtin_fma(x, high, x * low);
+        all = all && InFastRange(BitsOf(out[i]));
+    }
+    return all;
 }
 }  // namespace fused
 #if defined(__clang__)
@@ -78,9 +141,22 @@ unsigned SavedStates() {
 }
 #endif
 
-typedef void (*Span)(const double*, double*, long long*, size_t, const Ratio&);
+struct Kernels {
+    void (*span)(const double*, double*, long long*, size_t, const Ratio&);
+    bool (*quick)(const double*, double*, size_t, double, double);  // null without FMA
+    bool (*ratio)(double, const ExactEntry&, const ExactEntry&, Estimate&);
+    bool (*map)(double, double, double, double, Estimate&);
+    QuickConversion convert;
+};
 
-Span ChooseSpan() {
+const Kernels kBaseline = {baseline::ProductSpan, nullptr, baseline::RatioDecided,
+                           baseline::MapDecided, baseline::QuickConvert};
+#if defined(TIVOLEN_UNITS_EXACT_WIDE)
+const Kernels kFused = {fused::ProductSpan, fused::QuickSpan, fused::RatioDecided,
+                        fused::MapDecided, fused::QuickConvert};
+#endif
+
+const Kernels* Choose() {
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0 &&
@@ -88,52 +164,71 @@ Span ChooseSpan() {
         unsigned features = 0;
         if ((SavedStates() & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d) &&
             (features & bit_AVX2) != 0)
-            return fused::ProductSpan;
+            return &kFused;
     }
 #endif
-    return baseline::ProductSpan;
-}
-
-std::atomic<Span> g_span(nullptr);
-
-typedef bool (*Scalar)(double, const ExactEntry&, const ExactEntry&, double&);
-
-bool PlainScalar(double value, const ExactEntry& a, const ExactEntry& b, double& result) {
-    return ProductDecided(value, RatioOf(a, b), result);
-}
-
-Scalar ChooseScalar() {
-#if defined(TIVOLEN_UNITS_EXACT_WIDE)
-    unsigned eax = 0, ebx = 0, ecx = 0, edx = 0;
-    if (__get_cpuid(1, &eax, &ebx, &ecx, &edx) && (ecx & bit_FMA) != 0 &&
-        (ecx & bit_OSXSAVE) != 0 && (SavedStates() & 0x6u) == 0x6u)
-        return fused::ScalarDecided;
-#endif
-    return PlainScalar;
+    return &kBaseline;
 }
 
 // Chosen on first use, so that a call before the library's constructors
 // have run (a host's pre-initialiser) still converts.
-std::atomic<Scalar> g_scalar(nullptr);
+std::atomic<const Kernels*> g_kernels(nullptr);
+
+inline const Kernels& KernelsHere() {
+    const Kernels* k = g_kernels.load(std::memory_order_relaxed);
+    if (__builtin_expect(k == nullptr, 0)) {
+        k = Choose();
+        g_kernels.store(k, std::memory_order_relaxed);
+    }
+    return *k;
+}
+
+ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
+    const QuickConversion convert = KernelsHere().convert;
+    g_quickConversion.store(convert, std::memory_order_relaxed);
+    return convert(value, from, result, to);
+}
 
 }  // namespace
 
-bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, double& result) {
-    Scalar scalar = g_scalar.load(std::memory_order_relaxed);
-    if (__builtin_expect(scalar == nullptr, 0)) {
-        scalar = ChooseScalar();
-        g_scalar.store(scalar, std::memory_order_relaxed);
-    }
-    return scalar(value, a, b, result);
+// Constant-initialised, so that a call before the library's constructors
+// have run still converts.
+std::atomic<QuickConversion> g_quickConversion(ChooseAndConvert);
+
+bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estimate& estimate) {
+    return KernelsHere().ratio(value, a, b, estimate);
 }
 
 void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r) {
-    Span span = g_span.load(std::memory_order_relaxed);
-    if (span == nullptr) {
-        span = ChooseSpan();
-        g_span.store(span, std::memory_order_relaxed);
+    KernelsHere().span(in, out, decided, n, r);
+}
+
+bool QuickAvailable() {
+    return KernelsHere().quick != nullptr;
+}
+
+bool QuickBlock(const double* in, double* out, size_t n, double high, double low) {
+    return KernelsHere().quick(in, out, n, high, low);
+}
+
+bool MapDecided(double value, const IntegerMap& map, Estimate& estimate) {
+    double a, b, c;
+    if (!baseline::MapNumbers(map, a, b, c)) {
+        estimate = Estimate{0.0, 0.0, 0.0};
+        return false;
     }
-    span(in, out, decided, n, r);
+    return KernelsHere().map(value, a, b, c, estimate);
+}
+
+bool LinearMapDecided(double value, const IntegerMap* map, int from, int to, Estimate& estimate) {
+    const Kernels& k = KernelsHere();
+    double a, b, c;
+    if (map != nullptr && baseline::MapNumbers(*map, a, b, c))
+        return k.map(value, a, b, c, estimate);
+    const ExactDetail& da = ExactDetailOf(from);
+    const ExactDetail& db = ExactDetailOf(to);
+    return LinearDecided(value, ExactEntryOf(from), da.offsetHigh, da.offsetLow, ExactEntryOf(to),
+                         db.offsetHigh, db.offsetLow, estimate);
 }
 
 }  // namespace exact

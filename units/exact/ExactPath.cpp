@@ -106,6 +106,12 @@ bool PowerOfTwo(Wide x) {
     return x != 0 && (x & (x - 1)) == 0;
 }
 
+Wide OddPart(Wide x) {
+    while (x != 0 && (x & 1) == 0)
+        x >>= 1;
+    return x;
+}
+
 int Log2(Wide x) {
     int n = 0;
     while (x > 1) {
@@ -117,14 +123,18 @@ int Log2(Wide x) {
 
 }  // namespace
 
-ExactRatio ExactRatioOf(int from, int to) {
+namespace {
+
+// factor(from) / factor(to) as a reduced fraction n / d, where both units
+// have 64-bit rationals.
+bool ReducedRatio(int from, int to, Wide& n, Wide& d) {
     const ExactDetail& a = ExactDetailOf(from);
     const ExactDetail& b = ExactDetailOf(to);
     if (a.denominator == 0 || b.denominator == 0)
-        return ExactRatio{RatioKind::kGeneral, 0.0};
+        return false;
     // ratio = (na / da) / (nb / db) = (na * db) / (da * nb)
-    Wide n = static_cast<Wide>(a.numerator) * b.denominator;
-    Wide d = static_cast<Wide>(a.denominator) * b.numerator;
+    n = static_cast<Wide>(a.numerator) * b.denominator;
+    d = static_cast<Wide>(a.denominator) * b.numerator;
     const Wide g = Gcd(n, d);
     if ((n >> 64) == 0 && (d >> 64) == 0) {
         n = static_cast<uint64_t>(n) / static_cast<uint64_t>(g);
@@ -133,6 +143,15 @@ ExactRatio ExactRatioOf(int from, int to) {
         n /= g;
         d /= g;
     }
+    return true;
+}
+
+}  // namespace
+
+ExactRatio ExactRatioOf(int from, int to) {
+    Wide n, d;
+    if (!ReducedRatio(from, to, n, d))
+        return ExactRatio{RatioKind::kGeneral, 0.0};
     const Wide limit = Wide(1) << 53;
     if (PowerOfTwo(d) && n < limit)
         return ExactRatio{RatioKind::kMultiply,
@@ -141,6 +160,32 @@ ExactRatio ExactRatioOf(int from, int to) {
         return ExactRatio{RatioKind::kDivide,
                           ldexp(static_cast<double>(static_cast<uint64_t>(d)), -Log2(n))};
     return ExactRatio{RatioKind::kGeneral, 0.0};
+}
+
+bool HasNoMidpoints(int from, int to) {
+    Wide n, d;
+    if (!ReducedRatio(from, to, n, d))
+        return false;
+    // Why a ratio n / d = p * 2^i / (q * 2^j), p and q odd, with p <= q <=
+    // 2^40 needs no rounding test (the quick loop). Take x = X * 2^e, X an
+    // integer below 2^53, and y = x * n / d = X * p * 2^s / q.
+    // - y is never a midpoint between two doubles: a dyadic y needs q | X,
+    //   and then y = (X / q) * p * 2^s has an odd part below 2^53 * p / q <=
+    //   2^53, where a midpoint's odd part has 54 bits.
+    // - Its distance from any midpoint is at least 2^-55 |y| / q: every
+    //   midpoint near y is K * 2^(E - 54) for an integer K, 2^E <= |y| <
+    //   2^(E + 1), so y - K * 2^(E - 54) is a nonzero integer times 2^t / q,
+    //   t = min(s, E - 54); 2^(E - 54) > 2^-55 |y|, and 2^s / q = |y| / (X * p)
+    //   > 2^-53 |y| / p.
+    // - fma(x, high, x * low), with high + low within 2^-102.4 of the ratio
+    //   and the product x * low rounded once, lies within 2^-102.3 |y| of y
+    //   while |y| stays in [2^-960, 2^960] (no step underflows), which is
+    //   less than 2^-95 |y| <= 2^-55 |y| / q: so no midpoint lies between it
+    //   and y, and its one rounding is y's. Results outside that range, zeros,
+    //   infinities and NaN take the scalar path again.
+    const Wide p = OddPart(n);
+    const Wide q = OddPart(d);
+    return p <= q && q <= (Wide(1) << 40);
 }
 
 unsigned long UndecidedPiRoundings() {
@@ -271,7 +316,7 @@ namespace {
 }  // namespace
 
 bool LinearDecided(double value, const ExactEntry& a, double oah, double oal, const ExactEntry& b,
-                   double obh, double obl, double& result) {
+                   double obh, double obl, Estimate& estimate) {
     const Ratio ratio = RatioOf(a, b);
     // d = oa - ob: a two-sum of the high parts, then the low parts.
     const double s = oah - obh;
@@ -295,28 +340,106 @@ bool LinearDecided(double value, const ExactEntry& a, double oah, double oal, co
     double yl = yt + (ql + sl);
     const double yh = yh0 + yl;
     yl = yl - (yh - yh0);
-    result = yh;
     const double error = 0x1p-99 * (fabs(qh) + (fabs(oah) + fabs(obh)) * b.inverseHigh);
+    estimate = Estimate{yh, yl, error};
     return (value == 0.0 || InFastRange(BitsOf(value))) && InFastRange(BitsOf(yh)) &&
            InFastRange(BitsOf(dh == 0.0 ? 1.0 : dh)) && Decided(yh, yl, error);
+}
+
+namespace {
+
+__extension__ typedef __int128 Signed;
+
+int BitLength(Signed x) {
+    __extension__ typedef unsigned __int128 Unsigned;
+    Unsigned m = x < 0 ? -static_cast<Unsigned>(x) : static_cast<Unsigned>(x);
+    int n = 0;
+    if ((m >> 64) != 0) {
+        n = 64;
+        m >>= 64;
+    }
+    const uint64_t low = static_cast<uint64_t>(m);
+    return low == 0 ? n : n + 64 - __builtin_clzll(low);
+}
+
+// A finite double as significand * 2^exponent, the significand an integer
+// below 2^53 in magnitude with the double's sign.
+void Decompose(uint64_t bits, int64_t& significand, int& exponent) {
+    const int field = static_cast<int>((bits >> 52) & 0x7FF);
+    const int64_t m = static_cast<int64_t>(bits & 0x000FFFFFFFFFFFFFull);
+    significand = field == 0 ? m : m | (int64_t(1) << 52);
+    exponent = field == 0 ? -1074 : field - 1075;
+    if ((bits >> 63) != 0)
+        significand = -significand;
+}
+
+// term * 2^shift, or false where it would pass 2^124.
+bool Shifted(Signed term, int shift, Signed& r) {
+    if (term != 0 && BitLength(term) + shift > 124)
+        return false;
+    r = term * (Signed(1) << shift);
+    return true;
+}
+
+}  // namespace
+
+bool Settle(double x, const IntegerMap& map, const Estimate& estimate, double& result) {
+    const double high = estimate.high;
+    const uint64_t hb = BitsOf(high);
+    if (!InFastRange(hb) || !(estimate.error <= 0.5 * HalfGap(high)) || estimate.low == 0.0 ||
+        !(x - x == 0.0))
+        return false;
+    // The neighbour on low's side, and the midpoint between the two.
+    const bool up = estimate.low > 0.0;
+    const bool larger = up == ((hb >> 63) == 0);
+    const uint64_t nb = larger ? hb + 1 : hb - 1;
+    int64_t h, n, xs;
+    int fh, fn, fx;
+    Decompose(hb, h, fh);
+    Decompose(nb, n, fn);
+    Decompose(BitsOf(x), xs, fx);
+    // (high + neighbour) / 2 = m * 2^fm.
+    const int k = fh < fn ? fh : fn;
+    const int fm = k - 1;
+    const Signed m = Signed(h) * (Signed(1) << (fh - k)) + Signed(n) * (Signed(1) << (fn - k));
+    if (xs == 0)
+        fx = fm;
+    // x * a + b against m * c, both times 2^-g.
+    int g = fx < fm ? fx : fm;
+    if (g > 0)
+        g = 0;
+    Signed left, offset, right;
+    if (!Shifted(Signed(xs) * map.a, fx - g, left) || !Shifted(Signed(map.b), -g, offset) ||
+        !Shifted(m * map.c, fm - g, right))
+        return false;
+    const Signed difference = left + offset - right;  // the sign of exact - midpoint
+    const double neighbour = DoubleOf(nb);
+    if (difference == 0)
+        result = (hb & 1) == 0 ? high : neighbour;
+    else
+        result = (difference > 0) == up ? neighbour : high;
+    return true;
 }
 
 double ConvertUnits(double value, int from, int to, bool offsets) {
     const bool linear =
         offsets && (ExactDetailOf(from).offsetHigh != 0.0 || ExactDetailOf(to).offsetHigh != 0.0);
-    double result;
+    IntegerMap map;
+    const bool integers = IntegerMapOf(from, to, linear, map);
+    Estimate estimate;
     if (linear) {
-        const ExactDetail& da = ExactDetailOf(from);
-        const ExactDetail& db = ExactDetailOf(to);
-        if (LinearDecided(value, ExactEntryOf(from), da.offsetHigh, da.offsetLow, ExactEntryOf(to),
-                          db.offsetHigh, db.offsetLow, result))
-            return result;
+        if (LinearMapDecided(value, integers ? &map : nullptr, from, to, estimate))
+            return estimate.high;
     } else {
-        const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
-        if (ProductDecided(value, ratio, result))
-            return result;
-        // Undecided: most often a tie of a ratio that is exactly a double
-        // (yard to foot, 3), which one IEEE operation rounds correctly.
+        if (ScalarDecided(value, ExactEntryOf(from), ExactEntryOf(to), estimate))
+            return estimate.high;
+    }
+    double result;
+    if (integers && Settle(value, map, estimate, result))
+        return result;
+    if (!linear) {
+        // A ratio that is exactly a double, or whose reciprocal is: one IEEE
+        // operation rounds correctly, zeros and subnormals included.
         const ExactRatio exact = ExactRatioOf(from, to);
         if (exact.kind == RatioKind::kMultiply)
             return value * exact.number;
@@ -336,7 +459,7 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const ExactRatio exact = ExactRatioOf(from, to);
-    if (exact.kind != RatioKind::kGeneral) {
+    if (exact.kind == RatioKind::kMultiply || exact.kind == RatioKind::kDivide) {
         // One IEEE operation a value: the contract's own vector kernels do
         // it (value * ratio, then no division by 1; or value * 1, then the
         // division by the reciprocal).
@@ -347,9 +470,10 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
-    // Blocks: the vector loop, then the undecided values of the block again
-    // through the fallback (from a copy, since the results may overwrite
-    // the values).
+    const bool quick = QuickAvailable() && HasNoMidpoints(from, to);
+    // Blocks: the vector loop, then the values of the block it leaves
+    // undecided (or, in the quick loop, outside the fast range) again, one at
+    // a time (from a copy, since the results may overwrite the values).
     const size_t kBlock = 256;
     long long decided[kBlock];
     double original[kBlock];
@@ -359,16 +483,25 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         double* out = results + begin;
         if (in == out)
             memcpy(original, in, n * sizeof(double));
+        const double* source = in == out ? original : in;
+        if (quick) {
+            if (QuickBlock(in, out, n, ratio.high, ratio.low))
+                continue;
+            for (size_t i = 0; i < n; ++i) {
+                if (!InFastRange(BitsOf(out[i])))
+                    out[i] = ConvertUnits(source[i], from, to, false);
+            }
+            continue;
+        }
         ProductBlock(in, out, decided, n, ratio);
         long long all = -1;
         for (size_t i = 0; i < n; ++i)
             all &= decided[i];
         if (all != 0)
             continue;
-        const double* source = in == out ? original : in;
         for (size_t i = 0; i < n; ++i) {
             if (decided[i] == 0)
-                out[i] = ConvertExactly(source[i], SideOf(from), SideOf(to), false);
+                out[i] = ConvertUnits(source[i], from, to, false);
         }
     }
 }

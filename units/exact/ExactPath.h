@@ -80,33 +80,108 @@ inline bool InFastRange(uint64_t bits) {
     return e - kLowestExponent <= kHighestExponent - kLowestExponent;
 }
 
+/// Half the gap from `high` to its nearer neighbour: half an ulp, a quarter
+/// at a power of two (whose lower neighbour is closer). `high` must be in
+/// the fast range.
+__attribute__((always_inline)) inline double HalfGap(double high) {
+    const uint64_t bits = BitsOf(high);
+    // 2^(exponent - 53): half an ulp of high.
+    const double halfUlp = DoubleOf((bits & 0x7FF0000000000000ull) - (53ull << 52));
+    return (bits & 0x000FFFFFFFFFFFFFull) == 0 ? 0.5 * halfUlp : halfUlp;
+}
+
 /// True when high is the double nearest every real within `error` of
 /// high + low (|low| <= half an ulp of high): |low| + error stays below half
-/// the gap to the nearer neighbour, which below a power of two is half as
-/// wide. `high` must be in the fast range.
+/// the gap to the nearer neighbour. `high` must be in the fast range.
 __attribute__((always_inline)) inline bool Decided(double high, double low, double error) {
-    const uint64_t bits = BitsOf(high);
-    // 2^(exponent - 53): half an ulp of high; a quarter below a power of two.
-    const double halfUlp = DoubleOf((bits & 0x7FF0000000000000ull) - (53ull << 52));
-    const double halfGap = (bits & 0x000FFFFFFFFFFFFFull) == 0 ? 0.5 * halfUlp : halfUlp;
-    return fabs(low) + error < halfGap;
+    return fabs(low) + error < HalfGap(high);
 }
+
+/// What the fast path computed for a conversion: the exact value lies
+/// within `error` of high + low, with |low| about half an ulp of high or
+/// less. An estimate whose high part is outside the fast range decides and
+/// settles nothing.
+struct Estimate {
+    double high;
+    double low;
+    double error;
+};
 
 /// value * ratio rounded once, when the fast path decides it. The product's
 /// own error (the rounded value * low and the rounded sum) is 3 * 2^-106,
 /// so with the ratio's the total stays below 2^-101.8 of |result|; the bound
 /// used, 2^-100 of |high|, is above it.
 __attribute__((always_inline)) inline bool ProductDecided(double value, const Ratio& ratio,
-                                                          double& result) {
+                                                          Estimate& estimate) {
     double p, e;
     TwoProduct(value, SplitOf(value), ratio.high, ratio.split, p, e);
     double low = e + value * ratio.low;
     const double high = p + low;
     low = low - (high - p);
-    result = high;
+    estimate = Estimate{high, low, fabs(high) * 0x1p-100};
     return InFastRange(BitsOf(value)) && InFastRange(BitsOf(high)) &&
-           Decided(high, low, fabs(high) * 0x1p-100);
+           Decided(high, low, estimate.error);
 }
+__attribute__((always_inline)) inline bool ProductDecided(double value, const Ratio& ratio,
+                                                          double& result) {
+    Estimate estimate;
+    const bool decided = ProductDecided(value, ratio, estimate);
+    result = estimate.high;
+    return decided;
+}
+
+/// A conversion as integers: the exact value of converting x is
+/// (x * a + b) / c, a and c positive, each of them below 2^62 in magnitude.
+struct IntegerMap {
+    int64_t a;
+    int64_t b;
+    int64_t c;
+};
+
+/// Below 2^62 in magnitude: what IntegerMap promises.
+inline bool Small(int64_t x) {
+    return x < (int64_t(1) << 62) && x > -(int64_t(1) << 62);
+}
+inline bool Times(int64_t a, int64_t b, int64_t& r) {
+    return !__builtin_mul_overflow(a, b, &r) && Small(r);
+}
+
+/// The map of two catalogue units from their rationals (factors, and
+/// offsets when `offsets`), unreduced; false where a unit has none (pi, or
+/// parts past 2^62) or a product passes 2^62.
+__attribute__((always_inline)) inline bool IntegerMapOf(const ExactDetail& x, const ExactDetail& y,
+                                                        bool offsets, IntegerMap& map) {
+    if (x.mapDenominator == 0 || y.mapDenominator == 0)
+        return false;
+    // x * fa / fb + (oa - ob) / fb with fa = na / da, fb = nb / db, oa =
+    // pa / qa, ob = pb / qb, times da * qa * nb * qb.
+    if (!offsets) {
+        map.b = 0;
+        return Times(static_cast<int64_t>(x.numerator), static_cast<int64_t>(y.denominator),
+                     map.a) &&
+               Times(static_cast<int64_t>(x.denominator), static_cast<int64_t>(y.numerator), map.c);
+    }
+    int64_t u, v;
+    if (!Times(x.mapNumerator, y.mapDenominator, map.a) ||
+        !Times(x.mapDenominator, y.mapNumerator, map.c) ||
+        !Times(x.mapOffset, y.mapDenominator, u) || !Times(y.mapOffset, x.mapDenominator, v) ||
+        !Small(u - v))
+        return false;
+    map.b = u - v;
+    return true;
+}
+inline bool IntegerMapOf(int from, int to, bool offsets, IntegerMap& map) {
+    return IntegerMapOf(ExactDetailOf(from), ExactDetailOf(to), offsets, map);
+}
+
+/// Settles a rounding the fast path left undecided. When the estimate's
+/// error is below a quarter of the gap around its high part, the exact
+/// value can only round to high or to its neighbour on low's side; one
+/// exact comparison with the midpoint between the two, (x * a + b) against
+/// midpoint * c in 128-bit integers, picks one (an exact tie goes to the
+/// even one). False, with nothing decided, for a coarser estimate or terms
+/// too wide for 128 bits; the caller then converts exactly.
+bool Settle(double x, const IntegerMap& map, const Estimate& estimate, double& result);
 
 /// A ratio of two factors that is exactly a double, or whose reciprocal is:
 /// then one IEEE multiplication (or division), correctly rounded by itself,
@@ -119,6 +194,11 @@ struct ExactRatio {
 };
 /// From the units' 64-bit numerators and denominators, where they have them.
 ExactRatio ExactRatioOf(int from, int to);
+
+/// True for a rational ratio whose products, rounded once from a
+/// double-double ratio, are the exact path's results in the fast range
+/// without a rounding test (the proof is beside its code).
+bool HasNoMidpoints(int from, int to);
 
 /// One side of a conversion as the fallback reads it: the factor
 /// numerator / denominator * pi^pi and the offset (signed) numerator /
@@ -162,7 +242,14 @@ double ConvertExactly(double value, const ExactSide& from, const ExactSide& to, 
 
 /// The fast path of a conversion with offsets (value * ratio + shift).
 bool LinearDecided(double value, const ExactEntry& a, double oah, double oal, const ExactEntry& b,
-                   double obh, double obl, double& result);
+                   double obh, double obl, Estimate& estimate);
+inline bool LinearDecided(double value, const ExactEntry& a, double oah, double oal,
+                          const ExactEntry& b, double obh, double obl, double& result) {
+    Estimate estimate;
+    const bool decided = LinearDecided(value, a, oah, oal, b, obh, obl, estimate);
+    result = estimate.high;
+    return decided;
+}
 
 /// The count of fallback roundings so far that 1024 bits of pi could not
 /// decide (for the tests; expected to stay 0).

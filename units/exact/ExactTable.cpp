@@ -27,10 +27,41 @@ constexpr Unit kUnits[] = {
 #include "exact/ExactValues.inc"
 };
 
-const char kTexts[] =
+constexpr char kTexts[] =
 #define EXACT_TEXTS(...) __VA_ARGS__
 #include "exact/ExactValues.inc"
     ;
+
+// Text `which` of the unit whose texts start at `at`.
+constexpr unsigned TextAt(unsigned at, int which) {
+    for (int i = 0; i < which; ++i) {
+        while (kTexts[at] != 0)
+            ++at;
+        ++at;
+    }
+    return at;
+}
+
+// A hexadecimal text of at most 15 digits (below 2^60) as a number, with
+// its sign; false for a longer one.
+constexpr bool SmallHex(unsigned at, int64_t& value) {
+    bool negative = false;
+    if (kTexts[at] == '-') {
+        negative = true;
+        ++at;
+    }
+    int64_t r = 0;
+    for (int digits = 0; kTexts[at] != 0; ++at, ++digits) {
+        if (digits == 15)
+            return false;
+        const char c = kTexts[at];
+        r = r * 16 + (c >= '0' && c <= '9'   ? c - '0'
+                      : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                             : c - 'A' + 10);
+    }
+    value = negative ? -r : r;
+    return true;
+}
 
 // The exact values cover exactly the rows Groups.def counts, in order.
 constexpr bool UnitsMatchTheGroups() {
@@ -49,6 +80,18 @@ static_assert(UnitsMatchTheGroups(),
               "exact/ExactValues.inc does not match Groups.def: rewrite it with the "
               "exact-catalogue-update target");
 
+constexpr uint64_t kMapLimit = uint64_t(1) << 62;
+
+// a * b where a, b >= 0 stay below 2^62 and so does the product.
+constexpr bool Times(int64_t a, int64_t b, int64_t& r) {
+    const int64_t limit = static_cast<int64_t>(kMapLimit);
+    const int64_t m = a < 0 ? -a : a;
+    if (m >= limit || b < 0 || b >= limit || (b != 0 && m > (limit - 1) / b))
+        return false;
+    r = a * b;
+    return true;
+}
+
 constexpr ExactTableData MakeTable() {
     ExactTableData table{};
     for (const Unit& unit : kUnits) {
@@ -57,8 +100,19 @@ constexpr ExactTableData MakeTable() {
             ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
         table.entries[index] =
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
-        table.details[index] =
-            ExactDetail{unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator};
+        table.details[index] = ExactDetail{
+            unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0};
+        int64_t p = 0, q = 0, nq = 0, dq = 0, pd = 0;
+        const int64_t n = static_cast<int64_t>(unit.numerator);
+        const int64_t d = static_cast<int64_t>(unit.denominator);
+        if (unit.denominator != 0 && unit.numerator < kMapLimit && unit.denominator < kMapLimit &&
+            SmallHex(TextAt(unit.texts, kOffsetNumerator), p) &&
+            SmallHex(TextAt(unit.texts, kOffsetDenominator), q) && q > 0 && Times(n, q, nq) &&
+            Times(d, q, dq) && Times(p, d, pd)) {
+            table.details[index].mapNumerator = nq;
+            table.details[index].mapDenominator = dq;
+            table.details[index].mapOffset = pd;
+        }
     }
     return table;
 }

@@ -51,6 +51,11 @@ struct ExactDetail {
     /// has no pi; both 0 otherwise.
     uint64_t numerator;
     uint64_t denominator;
+    /// With the offset p / q: n * q, d * q and p * d for the factor n / d
+    /// (IntegerMapOf's parts), where all are below 2^62; 0 otherwise.
+    int64_t mapNumerator;
+    int64_t mapDenominator;
+    int64_t mapOffset;
 };
 
 struct ExactTableData {

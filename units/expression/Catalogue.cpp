@@ -120,9 +120,15 @@ std::pair<Position, Position> EqualRange(const int (&tag)[7], double factor, dou
 
 }  // namespace
 
-int FirstEqualUnit(const int (&tag)[7], double factor, double offset) {
+int EqualUnitOfOneGroup(const int (&tag)[7], double factor, double offset) {
     const std::pair<Position, Position> range = EqualRange(tag, factor, offset);
-    return range.first == range.second ? 0 : range.first->unit;
+    if (range.first == range.second)
+        return 0;
+    for (auto it = range.first; it != range.second; ++it) {
+        if ((it->unit & 0xFF000) != (range.first->unit & 0xFF000))
+            return 0;
+    }
+    return range.first->unit;
 }
 
 int FirstEqualUnitInGroup(const int (&tag)[7], double factor, double offset, int group) {

@@ -30,8 +30,11 @@ bool ReadUnit(int code, UnitNumbers& numbers);
 /// `units` when not null.
 size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* units);
 
-/// The first of those units in code order, or 0.
-int FirstEqualUnit(const int (&tag)[7], double factor, double offset);
+/// The unit those units name: the first in code order when all are of one
+/// group (kN/m^2 is Kilopascal as much as KilonewtonPerSquareMeter); 0 when
+/// they are of several, since a reader may mean either (N*m is energy or
+/// torque, m/km no angle), or when there are none.
+int EqualUnitOfOneGroup(const int (&tag)[7], double factor, double offset);
 /// The first of those in `group` (a group, type or symbol code), or 0.
 int FirstEqualUnitInGroup(const int (&tag)[7], double factor, double offset, int group);
 

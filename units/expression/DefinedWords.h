@@ -25,6 +25,9 @@ struct DefinedWord {
     double offset;
     bool hasOffset;
     int tag[7];
+    /// The definition's expression, which the exact path reads for the
+    /// word's exact value; null for a level or a unit with an offset.
+    const wchar_t* definition;
 };
 
 /// A source of defined words, immutable while it is asked.

@@ -153,6 +153,8 @@ struct Found {
     long tens;
     /// The word service's answer, for a prefixed or vocabulary word.
     WordMatch word = words::NoWord();
+    /// A defined word's expression, for the exact path; or null.
+    const wchar_t* definition = nullptr;
 };
 
 // What the word service's answer is to the grammar: a prefixed or
@@ -185,6 +187,7 @@ bool LookUpDefined(const DefinedWords* defined, const wchar_t* word, size_t leng
     } else {
         found.kind = Found::kValue;
         found.value = GenericConverter(entry.factor, entry.tag);
+        found.definition = entry.definition;
     }
     return true;
 }
@@ -234,7 +237,8 @@ public:
           m_trace(trace),
           m_defined(defined),
           m_failed(false),
-          m_open(nullptr) {}
+          m_open(nullptr),
+          m_wholeIsAmbiguous(false) {}
 
     void Run() {
         if (m_dialect == E::eDialectDefault && WholeTextIsWord(false))
@@ -255,6 +259,11 @@ public:
             return;
         }
         Finish(value);
+        // A word of several units ("N·m" is NewtonMeter's and
+        // NewtonMeter_Torque's) names none of them, as the resolver says;
+        // its value is the expression's.
+        if (m_wholeIsAmbiguous && m_out.IsValid())
+            ExpressionAccess::PreferGroup(m_out, ExpressionAccess::kNamesNoUnit);
     }
 
 private:
@@ -310,11 +319,23 @@ private:
     }
 
     // The last step of the resolution order (words/Words.h): a whole text
-    // that is one unknown word may be a name written in another case.
+    // that is no expression may be a name written in another case, even one
+    // the grammar cannot read as one word ("kipfootperdegreeperfoot,   " is
+    // the global name with its comma and blanks), as the resolver reads it.
+    // An ambiguity stands, and a text too long, malformed or deep is no name.
     void CaseRule() {
-        if (m_out.GetProblem() != E::eUnknownWord || m_out.GetErrorOffset() != 0 ||
-            m_out.GetErrorLength() != m_text.size)
-            return;
+        switch (m_out.GetProblem()) {
+            case E::eAmbiguousWord:
+            case E::eAmbiguousProduct:
+            case E::eAmbiguousNumbers:
+            case E::eNotLoaded:
+            case E::eTooLong:
+            case E::eMalformedText:
+            case E::eTooDeep:
+                return;
+            default:
+                break;
+        }
         const UnitExpression refused = m_out;
         m_out = UnitExpression();
         m_failed = false;
@@ -345,6 +366,7 @@ private:
             Refuse(found, 0, m_text.size);
             return true;
         }
+        m_wholeIsAmbiguous = !folded && found.kind == Found::kAmbiguous;
         if (found.kind != Found::kUnit && found.kind != Found::kValue)
             return false;
         Value value = {GenericConverter(1.0), 0, false, false, false, 0, 0, 0};
@@ -355,7 +377,7 @@ private:
         // is Kilohertz before the equal Kilobaud), as the resolver answers.
         if (found.kind == Found::kValue && found.word.kind == WordMatch::kComposed &&
             found.word.unit != 0 && m_out.IsValid())
-            ExpressionAccess::PreferGroup(m_out, found.word.unit);
+            ExpressionAccess::PreferGroup(m_out, static_cast<size_t>(found.word.unit));
         return true;
     }
 
@@ -594,10 +616,17 @@ private:
         value.unit = found.value;
         value.tens = found.tens;
         value.atom = 0;
-        if (m_trace != nullptr && found.word.kind == WordMatch::kComposed)
+        if (m_trace != nullptr && found.word.kind == WordMatch::kComposed) {
             TraceComposed(found.word);
-        else if (m_trace != nullptr)
+        } else if (m_trace != nullptr && found.definition != nullptr) {
+            // A defined word is as exact as its definition ("slug" is
+            // lbf*s^2/ft, "%" 0.01), read with the same definitions.
+            UnitExpression base;
+            ParseWide(found.definition, wcslen(found.definition), base, nullptr, E::eDialectDefault,
+                      m_trace, m_defined);
+        } else if (m_trace != nullptr) {
             m_trace->DialectValue();
+        }
         return true;
     }
 
@@ -772,7 +801,9 @@ private:
     const DefinedWords* m_defined;  // asked after the word service
     Token m_token;
     bool m_failed;
-    const Token* m_open;       // the innermost parenthesis still open
+    const Token* m_open;  // the innermost parenthesis still open
+    // The whole text is one word of several units, read as an expression.
+    bool m_wholeIsAmbiguous;
     size_t m_previousEnd = 0;  // where the token before the current one ends
 };
 

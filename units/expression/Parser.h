@@ -20,8 +20,11 @@ struct ExpressionAccess {
     static void SetCandidates(UnitExpression& e, const int* units, size_t count);
     static void SetReadings(UnitExpression& e, size_t begin, size_t divisor, size_t end);
     static void Accept(UnitExpression& e, const GenericConverter& value, int unit);
-    /// After Accept: the group whose equal unit the expression names first.
-    static void PreferGroup(UnitExpression& e, int group);
+    /// After Accept: the group whose equal unit the expression names first,
+    /// or kNamesNoUnit for a text whose whole is a word of several units
+    /// ("N·m", a display text two units share), which names none of them.
+    static void PreferGroup(UnitExpression& e, size_t group);
+    static const size_t kNamesNoUnit = ~static_cast<size_t>(0);
     static void AcceptLinear(UnitExpression& e, double factor, double offset, const int (&tag)[7],
                              int unit);
 };

@@ -166,6 +166,8 @@ int UnitExpression::GetCatalogueUnit() const {
         return m_unit;
     if (!IsValid())
         return 0;
+    if (m_preferredGroup == ExpressionAccess::kNamesNoUnit)
+        return 0;
     const double offset = m_hasOffset ? m_offset : 0.0;
     if (m_preferredGroup != 0) {
         const int preferred = expression::FirstEqualUnitInGroup(m_tag, m_factor, offset,
@@ -173,7 +175,7 @@ int UnitExpression::GetCatalogueUnit() const {
         if (preferred != 0)
             return preferred;
     }
-    return expression::FirstEqualUnit(m_tag, m_factor, offset);
+    return expression::EqualUnitOfOneGroup(m_tag, m_factor, offset);
 }
 
 GenericConverter UnitExpression::GetConverter() const {
@@ -296,8 +298,8 @@ void ExpressionAccess::SetCandidates(UnitExpression& e, const int* units, size_t
     e.m_candidateCount = units == nullptr ? 0 : count;
 }
 
-void ExpressionAccess::PreferGroup(UnitExpression& e, int group) {
-    e.m_preferredGroup = static_cast<size_t>(group);
+void ExpressionAccess::PreferGroup(UnitExpression& e, size_t group) {
+    e.m_preferredGroup = group;
 }
 
 void ExpressionAccess::Accept(UnitExpression& e, const GenericConverter& value, int unit) {

@@ -3,6 +3,7 @@
 #include <wchar.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include <tivolen/units/UnitExpression.h>
@@ -11,6 +12,7 @@
 
 #include "catalogue/Rows.h"
 #include "expression/Parser.h"
+#include "expression/Readings.h"
 #include "names/NameTables.h"
 #include "registry/RegistryTables.h"
 #include "words/Words.h"
@@ -65,17 +67,34 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
     return eAmbiguous;
 }
 
-// The catalogue units a unit expression equals exactly; a whole text that
-// is one word several units share (a display text such as "㏋") gives those
-// units, and `ambiguous` is set. A text the parser reads as one catalogue
-// word ("quart", "RADIAN" by the case rule) names that word's unit alone, as
-// tvu_parse_unit says, however many units of other groups share its value.
-std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
+// The unit an expression names, as tvu_parse_unit says (`one`, 0 for none),
+// and the catalogue units it equals exactly; a whole text that is one word
+// several units share (a display text such as "㏋") gives those units, and
+// `ambiguous` is set. A text the parser reads as one catalogue word
+// ("quart", "RADIAN" by the case rule) names that word's unit alone, and a
+// prefixed word the one of its base unit's quantity ("kJ" is energy, as "J"
+// is, never the equal KilonewtonMeter_Torque).
+//
+// A text read two ways ("W/m·K") gives the units its two readings name, and
+// `twoWays` is set.
+std::vector<int> ExpressionMatches(const wchar_t* text, int& one, bool& ambiguous, bool& twoWays) {
     const UnitExpression expression = UnitExpression::Parse(text);
+    std::wstring part, first, second;
+    twoWays = expression::ReadingsOf(expression, std::wstring(text), part, first, second);
+    if (twoWays) {
+        std::vector<int> named;
+        for (const std::wstring* reading : {&first, &second}) {
+            const int unit = UnitExpression::Parse(reading->c_str()).GetCatalogueUnit();
+            if (unit != 0 && std::find(named.begin(), named.end(), unit) == named.end())
+                named.push_back(unit);
+        }
+        std::sort(named.begin(), named.end());
+        one = 0;
+        return named;
+    }
     ambiguous = expression.GetProblem() == UnitExpression::eAmbiguousWord &&
                 expression.GetErrorOffset() == 0 && expression.GetErrorLength() == wcslen(text);
-    if (!ambiguous && expression.GetUnit() != 0)
-        return std::vector<int>(1, expression.GetUnit());
+    one = ambiguous ? 0 : expression.GetCatalogueUnit();
     std::vector<int> units(ambiguous ? expression.GetCandidates(nullptr)
                                      : expression.GetMatches(nullptr));
     if (ambiguous)
@@ -83,18 +102,6 @@ std::vector<int> ExpressionMatches(const wchar_t* text, bool& ambiguous) {
     else
         expression.GetMatches(units.data());
     return units;
-}
-
-// A prefixed word is of its base unit's quantity: "kJ" equals KilowattSecond
-// and KilonewtonMeter_Torque, but a kilojoule is energy, as "J" is.
-void KeepGroupOf(int base, std::vector<int>& units) {
-    std::vector<int> kept;
-    for (int unit : units) {
-        if (GroupCodeOf(unit) == GroupCodeOf(base))
-            kept.push_back(unit);
-    }
-    if (!kept.empty())
-        units.swap(kept);
 }
 
 }  // namespace
@@ -128,20 +135,18 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
         // 2. Expressions, which a composed word ("kJ", "MMBtu") is read as
         // too; the parser applies the case rule to a text of one word.
         if ((options & kResolveExpressions) != 0 || word.kind == WordMatch::kComposed) {
-            // Equal units of one group are one answer (kN/m^2 is Kilopascal as
-            // much as KilonewtonPerSquareMeter): the first in code order.
-            bool ambiguous = false;
-            std::vector<int> units = ExpressionMatches(text, ambiguous);
-            if (word.kind == WordMatch::kComposed && word.unit != 0)
-                KeepGroupOf(word.unit, units);
-            if (ambiguous)
-                return Answer(units, 0, code, candidates, capacity, count);
-            bool oneGroup = true;
-            for (int unit : units)
-                oneGroup = oneGroup && GroupCodeOf(unit) == GroupCodeOf(units.front());
-            if (!units.empty())
-                return Answer(units, oneGroup ? units.front() : 0, code, candidates, capacity,
-                              count);
+            // The unit the parser names; equal units of several groups, with
+            // none named, are the candidates (N*m: energy or torque).
+            bool ambiguous = false, twoWays = false;
+            int one = 0;
+            const std::vector<int> units = ExpressionMatches(text, one, ambiguous, twoWays);
+            if (twoWays) {
+                const WordMatch readings = {
+                    WordMatch::kAmbiguous, 0, units.data(), units.size(), nullptr, 0, nullptr, 0};
+                return Refused(readings, candidates, capacity, count);
+            }
+            if (one != 0 || !units.empty())
+                return Answer(units, one, code, candidates, capacity, count);
             if (word.kind == WordMatch::kComposed)
                 return eFailed;
         }

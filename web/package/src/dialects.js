@@ -1,9 +1,9 @@
 // Units written in another system's language in JavaScript: UCUM codes
 // ("10*3/uL", "mm[Hg]", "[degF]") and UDUNITS-2/CF strings ("kg m-2 s-1",
 // "degree_Celsius"), read by the C call tvu_parse_unit_dialect through
-// parseUnit's `dialect` option.
+// parseUnit's `dialect` option, and by the conversions' `dialect` option.
 import { Units } from './units.js';
-import { TVU, characterOffset, coreOf } from './core.js';
+import { TVU, WITH_OPTIONS, characterOffset, coreOf } from './core.js';
 import { AmbiguousUnitError, InvalidArgumentError, UnitParseError } from './errors.js';
 
 /** The dialects by the names the package takes. */
@@ -92,5 +92,37 @@ Object.assign(Units.prototype, {
       group: this.groupOfDimension(dimension),
       notes: [],
     };
+  },
+});
+
+// The SI base units in the library's dimension order, each of factor 1.
+const BASE = ['m', 'kg', 's', 'A', 'K', 'mol', 'cd'];
+
+// A unit text of a dialect as a unit of the library's language with the
+// same factor, offset and dimension to the bit (its factor and the SI base
+// units, or the catalogue unit it is when it keeps an offset), as Python's
+// dialect reading builds it; codes and other units are taken as they are.
+function inDefault(units, unit, dialect) {
+  if (typeof unit !== 'string') return unit;
+  const { factor, offset, dimension, unit: named } = units.parseUnit(unit, { dialect });
+  if (offset !== 0 && named !== null) return named.code;
+  const powers = dimension.flatMap((e, i) => (e === 0 ? [] : [`${BASE[i]}^${e}`]));
+  return [String(factor), ...(powers.length > 0 ? [powers.join('*')] : [])].join(' ');
+}
+
+const withOptions = Units.prototype[WITH_OPTIONS];
+
+Object.assign(Units.prototype, {
+  // convert, convertDifference and their array forms with
+  // `{ dialect: 'ucum' }`: both unit texts read in that language.
+  [WITH_OPTIONS](kind, value, from, to, options, out) {
+    if (options === null || typeof options !== 'object' || options.dialect === undefined) {
+      return withOptions.call(this, kind, value, from, to, options, out);
+    }
+    dialectOf(options.dialect);
+    const source = inDefault(this, from, options.dialect);
+    const target = inDefault(this, to, options.dialect);
+    const { dialect, ...rest } = options;
+    return withOptions.call(this, kind, value, source, target, rest, out);
   },
 });

@@ -109,6 +109,8 @@ export function load(options?: LoadOptions): Promise<Units>;
  */
 export interface ConvertOptions {
   exact?: boolean;
+  /** The language both unit texts are written in, as parseUnit reads them; codes and units are taken as they are. */
+  dialect?: Dialect;
 }
 
 export class Units {

@@ -547,8 +547,15 @@ export class Units {
   // expression that cannot be read, with the offset where reading stopped.
   #notAUnit(text, offset, twoWays = false) {
     if (twoWays) {
-      return new AmbiguousUnitError('unit', text, [],
-        `it reads two ways at ${offset}: (a/b)·c or a/(b·c), 10^3 or 30; write the parentheses or the power`);
+      // Both readings, and the units they name, as the C interface gives them.
+      let candidates = [];
+      try {
+        this.#resolve(text, TVU.RESOLVE_EXPRESSIONS);
+      } catch (error) {
+        if (error instanceof AmbiguousUnitError) candidates = error.candidates;
+      }
+      return new AmbiguousUnitError('unit', text, candidates,
+        this.#readings(text) ?? `it reads two ways at ${offset}; write the parentheses or the power`);
     }
     if (/^[\p{L}\p{M}_'"°µ]+$/u.test(text.trim()) || offset === undefined) {
       return new UnknownUnitError('unit', text, { suggestions: this.suggest(text) });
@@ -672,9 +679,26 @@ export class Units {
     return found;
   }
 
-  // Why a word is refused as ambiguous, as the word service says.
+  // Why a word is refused as ambiguous, as the word service says, or the
+  // two readings of a text the language reads two ways.
   #ambiguityNote(text) {
-    return this[WORD_NOTE](text);
+    return this[WORD_NOTE](text) || (this.#readings(text) ?? '');
+  }
+
+  // "W/m·K: it may be (W/m)·K or W/(m·K); write the parentheses", from
+  // tvu_unit_notes, or undefined for a text not read two ways.
+  #readings(text) {
+    const core = this.#core;
+    const c = this.#c;
+    return core.withText(
+      text,
+      (at) =>
+        core.textOut((buffer, size, needed) => {
+          if (c.tvu_unit_notes(at, buffer, size, needed) !== TVU.AMBIGUOUS) return TVU.FAILED;
+          return needed === 0 || core.size(needed) <= size ? TVU.OK : TVU.FAILED;
+        }),
+      () => undefined,
+    );
   }
 
   /** A unit in brief: { code, name, symbol (its display text), group (its name) }. */

@@ -2,10 +2,12 @@
 // C call tvu_parse_unit_dialect reads them, refused as it refuses.
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
 import {
   load,
   DIALECTS,
   AmbiguousUnitError,
+  IncompatibleUnitsError,
   InvalidArgumentError,
   UnitParseError,
 } from 'tivolen-units';
@@ -55,4 +57,31 @@ test('refusals: ambiguous texts, special and arbitrary units, bad dialects', () 
   assert.throws(() => units.parseUnit('m s', { dialect: 'ucum' }), (e) => e instanceof UnitParseError && e.offset === 1);
   assert.throws(() => units.parseUnit('m', { dialect: 'si' }), InvalidArgumentError);
   assert.throws(() => units.parseUnit(3, { dialect: 'ucum' }), InvalidArgumentError);
+});
+
+// The conversions Python's tests read too: each what the C interface gives
+// for the texts tvu_parse_unit_dialect reads.
+test('convert and convertDifference read both texts in options.dialect', () => {
+  const rows = readFileSync(new URL('../../../tests/expression/data/dialect_conversions.tsv', import.meta.url), 'utf8')
+    .split('\n')
+    .filter((line) => line.trim() !== '' && !line.startsWith('#'))
+    .map((line) => line.split('\t'));
+  assert.ok(rows.length >= 8);
+  for (const [text, from, to, dialect] of rows) {
+    const value = Number(text);
+    const a = units.parseUnit(from, { dialect });
+    const b = units.parseUnit(to, { dialect });
+    const label = `${value} ${from} -> ${to} (${dialect})`;
+    assert.equal(units.convert(value, from, to, { dialect }), (value * a.factor + a.offset - b.offset) / b.factor, label);
+    assert.equal(units.convertDifference(value, from, to, { dialect }), (value * a.factor) / b.factor, label);
+    const array = units.convertArray(new Float64Array([value, -value]), from, to, undefined, { dialect });
+    assert.equal(array[1], units.convert(-value, from, to, { dialect }), label);
+  }
+  assert.throws(() => units.convert(1, 'gal', 'L', { dialect: 'udunits' }), AmbiguousUnitError);
+  assert.throws(() => units.convert(1, '[pH]', '1', { dialect: 'ucum' }), UnitParseError);
+  assert.throws(() => units.convert(1, '[foot]', 'm', { dialect: 'ucum' }), UnitParseError);
+  assert.throws(() => units.convert(1, 'm', 'ft', { dialect: 'si' }), InvalidArgumentError);
+  assert.throws(() => units.convert(1, '[ft_i]', 'kg', { dialect: 'ucum' }), IncompatibleUnitsError);
+  // A code is taken as it is.
+  assert.equal(units.convert(1, 0x2017, 'm', { dialect: 'ucum' }), units.convert(1, 'ft', 'm'));
 });

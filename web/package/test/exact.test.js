@@ -16,6 +16,9 @@ test('exact answers beside the contract bits', () => {
     [1, 'Gallon', 'L', 3.785411784, 3.7854117840000003],
     [12, 0x2017, 0x2001, 3.6576, 3.6576000000000004],
     [1, 'kN/m^2', 'Pa', 1000, 1000],
+    // Built-in definitions, as exact as their definitions.
+    [1, 'slug', 'kg', 14.593902937206364, 14.593902937206366],
+    [3, '%', '1', 0.03, 0.03],
   ];
   for (const [value, from, to, exact, contract] of rows) {
     assert.equal(units.convert(value, from, to, { exact: true }), exact, `${from} -> ${to}`);

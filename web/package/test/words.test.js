@@ -116,12 +116,14 @@ test('the cross-surface resolution table (build the default preset first)', () =
     .split('\n')
     .filter((line) => line !== '' && !line.startsWith('#'))
     .map((line) => line.split('\t'));
-  assert.ok(rows.length > 5000, `${rows.length} rows`);
+  assert.ok(rows.length > 12000, `${rows.length} rows`);
+  assert.ok(rows.every((row) => row.length === 11), 'eleven columns');
   const typeOf = (code) => code & 0xfffff;
   const codes = (list) => list.replace(/-$/, '').split(',').filter(Boolean).map((c) => typeOf(parseInt(c, 16)));
   const counts = { ok: 0, ambiguous: 0, failed: 0, parsed: 0 };
-  for (const [text, resolve, code, candidates, parse, unit, factor, offset, dimension] of rows) {
+  for (const [text, resolve, code, candidates, parse, unit, factor, offset, dimension, noted, listed] of rows) {
     const label = JSON.stringify(text);
+    const lines = listed === '-' ? '' : listed.replaceAll(' \\n ', '\n');
     counts[resolve]++;
     const error = thrown(() => units.code(text));
     if (resolve === 'ok') {
@@ -130,6 +132,8 @@ test('the cross-surface resolution table (build the default preset first)', () =
     } else if (resolve === 'ambiguous') {
       assert.ok(error instanceof AmbiguousUnitError, `${label}: ${error}`);
       assert.deepEqual(error.candidates.map((c) => c.code).sort(), codes(candidates).sort(), label);
+      // A text read two ways names both readings, as tvu_unit_notes does.
+      if (noted === 'ambiguous') assert.equal(error.note, lines, label);
     } else {
       // Refused; the package names the ambiguous word of a text that does
       // not parse for it ("lb/ft3", "′ ″"), where C only refuses the text.
@@ -143,9 +147,29 @@ test('the cross-surface resolution table (build the default preset first)', () =
       assert.equal(parsed.offset, Number(offset), label);
       assert.deepEqual(parsed.dimension, dimension.split(',').map(Number), label);
       assert.equal(parsed.unit?.code ?? 0, typeOf(parseInt(unit, 16)), label);
+      assert.equal(parsed.notes.map((n) => `${n.atom}: ${n.note}`).join('\n'), lines, label);
     } else {
       assert.throws(() => units.parseUnit(text), UnitsError, label);
     }
   }
   assert.ok(counts.ok > 1000 && counts.ambiguous > 0 && counts.failed > 0 && counts.parsed > 1000, JSON.stringify(counts));
+});
+
+// A text read two ways: both readings as the C interface names them
+// (tvu_unit_notes), and the units they name (tvu_resolve), as Python says.
+test('a text read two ways names both readings', () => {
+  const rows = [
+    ['W/m·K', '(W/m)·K', 'W/(m·K)', 'write the parentheses', []],
+    ['kg/m*s', '(kg/m)*s', 'kg/(m*s)', 'write the parentheses', ['PascalSecond']],
+    ['10*3', '10^3', '30', 'write the power or the number', []],
+  ];
+  for (const [text, one, other, advice, names] of rows) {
+    for (const read of [(t) => units.unit(t), (t) => units.parseUnit(t), (t) => units.convert(1, t, '1')]) {
+      const error = thrown(() => read(text));
+      assert.ok(error instanceof AmbiguousUnitError, `${text}: ${error}`);
+      assert.equal(error.note, `${text}: it may be ${one} or ${other}; ${advice}`, text);
+      assert.ok(error.message.includes(error.note), error.message);
+      assert.deepEqual(error.candidates.map((c) => c.name), names, text);
+    }
+  }
 });

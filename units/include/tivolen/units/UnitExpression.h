@@ -162,7 +162,10 @@ public:
     /// GetUnit() when it is set; otherwise the first catalogue unit, in code
     /// order, equal to the expression exactly (for a text of one prefixed
     /// word, such as "kilohertz", the first in its base unit's group when
-    /// one is); 0 when none is.
+    /// one is), when every equal unit is of one group; 0 when none is, when
+    /// they are of several groups ("N*m": energy or torque; "m/km": no
+    /// angle), and for a whole text that is a word of several units ("N·m"),
+    /// as UnitsHost::Resolve answers such texts as ambiguous.
     int GetCatalogueUnit() const;
     /// The factor and tag as a converter (without the offset).
     GenericConverter GetConverter() const;

@@ -267,7 +267,8 @@ struct Expression {
     double factor = 0.0;
     double offset = 0.0;
     std::array<int, 7> dimension = {};
-    /// The catalogue unit it is, or the first one equal to it; 0 if none.
+    /// The catalogue unit it is, or the first one equal to it when those are
+    /// of one group; 0 if none is, or they are of several ("N*m").
     int unit = 0;
 };
 /// `text` as a unit expression ("kN/m^2"); nullopt for a text refused.

@@ -173,7 +173,10 @@ typedef struct tvu_unit_expression {
     double offset;
     int dimension[7]; /* the exponents in the library's tag order */
     int unit;         /* the unit itself when the text is one catalogue word; otherwise
-                         the first catalogue unit, in code order, equal to it exactly; 0 if none */
+                         the first catalogue unit, in code order, equal to it exactly, when
+                         every equal unit is of one group; 0 if none is, or if they are of
+                         several groups or the whole text is a word of several units ("N*m",
+                         "N·m": energy or torque; tvu_resolve gives the candidates) */
 } tvu_unit_expression;
 
 /* Parses `text`. TVU_OK with *out filled, or TVU_FAILED with *out untouched
@@ -292,7 +295,11 @@ enum {
    TVU_FAILED); `candidates` receives their codes in catalogue order when it
    is not null and `capacity` holds them all. TVU_FAILED, *code untouched,
    for a null, empty, unknown or malformed text, one longer than 4 MiB (an
-   expression may be longer than any name), or a null `code`. */
+   expression may be longer than any name), or a null `code`. With
+   TVU_RESOLVE_EXPRESSIONS, a text the language reads two ways ("W/m·K",
+   "10*3") is TVU_AMBIGUOUS with the units its readings name, if any
+   ("kg/m*s": the unit kg/(m*s) is, as (kg/m)*s is none; tvu_unit_notes
+   gives both readings). */
 TVU_API int tvu_resolve(const char* text, int options, int* code, int* candidates,
                         size_t capacity, size_t* count);
 
@@ -359,7 +366,11 @@ TVU_API int tvu_resolve_for(const char* text, int options, int expected_group, i
    final line break; "" (TVU_OK) when no word has a note. Buffer, size and
    *needed as for tvu_name; TVU_FAILED (*needed 0) for a null text or one
    that does not parse (an ambiguous word among them: tvu_word_note tells
-   why), TVU_NOT_INITIALIZED before the library has finished loading. */
+   why), TVU_NOT_INITIALIZED before the library has finished loading. A
+   text the language reads two ways answers TVU_AMBIGUOUS with one line
+   naming both readings, "<part>: it may be <one> or <other>; ..." ("W/m·K:
+   it may be (W/m)·K or W/(m·K); write the parentheses", "10*3: it may be
+   10^3 or 30; ..."), written when the buffer holds it (*needed its size). */
 TVU_API int tvu_unit_notes(const char* text, char* buffer, size_t size, size_t* needed);
 
 /* Why the word service reads one word as it does, for a word decided as
