@@ -46,6 +46,22 @@ const std::vector<Call>& GenericCalls();
 /// kBatch calls over MixedPairs().
 const std::vector<Call>& MixedCalls();
 
+/// The calls one after another, each waiting for the one before: its value
+/// is the call's value plus the last result times a zero the compiler cannot
+/// see, so that the time is a call's latency (and that of the multiply and
+/// add that carry it, the same for every figure) rather than its throughput.
+template <class Convert>
+void EachCallAfterTheLast(benchmark::State& state, const std::vector<Call>& calls,
+                          Convert convert) {
+    double zero = 0.0, last = 0.0;
+    benchmark::DoNotOptimize(zero);
+    for (auto _ : state) {
+        for (const Call& c : calls)
+            last = convert(c, c.value + zero * last);
+    }
+    benchmark::DoNotOptimize(last);
+}
+
 /// `count` values (kArray by default), all different, none of them special.
 const std::vector<double>& ArrayValues(size_t count = kArray);
 

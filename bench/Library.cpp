@@ -6,6 +6,8 @@
 #include "Figures.h"
 #include "Inputs.h"
 
+int tivolen_bench_convert_shape(double value, int from, double& result, int to);
+
 namespace bench {
 
 namespace {
@@ -37,15 +39,29 @@ const std::vector<Call>& FailingCalls() {
     return calls;
 }
 
-void ConvertCalls(benchmark::State& state, const std::vector<Call>& calls) {
+// Each call's answer and result kept, never read, no call waiting for another.
+template <class Convert>
+void EachCall(benchmark::State& state, const std::vector<Call>& calls, Convert convert) {
     for (auto _ : state) {
         for (const Call& c : calls) {
             double r;
-            const ErrorCode code = UnitsConverter::Convert(c.value, c.from, r, c.to);
+            const int code = convert(c.value, c.from, r, c.to);
             benchmark::DoNotOptimize(code);
             benchmark::DoNotOptimize(r);
         }
     }
+}
+
+void ConvertCalls(benchmark::State& state, const std::vector<Call>& calls) {
+    EachCall(state, calls, [](double value, int from, double& r, int to) {
+        return static_cast<int>(UnitsConverter::Convert(value, from, r, to));
+    });
+}
+
+// The floor in Convert's shape (ShapeModule.cpp): four arguments, the result
+// through memory and a code answered, over the mixed pairs' calls.
+void ExportedShapeCall(benchmark::State& state) {
+    EachCall(state, MixedCalls(), &tivolen_bench_convert_shape);
 }
 
 // The least a call into the shared library costs: an exported function that
@@ -58,6 +74,19 @@ void ExportedCall(benchmark::State& state) {
             benchmark::DoNotOptimize(r);
         }
     }
+}
+
+// The floor and the mixed pairs with each call waiting for the last.
+void ExportedCallChained(benchmark::State& state) {
+    EachCallAfterTheLast(state, MixedCalls(),
+                         [](const Call&, double v) { return MathUtilities::_fabs(v); });
+}
+void ConvertMixedChained(benchmark::State& state) {
+    EachCallAfterTheLast(state, MixedCalls(), [](const Call& c, double v) {
+        double r;
+        UnitsConverter::Convert(v, c.from, r, c.to);
+        return r;
+    });
 }
 
 void ConvertGeneric(benchmark::State& state) {
@@ -275,9 +304,19 @@ void AddLibrary() {
     Compare("Convert by codes", exported, 1.2);
     Compare("Convert by codes", "udunits/cv_convert_double", 1.1);
     Compare("Convert by codes", inlined);
+    const std::string shape = "exported call in Convert's shape";
+    Add(shape, b, "call", ExportedShapeCall);
+    Compare(shape, exported);
     Add("Convert over mixed pairs", b, "call", ConvertMixed);
     Compare("Convert over mixed pairs", exported, 1.2);
     Compare("Convert over mixed pairs", "udunits/cv_convert_double mixed pairs", 1.1);
+    Compare("Convert over mixed pairs", shape);
+    const std::string chainedFloor = "exported call (_fabs), each after the last";
+    Add(chainedFloor, b, "call", ExportedCallChained);
+    Add("Convert over mixed pairs, each after the last", b, "call", ConvertMixedChained);
+    Compare("Convert over mixed pairs, each after the last", chainedFloor);
+    Compare("Convert over mixed pairs, each after the last",
+            "udunits/cv_convert_double mixed pairs, each after the last");
     Add("Convert by symbol codes", b, "call", ConvertSymbols);
     Compare("Convert by symbol codes", inlined);
     Add("Convert linear to linear", b, "call", ConvertLinear);

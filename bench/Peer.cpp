@@ -94,6 +94,19 @@ void ConvertCachedMixed(benchmark::State& state) {
     }
 }
 
+void ConvertCachedMixedChained(benchmark::State& state) {
+    if (!Ready(state))
+        return;
+    const std::vector<cv_converter*>& converters = ThePeer().mixed;
+    if (converters.empty()) {
+        state.SkipWithError("a temperature of the mixed pairs is missing from UDUNITS-2");
+        return;
+    }
+    EachCallAfterTheLast(state, MixedCalls(), [&converters](const Call& c, double v) {
+        return cv_convert_double(converters[static_cast<size_t>(c.pair)], v);
+    });
+}
+
 void GetConverter(benchmark::State& state) {
     if (!Ready(state))
         return;
@@ -212,6 +225,8 @@ void AddPeer() {
     const double b = kBatch;
     Add("udunits/cv_convert_double", b, "call", ConvertCached);
     Add("udunits/cv_convert_double mixed pairs", b, "call", ConvertCachedMixed);
+    Add("udunits/cv_convert_double mixed pairs, each after the last", b, "call",
+        ConvertCachedMixedChained);
     Add("udunits/ut_get_converter", b, "call", GetConverter);
     Add("udunits/ut_get_unit_by_name", b, "call", ByName);
     Add("udunits/ut_parse", b, "call", Parse);

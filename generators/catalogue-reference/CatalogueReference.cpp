@@ -88,7 +88,7 @@ std::string NoteOf(int code) {
     const catalogue::UnitRow* row = catalogue::FindRow(code);
     if (row == nullptr)
         throw Failure{"unit " + Hex(code) + " has no catalogue row"};
-    return row->note != nullptr ? row->note : "";
+    return row->Note() != nullptr ? row->Note() : "";
 }
 
 std::string GroupOfTagText(const Tag& tag, const std::map<int, const GroupInfo*>& byCode) {

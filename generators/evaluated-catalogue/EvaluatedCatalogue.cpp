@@ -111,14 +111,14 @@ private:
 // indexed, so that a name given twice keeps its first code.
 std::string NameIndexes() {
     IndexLayout groups, units, symbols, formats;
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-        groups.Add(r->name, static_cast<uint32_t>(r->code));
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+        groups.Add(r->Name(), static_cast<uint32_t>(r->code));
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         for (size_t u = 0; u < rows.count; ++u) {
             const catalogue::UnitRow& row = rows.rows[u];
-            units.Add(row.name, static_cast<uint32_t>(row.code));
-            units.Add(row.alias, names::kAlias | static_cast<uint32_t>(row.code));
+            units.Add(row.Name(), static_cast<uint32_t>(row.code));
+            units.Add(row.Alias(), names::kAlias | static_cast<uint32_t>(row.code));
         }
     }
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
@@ -130,8 +130,8 @@ std::string NameIndexes() {
                             static_cast<uint32_t>(MakeSymbolCode(row.code, static_cast<int>(k))));
         }
     }
-    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r)
-        formats.Add(r->name, static_cast<uint32_t>(r->format));
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr; ++r)
+        formats.Add(r->Name(), static_cast<uint32_t>(r->format));
     return groups.Write("Groups") + units.Write("Units") + symbols.Write("Symbols") +
            formats.Write("Formats");
 }

@@ -89,10 +89,10 @@ class Layout {
 public:
     Layout() {
         // Only the tables' targets are ever asked for their catalogue unit.
-        for (size_t i = 0; i < kVocabularyCount; ++i)
-            m_catalogue.emplace(kVocabulary[i].target, 0);
-        for (size_t b = 0; b < kPrefixBaseCount; ++b)
-            m_catalogue.emplace(kPrefixBases[b].target, 0);
+        for (size_t i = 0; i < Vocabulary().size(); ++i)
+            m_catalogue.emplace(Vocabulary()[i].Target(), 0);
+        for (size_t b = 0; b < PrefixBases().size(); ++b)
+            m_catalogue.emplace(PrefixBases()[b].Target(), 0);
         BuildExact();
         BuildFolded();
     }
@@ -121,13 +121,13 @@ public:
                 << a.candidates.size() << ", " << a.decision << ")\n";
         }
         out << "#endif\n#ifdef WORD_VOCABULARY_UNIT\n";
-        for (size_t i = 0; i < kVocabularyCount; ++i)
+        for (size_t i = 0; i < Vocabulary().size(); ++i)
             out << "WORD_VOCABULARY_UNIT(" << i << ", "
-                << Hex(static_cast<uint32_t>(CatalogueUnit(kVocabulary[i].target))) << ")\n";
+                << Hex(static_cast<uint32_t>(CatalogueUnit(Vocabulary()[i].Target()))) << ")\n";
         out << "#endif\n#ifdef WORD_PREFIX_BASE_UNIT\n";
-        for (size_t b = 0; b < kPrefixBaseCount; ++b)
+        for (size_t b = 0; b < PrefixBases().size(); ++b)
             out << "WORD_PREFIX_BASE_UNIT(" << b << ", "
-                << Hex(static_cast<uint32_t>(CatalogueUnit(kPrefixBases[b].target))) << ")\n";
+                << Hex(static_cast<uint32_t>(CatalogueUnit(PrefixBases()[b].Target()))) << ")\n";
         out << "#endif\n";
         out << Index("Exact", m_exact, false) << Index("Folded", m_folded, true);
         return out.str();
@@ -137,13 +137,13 @@ private:
     // ---- The exact words: the first record of a text wins.
 
     void BuildExact() {
-        for (size_t i = 0; i < kDecisionCount; ++i)
+        for (size_t i = 0; i < Decisions().size(); ++i)
             AddDecision(i);
         ForEachRow([this](const catalogue::UnitRow& row) {
             // Names first: a name and another unit's symbol never share a text.
-            AddUnit(row.name, row.code, Record(kName, static_cast<uint32_t>(row.code)));
-            if (row.alias != nullptr)
-                AddUnit(row.alias, row.code, Record(kAlias, static_cast<uint32_t>(row.code)));
+            AddUnit(row.Name(), row.code, Record(kName, static_cast<uint32_t>(row.code)));
+            if (row.Alias() != nullptr)
+                AddUnit(row.Alias(), row.code, Record(kAlias, static_cast<uint32_t>(row.code)));
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {
                 const int code = MakeSymbolCode(row.code, static_cast<int>(k));
                 AddUnit(row.Symbol(k), row.code, Record(kSymbol, static_cast<uint32_t>(code)));
@@ -157,7 +157,7 @@ private:
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {
                 const catalogue::SymbolRecord& symbol = *row.Record(k);
                 const int code = MakeSymbolCode(row.code, static_cast<int>(k));
-                const Text text = utf::Utf8ToWide(symbol.text);
+                const Text text = utf::Utf8ToWide(symbol.Text());
                 if (symbol.form != catalogue::SymbolForm::kPlain || code == kUnitlessSymbol ||
                     text.empty())
                     continue;
@@ -180,9 +180,9 @@ private:
                 Add(text, Ambiguous(key, units, -1));
             }
         }
-        for (size_t i = 0; i < kVocabularyCount; ++i)
-            Add(kVocabulary[i].word,
-                Target(kVocabulary[i].target, Record(kCommonWord, static_cast<uint32_t>(i))));
+        for (size_t i = 0; i < Vocabulary().size(); ++i)
+            Add(Vocabulary()[i].Word(),
+                Target(Vocabulary()[i].Target(), Record(kCommonWord, static_cast<uint32_t>(i))));
     }
 
     int CatalogueUnit(const Text& word) const {
@@ -217,18 +217,18 @@ private:
     }
 
     void AddDecision(size_t i) {
-        const Decision& decision = kDecisions[i];
+        const Decision& decision = Decisions()[i];
         std::vector<int> units;
-        for (const wchar_t* name : decision.candidates) {
+        for (const wchar_t* name : decision.Candidates()) {
             if (name == nullptr)
                 continue;
             ForEachRow([&](const catalogue::UnitRow& row) {
-                if (wcscmp(row.name, name) == 0)
+                if (wcscmp(row.Name(), name) == 0)
                     units.push_back(row.code);
             });
         }
         std::sort(units.begin(), units.end());
-        Add(decision.word,
+        Add(decision.Word(),
             Ambiguous(Record(kDecision, static_cast<uint32_t>(i)), units, static_cast<int>(i)));
     }
 
@@ -242,19 +242,19 @@ private:
             spellings[Folded(text)].push_back(meaning);
         };
         ForEachRow([&](const catalogue::UnitRow& row) {
-            add(row.name, Meaning{Meaning::kUnit,
-                                  row.code,
-                                  {},
-                                  -1,
-                                  nullptr,
-                                  Record(kName, static_cast<uint32_t>(row.code))});
-            if (row.alias != nullptr)
-                add(row.alias, Meaning{Meaning::kUnit,
-                                       row.code,
-                                       {},
-                                       -1,
-                                       nullptr,
-                                       Record(kAlias, static_cast<uint32_t>(row.code))});
+            add(row.Name(), Meaning{Meaning::kUnit,
+                                    row.code,
+                                    {},
+                                    -1,
+                                    nullptr,
+                                    Record(kName, static_cast<uint32_t>(row.code))});
+            if (row.Alias() != nullptr)
+                add(row.Alias(), Meaning{Meaning::kUnit,
+                                         row.code,
+                                         {},
+                                         -1,
+                                         nullptr,
+                                         Record(kAlias, static_cast<uint32_t>(row.code))});
         });
         ForEachRow([&](const catalogue::UnitRow& row) {
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {
@@ -268,14 +268,14 @@ private:
                                                Record(kSymbol, static_cast<uint32_t>(code))});
             }
         });
-        for (size_t i = 0; i < kVocabularyCount; ++i) {
-            if (wcslen(kVocabulary[i].word) >= 4)
-                add(kVocabulary[i].word,
-                    Target(kVocabulary[i].target, Record(kCommonWord, static_cast<uint32_t>(i))));
+        for (size_t i = 0; i < Vocabulary().size(); ++i) {
+            if (wcslen(Vocabulary()[i].Word()) >= 4)
+                add(Vocabulary()[i].Word(), Target(Vocabulary()[i].Target(),
+                                                   Record(kCommonWord, static_cast<uint32_t>(i))));
         }
-        for (size_t i = 0; i < kDecisionCount; ++i) {
-            if (wcslen(kDecisions[i].word) >= 4)
-                add(kDecisions[i].word, m_exactMeaning.at(kDecisions[i].word));
+        for (size_t i = 0; i < Decisions().size(); ++i) {
+            if (wcslen(Decisions()[i].Word()) >= 4)
+                add(Decisions()[i].Word(), m_exactMeaning.at(Decisions()[i].Word()));
         }
         for (const auto& entry : spellings)
             m_folded.emplace_back(entry.first, Decide(entry.second));

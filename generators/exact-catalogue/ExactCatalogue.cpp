@@ -230,7 +230,7 @@ public:
                 const catalogue::UnitRow& row = rows.rows[i];
                 char name[128];
                 size_t n = 0;
-                for (const wchar_t* c = row.name; *c != 0 && n + 1 < sizeof name; ++c)
+                for (const wchar_t* c = row.Name(); *c != 0 && n + 1 < sizeof name; ++c)
                     name[n++] = static_cast<char>(*c);
                 name[n] = 0;
                 m_rows[std::string("e") + name] = &row;
@@ -244,9 +244,9 @@ public:
             return done->second;
         if (!m_active.insert(row.code).second)
             throw Failure{"a definition that refers to itself"};
-        if (row.definitionText == nullptr)
+        if (row.DefinitionText() == nullptr)
             throw Failure{"a row without its definition's text"};
-        const std::string text = row.definitionText;
+        const std::string text = row.DefinitionText();
         Reader reader(text, *this);
         UnitValue value;
         try {
@@ -271,7 +271,7 @@ public:
 
     static std::string Name(const catalogue::UnitRow& row) {
         std::string s;
-        for (const wchar_t* c = row.name; *c != 0; ++c)
+        for (const wchar_t* c = row.Name(); *c != 0; ++c)
             s += static_cast<char>(*c);
         return s;
     }

@@ -270,11 +270,11 @@ def main():
             "// rounded once), its dimension, whether prefixes join it, and its kind.\n\n"
             % (root.get("version"), root.get("revision-date"))
         )
-        out.write("const UcumPrefix kUcumPrefixes[] = {\n")
+        out.write("constexpr UcumPrefix kUcumPrefixes[] = {\n")
         for code, value in prefixes:
             m, tens = split_tens(value)
             out.write("    {%s, %s, %d},\n" % (c_string(code), c_double(m), tens))
-        out.write("};\n\nconst UcumAtomRow kUcumAtoms[] = {\n")
+        out.write("};\n\nconstexpr UcumAtomRow kUcumAtoms[] = {\n")
         for code, factor, dim, metric, kind, why in rows:
             tag = ", ".join(str(dim.get(k, 0)) for k in ORDER)
             m, tens = split_tens(factor)

@@ -216,3 +216,26 @@ def test_a_word_names_its_own_unit_not_another_of_equal_value(text, name):
     # kilohertz equals Kilobaud too, mile_statute equals Mile: the word's own
     # unit (of its base unit's group) in Python as in tvu_resolve and JavaScript.
     assert tu.Unit(text).name == name
+
+
+EXPECTED = _rows(os.path.join(SOURCE_TREE, "tests", "words", "expected_texts.tsv"))
+
+
+@pytest.mark.parametrize("text, group, answer", EXPECTED,
+                         ids=["%d:%s" % (i, row[0]) for i, row in enumerate(EXPECTED)])
+def test_an_expected_quantity_answers_what_its_row_says(text, group, answer):
+    """Unit(text, expected=group), as tvu_resolve_for and JavaScript's
+    unit() and parseUnit() answer the same rows."""
+    if answer == "other":
+        assert isinstance(_refusal(lambda: tu.Unit(text, expected=group)), tu.OtherGroupError)
+    elif answer == "expression":
+        unit = tu.Unit(text, expected=group)
+        assert (unit.code, unit.expression) == (0, text)
+        assert tuple(unit.dimension) == tuple(tu.si_unit(group).dimension)
+    elif answer.startswith("ambiguous:"):
+        error = _refusal(lambda: tu.Unit(text, expected=group))
+        assert isinstance(error, tu.AmbiguousUnitError), error
+        assert [u.name for u in error.candidates] == [n for n in answer[10:].split(",") if n]
+    else:
+        assert tu.Unit(text, expected=group).name == answer
+        assert tu.convert(1.0, text, answer, expected=group) == 1.0

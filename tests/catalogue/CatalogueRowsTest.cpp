@@ -38,6 +38,7 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         ASSERT_NE(nullptr, rows.rows) << g;
+        EXPECT_NE(nullptr, catalogue::DefinitionsOfGroup(g)) << g;
         const int groupCode = MakeGroupCode(g);
         for (size_t i = 0; i < rows.count; ++i) {
             const catalogue::UnitRow& row = rows.rows[i];
@@ -47,11 +48,12 @@ TEST(CatalogueRows, NumbersAndCodesFollowThePosition) {
             EXPECT_EQ(groupCode + row.number, row.code)
                 << "row " << row.number << " of group " << g;
             EXPECT_EQ(&row, catalogue::FindRow(row.code)) << Hex(row.code);
-            EXPECT_NE(nullptr, row.name) << Hex(row.code);
-            EXPECT_NE(nullptr, row.define) << Hex(row.code);
+            EXPECT_NE(nullptr, row.Name()) << Hex(row.code);
         }
     }
     EXPECT_EQ(0u, catalogue::RowsOfGroup(0).count);
+    EXPECT_EQ(nullptr, catalogue::DefinitionsOfGroup(0));
+    EXPECT_EQ(nullptr, catalogue::DefinitionsOfGroup(catalogue::kGroupCount + 1));
     EXPECT_EQ(0u, catalogue::RowsOfGroup(catalogue::kGroupCount + 1).count);
     EXPECT_EQ(nullptr, catalogue::FindRow(0x2000));
     EXPECT_EQ(nullptr, catalogue::FindRow(TVU_FACTS_LENGTH_PAST_LAST_UNIT));
@@ -67,11 +69,11 @@ TEST(CatalogueRows, GroupNameTableAgreesWithTheRows) {
         EXPECT_EQ(rows.count, record.unitCount) << Hex(record.code);
         units += rows.count;
         for (size_t i = 0; i < rows.count; ++i) {
-            names += rows.rows[i].alias != nullptr ? 2 : 1;
+            names += rows.rows[i].Alias() != nullptr ? 2 : 1;
             symbols += rows.rows[i].SymbolCount();
         }
     }
-    EXPECT_EQ(nullptr, names::kGroupNames[catalogue::kGroupCount].name);
+    EXPECT_EQ(nullptr, names::kGroupNames[catalogue::kGroupCount].Name());
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNITS), units);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_UNIT_NAMES), names);
     EXPECT_EQ(static_cast<size_t>(TVU_FACTS_SYMBOLS), symbols);
@@ -229,7 +231,7 @@ constexpr teType kNoSuchGroup = Code(0x5001);
 constexpr teType kSymbolCode = Code(0x101001);
 
 // clang-format off
-const catalogue::UnitRow kBroken[] = {
+constexpr catalogue::UnitRowSource kBroken[] = {
     {1, kBase,    L"FixtureBase",     nullptr, {nullptr, "x"}, DEF(Base())},
     {2, kCycleA,  L"FixtureCycleA",   nullptr, {nullptr, "x"}, DEF(2 * kCycleB)},
     {3, kCycleB,  L"FixtureCycleB",   nullptr, {nullptr, "x"}, DEF(kCycleA / 3)},
@@ -241,16 +243,23 @@ const catalogue::UnitRow kBroken[] = {
     {9, Code(0x1009), L"FixtureSymbol",   nullptr, {nullptr, "x"}, DEF(kSymbolCode / 1)},
 };
 // A sound group whose only unit names the broken group's base.
-const catalogue::UnitRow kSound[] = {
+constexpr catalogue::UnitRowSource kSound[] = {
     {1, Code(0x2001), L"FixtureSquare",   nullptr, {nullptr, "x"}, DEF((0.5 * kBase) * kBase)},
 };
 // clang-format on
+TIVOLEN_UNITS_ROWS_SPAN(Broken);
+TIVOLEN_UNITS_ROWS_SPAN(Sound);
+
+catalogue::GroupRows WithDefinitions(catalogue::GroupRows rows, catalogue::DefineFunction define) {
+    rows.define = define;
+    return rows;
+}
 
 catalogue::GroupRows BrokenRows(int group) {
     if (group == 1)
-        return catalogue::GroupRows{kBroken, sizeof kBroken / sizeof kBroken[0]};
+        return WithDefinitions(RowsOfBroken(), &DefineBroken);
     if (group == 2)
-        return catalogue::GroupRows{kSound, sizeof kSound / sizeof kSound[0]};
+        return WithDefinitions(RowsOfSound(), &DefineSound);
     return catalogue::GroupRows{nullptr, 0};
 }
 

@@ -141,7 +141,7 @@ TEST(CatalogueReference, HasOneSectionPerGroupAndOneRowPerUnit) {
     size_t rows = 0;
     for (size_t g = 0; g < sections.size(); ++g) {
         SCOPED_TRACE(sections[g].name);
-        EXPECT_EQ(Utf8(names::kGroupNames[g].name), sections[g].name);
+        EXPECT_EQ(Utf8(names::kGroupNames[g].Name()), sections[g].name);
         EXPECT_EQ(names::kGroupNames[g].unitCount, sections[g].units.size());
         EXPECT_NE(sections[g].bullets.end(),
                   std::find(sections[g].bullets.begin(), sections[g].bullets.end(),
@@ -163,11 +163,11 @@ TEST(CatalogueReference, RowsMatchTheCatalogue) {
         for (size_t u = 0; u < rows.count; ++u) {
             const catalogue::UnitRow& row = rows.rows[u];
             const std::map<std::string, std::string>& cells = section.units[u].cells;
-            SCOPED_TRACE(Utf8(row.name));
+            SCOPED_TRACE(Utf8(row.Name()));
             EXPECT_EQ("`" + Hex(row.code) + "`", cells.at("Code"));
-            EXPECT_EQ(CodeSpan(Utf8(row.name)), cells.at("Global name"));
-            EXPECT_EQ(row.alias == nullptr ? "" : CodeSpan(Utf8(row.alias)), cells.at("Aliases"));
-            aliases += row.alias != nullptr;
+            EXPECT_EQ(CodeSpan(Utf8(row.Name())), cells.at("Global name"));
+            EXPECT_EQ(row.Alias() == nullptr ? "" : CodeSpan(Utf8(row.Alias())), cells.at("Aliases"));
+            aliases += row.Alias() != nullptr;
 
             std::string expectedSymbols;
             for (size_t k = 1; k <= row.SymbolCount(); ++k) {
@@ -215,7 +215,7 @@ TEST(CatalogueReference, SharedDimensionsNameEveryOtherGroupOfTheTag) {
         for (size_t other = 0; other < tagsOfGroup.size(); ++other) {
             for (const std::vector<int>& tag : tagsOfGroup[other]) {
                 if (other != g && tagsOfGroup[g].count(tag) != 0)
-                    expected.insert(Utf8(names::kGroupNames[other].name));
+                    expected.insert(Utf8(names::kGroupNames[other].Name()));
             }
         }
         std::set<std::string> listed;

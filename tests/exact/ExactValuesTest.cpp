@@ -42,12 +42,12 @@ TEST(ExactValues, ContractFactorsWithinFourUlpsOrNoted) {
         const catalogue::UnitRow* row = catalogue::FindRow(unit.code);
         ASSERT_NE(nullptr, row);
         char name[64];
-        wcstombs(name, row->name, sizeof name);
+        wcstombs(name, row->Name(), sizeof name);
         printf("0x%-7X %-44s %-24s %-24.17g %.2f\n", static_cast<unsigned>(unit.code), name,
                exact::ExactTextOf(unit.code, exact::kFactorText), unit.factor, ulps);
         if (ulps > 4.0) {
             const bool hasNote =
-                row->note != nullptr || *exact::ExactTextOf(unit.code, exact::kSource) != 0;
+                row->Note() != nullptr || *exact::ExactTextOf(unit.code, exact::kSource) != 0;
             EXPECT_TRUE(hasNote) << name << " is " << ulps
                                  << " ulps from its exact value and has no note";
             ++noted;

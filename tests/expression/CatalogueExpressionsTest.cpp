@@ -66,7 +66,7 @@ TEST(CatalogueExpressions, EveryDefinitionParsesToItsUnitBitForBit) {
     size_t spelt = 0, coherent = 0, linear = 0;
     ForEachRow([&](const spelling::catalogue::UnitRow& row) {
         spelling::Recorder recorder;
-        row.define(recorder);
+        row.Define(recorder);
         const Expected expected = Read(row.code);
         ASSERT_NE(nullptr, expected.tag) << Hex(row.code);
         if (recorder.form == spelling::Recorder::kLinear) {
@@ -86,7 +86,7 @@ TEST(CatalogueExpressions, EveryDefinitionParsesToItsUnitBitForBit) {
                 spelling::catalogue::RowsOfGroup(GroupNumberOf(row.code));
             for (size_t i = 0; i < rows.count && base.empty(); ++i) {
                 spelling::Recorder probe;
-                rows.rows[i].define(probe);
+                rows.rows[i].Define(probe);
                 if (probe.form == spelling::Recorder::kBase && probe.factor == 1.0)
                     base = spelling::Word(rows.rows[i].code);
             }
@@ -176,10 +176,10 @@ TEST(CatalogueExpressions, EveryNameAliasAndSymbolParsesToExactlyItsUnit) {
             EXPECT_EQ(Bits(expected.factor), Bits(c.factor)) << shown;
             EXPECT_EQ(Bits(expected.offset), Bits(c.offset)) << shown;
         };
-        check(row.name);
+        check(row.Name());
         ++names;
-        if (row.alias != nullptr) {
-            check(row.alias);
+        if (row.Alias() != nullptr) {
+            check(row.Alias());
             ++names;
         }
         for (size_t k = 1; k <= row.SymbolCount(); ++k) {

@@ -1,6 +1,10 @@
 // The static Convert and Factor take a direct route for the library's own
 // converters; every answer must be bit for bit the virtual path's.
+#include <limits>
+
 #include <gtest/gtest.h>
+
+#include <tivolen/units/tivolen_units.h>
 
 #include "CatalogueFacts.h"
 #include "Reference.h"
@@ -46,6 +50,60 @@ TEST(DirectPath, EveryPairSharingATagForTheWholeSpread) {
         }
     }
     EXPECT_EQ(0, m.Count());
+}
+
+// The four-argument form, a converter object and the C call share the inline
+// path with the five-argument form but not its code: each must give the
+// virtual path's bits for every value.
+TEST(DirectPath, EveryEntryPointGivesTheVirtualBitsForTheWholeSpread) {
+    Mismatches m;
+    for (const std::pair<int, int>& p : PairsSharingATag()) {
+        const UnitsConverter object(p.first, p.second);
+        for (double v : Spread()) {
+            double reference = -77.0;
+            const ErrorCode code = VirtualConvert(v, p.first, reference, p.second, true);
+            double fourArguments = -99.0, c = -99.0;
+            const bool same =
+                UnitsConverter::Convert(v, p.first, fourArguments, p.second) == code &&
+                Bits(fourArguments) == Bits(reference) &&
+                Bits(object.Convert(v)) == Bits(reference) &&
+                tvu_convert(v, p.first, p.second, &c) == static_cast<int>(code) &&
+                Bits(c) == Bits(reference);
+            m.Check(same, p.first, p.second, v);
+        }
+    }
+    EXPECT_EQ(0, m.Count());
+}
+
+// Codes that share a unit's low bits but name no unit: a unit number of 128
+// or more (bits 7 to 11), or a group outside the catalogue. None may convert
+// as the unit does, from it or to it.
+TEST(DirectPath, CodesBesideAUnitNeverReachIt) {
+    Mismatches m;
+    int refused = 0;
+    for (int unit : AllTypes()) {
+        const int low = UnitNumberOf(unit);
+        std::vector<int> beside;
+        for (int bit = 7; bit < 12; ++bit)
+            beside.push_back(unit | (1 << bit));
+        for (int group : {0, TVU_FACTS_GROUPS + 1, TVU_FACTS_GROUPS + 2, 0x80, 0xFF})
+            beside.push_back(MakeTypeCode(MakeGroupCode(group), low));
+        for (int code : beside) {
+            for (const std::pair<int, int>& p :
+                 {std::make_pair(code, unit), std::make_pair(unit, code)}) {
+                double direct = -99.0, reference = -77.0;
+                const ErrorCode d = UnitsConverter::Convert(2.5, p.first, direct, p.second, false);
+                const ErrorCode r = VirtualConvert(2.5, p.first, reference, p.second, false);
+                m.Check(d == r && Bits(direct) == Bits(reference) &&
+                            Bits(UnitsConverter::Factor(p.first, p.second)) ==
+                                Bits(VirtualFactor(p.first, p.second)),
+                        p.first, p.second, 2.5);
+                refused += d == eIncompatibleUnits && direct == 0.0 ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_EQ(0, m.Count());
+    EXPECT_EQ(static_cast<int>(AllTypes().size()) * 10 * 2, refused);
 }
 
 TEST(DirectPath, EveryPairFailsOrSucceedsAsTheVirtualPathDoes) {
@@ -121,6 +179,23 @@ TEST(DirectPath, KnownAnswers) {
         double r = 0.0;
         EXPECT_EQ(eOk, UnitsConverter::Convert(c.value, c.from, r, c.to));
         EXPECT_EQ(c.expected, r);
+    }
+    // The special values, bit for bit: the generic side's -0.0 offset keeps
+    // the sign of zero, and a subnormal is divided, not multiplied by a
+    // reciprocal.
+    typedef std::numeric_limits<double> L;
+    const Case specials[] = {
+        {-0.0, 0x2017, 0x2001, -0.0},
+        {-0.0, 0x2001, 0x2017, -0.0},
+        {L::infinity(), 0x2017, 0x2001, L::infinity()},
+        {-L::infinity(), 0x2A003, 0x2A002, -L::infinity()},
+        {L::denorm_min(), 0x2001, 0x2017, FromBits(3)},
+        {L::denorm_min(), 0x2017, 0x2001, 0.0},
+    };
+    for (const Case& c : specials) {
+        double r = 1.0;
+        EXPECT_EQ(eOk, UnitsConverter::Convert(c.value, c.from, r, c.to));
+        EXPECT_EQ(Bits(c.expected), Bits(r)) << std::hex << c.from << " to " << c.to;
     }
     EXPECT_EQ(0.08333333333333334, UnitsConverter::Factor(0x2016, 0x2017));
     EXPECT_EQ(1.7999999999999998, UnitsConverter::Factor(0x2A001, 0x2A004));

@@ -106,20 +106,45 @@ TEST(DirectTable, CodesOutsideTheCatalogueGetTheEmptyEntry) {
     }
 }
 
+// Every one of the 2^20 type codes: a catalogue unit finds its own row and
+// column, any other code an empty entry inside the table, which no target
+// reads as a key of the table.
+TEST(DirectTable, EveryTypeCodeFindsItsOwnEntryOrAnEmptyOne) {
+    const TableEntry* first = g_directTable.entries;
+    const TableEntry* end = first + sizeof g_directTable.entries / sizeof g_directTable.entries[0];
+    int units = 0, mismatches = 0;
+    for (int code = 0; code <= kTypeMask; ++code) {
+        const TableEntry* entry = &EntryOf(code);
+        const int g = GroupNumberOf(code), u = UnitNumberOf(code);
+        const bool unit = g >= 1 && g <= catalogue::kGroupCount && u >= 1 &&
+                          u <= catalogue::kGroupUnitCounts[g - 1];
+        bool right = entry >= first && entry < end;
+        if (unit)
+            right = right && entry == first + (static_cast<unsigned>(g) << kUnitsPerRowShift | u);
+        else
+            right = right && entry->key == 0 && entry->targetKey == kEmptyTargetKey;
+        units += unit ? 1 : 0;
+        if (!right && ++mismatches <= 10)
+            ADD_FAILURE() << Hex(code);
+    }
+    EXPECT_EQ(0, mismatches);
+    EXPECT_EQ(TVU_FACTS_UNITS, units);
+}
+
 // Every name of the tables, in the order the names have always been indexed,
 // with the first code of a name given twice: what the indexes laid out at
 // build time must answer, name for name.
 struct ExpectedNames {
     std::map<std::wstring, int> groups, units, symbols, formats;
     ExpectedNames() {
-        for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-            groups.emplace(r->name, r->code);
+        for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+            groups.emplace(r->Name(), r->code);
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {
             const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
             for (size_t u = 0; u < rows.count; ++u) {
-                units.emplace(rows.rows[u].name, rows.rows[u].code);
-                if (rows.rows[u].alias != nullptr)
-                    units.emplace(rows.rows[u].alias, rows.rows[u].code);
+                units.emplace(rows.rows[u].Name(), rows.rows[u].code);
+                if (rows.rows[u].Alias() != nullptr)
+                    units.emplace(rows.rows[u].Alias(), rows.rows[u].code);
             }
         }
         for (int g = 1; g <= catalogue::kGroupCount; ++g) {
@@ -130,9 +155,9 @@ struct ExpectedNames {
                                     MakeSymbolCode(rows.rows[u].code, static_cast<int>(k)));
             }
         }
-        for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr;
+        for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr;
              ++r)
-            formats.emplace(r->name, r->format);
+            formats.emplace(r->Name(), r->format);
     }
 };
 

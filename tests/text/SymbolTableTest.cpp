@@ -40,7 +40,7 @@ TEST(SymbolTable, EachSymbolSitsBesideItsIdentifierInCatalogueOrder) {
                 EXPECT_EQ(Narrow(UnitsConfig::GetInstance()->GetGlobalName(code)),
                           Narrow(symbol.Identifier()));
                 EXPECT_EQ(catalogue::SymbolOrdinal(symbol), ordinal);
-                ASSERT_NE(symbol.record->text, nullptr);
+                ASSERT_NE(symbol.record->Text(), nullptr);
             }
         }
     }

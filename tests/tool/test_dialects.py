@@ -6,9 +6,13 @@ The environment is the main driver's (test_unitsconv.py). Each ctest test
 runs one TestCase class: test_dialects.py ClassName.
 """
 
+import json
+import os
 import unittest
 
-from test_unitsconv import FAILED, SUCCEEDED, USAGE, run
+from test_unitsconv import FAILED, SOURCE_DIR, SUCCEEDED, USAGE, run
+
+CONVERSIONS = os.path.join(SOURCE_DIR, "tests", "expression", "data", "dialect_conversions.tsv")
 
 
 class Dialects(unittest.TestCase):
@@ -63,6 +67,38 @@ class Refusals(unittest.TestCase):
                 self.assertEqual(status, FAILED, err)
                 self.assertEqual(out, "")
                 self.assertIn(message, err)
+
+
+
+class DialectConversions(unittest.TestCase):
+    """The conversions Python's and JavaScript's dialect options are held to:
+    --contract gives the C answer, the contract's steps over the factors and
+    offsets that --json info reads in the dialect."""
+
+    def test_each_row(self):
+        with open(CONVERSIONS, encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f
+                    if line.strip() and not line.startswith("#")]
+        self.assertGreaterEqual(len(rows), 8)
+        for value, source, target, dialect in rows:
+            with self.subTest(source=source, target=target, dialect=dialect):
+                read = []
+                for text in (source, target):
+                    status, out, err = run("--json", "--dialect", dialect, "info", text)
+                    self.assertEqual(status, SUCCEEDED, err)
+                    found = json.loads(out)
+                    e = found["expression"] if found["kind"] == "expression" else found["unit"]
+                    read.append((e["factor"], e["offset"]))
+                (f1, o1), (f2, o2) = read
+                v = float(value)
+                status, out, err = run("--contract", "--dialect", dialect, "--", value, source,
+                                       target)
+                self.assertEqual(status, SUCCEEDED, err)
+                self.assertEqual(float(out), (v * f1 + o1 - o2) / f2)
+                status, out, err = run("--contract", "--difference", "--dialect", dialect, "--",
+                                       value, source, target)
+                self.assertEqual(status, SUCCEEDED, err)
+                self.assertEqual(float(out), v * f1 / f2)
 
 
 if __name__ == "__main__":

@@ -31,35 +31,33 @@ UnitExpression Read(const wchar_t* text) {
 }
 
 TEST(Vocabulary, EveryWordNamesItsTarget) {
-    for (size_t i = 0; i < words::kVocabularyCount; ++i) {
-        const words::VocabularyWord& row = words::kVocabulary[i];
-        SCOPED_TRACE(Narrow(row.word));
-        EXPECT_STRNE("", row.source);
-        const UnitExpression target = Read(row.target);
-        ASSERT_TRUE(target.IsValid()) << Narrow(row.target);
-        const UnitExpression word = Read(row.word);
+    for (const words::VocabularyWord& row : words::Vocabulary()) {
+        SCOPED_TRACE(Narrow(row.Word()));
+        EXPECT_STRNE("", row.Source());
+        const UnitExpression target = Read(row.Target());
+        ASSERT_TRUE(target.IsValid()) << Narrow(row.Target());
+        const UnitExpression word = Read(row.Word());
         ASSERT_TRUE(word.IsValid());
         EXPECT_EQ(target.GetFactor(), word.GetFactor());
         for (int k = 0; k < 7; ++k)
             EXPECT_EQ(target.GetDimTag()[k], word.GetDimTag()[k]);
-        const WordMatch match = words::ResolveWord(row.word, wcslen(row.word));
+        const WordMatch match = words::ResolveWord(row.Word(), wcslen(row.Word()));
         EXPECT_TRUE(match.kind == WordMatch::kUnit || match.kind == WordMatch::kComposed);
     }
 }
 
 TEST(Vocabulary, EveryDecisionListsEachCandidateAndItsReason) {
-    for (size_t i = 0; i < words::kDecisionCount; ++i) {
-        const words::Decision& row = words::kDecisions[i];
-        SCOPED_TRACE(Narrow(row.word));
+    for (const words::Decision& row : words::Decisions()) {
+        SCOPED_TRACE(Narrow(row.Word()));
         size_t named = 0;
-        for (const wchar_t* name : row.candidates) {
+        for (const wchar_t* name : row.Candidates()) {
             if (name == nullptr)
                 continue;
             ++named;
             ksv::IDesignPropertyUnits::teType unit;
             EXPECT_EQ(eOk, UnitsUtilities::GetUnitType(name, unit)) << Narrow(name);
         }
-        const WordMatch match = words::ResolveWord(row.word, wcslen(row.word));
+        const WordMatch match = words::ResolveWord(row.Word(), wcslen(row.Word()));
         ASSERT_EQ(WordMatch::kAmbiguous, match.kind);
         EXPECT_EQ(named, match.candidateCount);
         ASSERT_NE(nullptr, match.note);
@@ -68,18 +66,17 @@ TEST(Vocabulary, EveryDecisionListsEachCandidateAndItsReason) {
 }
 
 TEST(Vocabulary, EveryPrefixBaseIsAUnitOrAnExpression) {
-    for (size_t i = 0; i < words::kPrefixBaseCount; ++i) {
-        const words::PrefixBase& base = words::kPrefixBases[i];
-        SCOPED_TRACE(Narrow(base.target));
-        EXPECT_TRUE(Read(base.target).IsValid());
-        for (const wchar_t* symbol : base.symbols) {
+    for (const words::PrefixBase& base : words::PrefixBases()) {
+        SCOPED_TRACE(Narrow(base.Target()));
+        EXPECT_TRUE(Read(base.Target()).IsValid());
+        for (const wchar_t* symbol : base.Symbols()) {
             if (symbol == nullptr)
                 continue;
             // kilo-: composed, or a catalogue word of its own that answers first.
             const std::wstring kilo = std::wstring(L"k") + symbol;
             const UnitExpression read = Read(kilo.c_str());
             ASSERT_TRUE(read.IsValid()) << Narrow(kilo.c_str());
-            EXPECT_EQ(1000.0 * Read(base.target).GetFactor(), read.GetFactor())
+            EXPECT_EQ(1000.0 * Read(base.Target()).GetFactor(), read.GetFactor())
                 << Narrow(kilo.c_str());
         }
     }

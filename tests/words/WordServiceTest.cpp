@@ -5,6 +5,7 @@
 #include <string.h>
 
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -367,6 +368,17 @@ TEST(UnitNotes, ATextReadTwoWaysNamesBothReadings) {
             want.push_back(reading.unit);
         EXPECT_EQ(want, std::vector<int>(candidates, candidates + std::min<size_t>(count, 8)));
         EXPECT_EQ(TVU_AMBIGUOUS, tvu_resolve_for(c.text, kAll, 0, &code, nullptr, 0, &count));
+        // An expected group chooses among the readings' units; with none to
+        // choose among, it is still ambiguous.
+        int length = 0;
+        ASSERT_EQ(TVU_OK, tvu_group_code("Length", &length));
+        int wantGroup = 0;
+        if (!want.empty())
+            tvu_group_of_unit(want[0], &wantGroup);
+        const int chosen = want.empty()          ? int(TVU_AMBIGUOUS)
+                           : wantGroup == length ? int(TVU_OK)
+                                                 : int(TVU_OTHER_GROUP);
+        EXPECT_EQ(chosen, tvu_resolve_for(c.text, kAll, length, &code, nullptr, 0, &count));
         // Without expressions it is no word.
         EXPECT_EQ(TVU_FAILED,
                   tvu_resolve(c.text, TVU_RESOLVE_IGNORE_CASE, &code, nullptr, 0, &count));
@@ -418,6 +430,74 @@ TEST(SuggestAndSearch, CAndCppAgree) {
     const wchar_t* matched[4];
     ASSERT_EQ(1u, UnitWords::GetSearchMatches(L"\u00B0F", Code("DegreeFahrenheit"), matched, 4));
     EXPECT_STREQ(L"\u00B0F", matched[0]);
+}
+
+// ---------------------------------------------------------------------------
+// The expected quantity, as expected_texts.tsv says every surface answers.
+
+std::string NameOf(int code) {
+    char name[128];
+    size_t needed = 0;
+    return tvu_name(code & 0xFFFFF, name, sizeof name, &needed) == TVU_OK ? name : "?";
+}
+
+std::vector<std::vector<std::string>> ExpectedRows() {
+    std::ifstream in(TIVOLEN_WORDS_EXPECTED, std::ios::binary);
+    std::vector<std::vector<std::string>> rows;
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#')
+            continue;
+        std::vector<std::string> fields;
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            fields.push_back(line.substr(at, tab - at));
+            if (tab == std::string::npos)
+                break;
+            at = tab + 1;
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+TEST(ResolveFor, EachTextOfTheTableAnswersWhatItsRowSays) {
+    const std::vector<std::vector<std::string>> rows = ExpectedRows();
+    ASSERT_GE(rows.size(), 20u);
+    for (const std::vector<std::string>& row : rows) {
+        ASSERT_EQ(3u, row.size());
+        const std::string &text = row[0], &answer = row[2];
+        SCOPED_TRACE(text + " as " + row[1]);
+        int group = 0, code = -1, candidates[16];
+        size_t count = 0;
+        ASSERT_EQ(TVU_OK, tvu_group_code(row[1].c_str(), &group));
+        const int status =
+            tvu_resolve_for(text.c_str(), kAll, group, &code, candidates, 16, &count);
+        tvu_unit_expression parsed;
+        if (answer == "other") {
+            if (status == TVU_FAILED) {
+                ASSERT_EQ(TVU_OK, tvu_parse_unit(text.c_str(), &parsed, nullptr));
+                EXPECT_NE(group, tvu_group_of_dimension(parsed.dimension));
+            } else {
+                EXPECT_EQ(TVU_OTHER_GROUP, status);
+            }
+        } else if (answer == "expression") {
+            EXPECT_EQ(TVU_FAILED, status);
+            ASSERT_EQ(TVU_OK, tvu_parse_unit(text.c_str(), &parsed, nullptr));
+            int si = 0, dimension[7];
+            ASSERT_EQ(TVU_OK, tvu_si_unit(group, &si));
+            ASSERT_EQ(TVU_OK, tvu_dimension(si, dimension));
+            EXPECT_EQ(0, memcmp(dimension, parsed.dimension, sizeof dimension));
+        } else if (answer.compare(0, 10, "ambiguous:") == 0) {
+            ASSERT_EQ(TVU_AMBIGUOUS, status);
+            std::string names;
+            for (size_t i = 0; i < count && i < 16; ++i)
+                names += (i > 0 ? "," : "") + NameOf(candidates[i]);
+            EXPECT_EQ(answer.substr(10), names);
+        } else {
+            ASSERT_EQ(TVU_OK, status);
+            EXPECT_EQ(Code(answer.c_str()), code & 0xFFFFF);
+        }
+    }
 }
 
 }  // namespace

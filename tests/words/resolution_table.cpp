@@ -42,18 +42,19 @@ std::string Utf8(const wchar_t* text) {
 
 std::vector<std::string> WordServiceWords() {
     std::vector<std::string> out;
-    for (size_t i = 0; i < words::kVocabularyCount; ++i)
-        out.push_back(Utf8(words::kVocabulary[i].word));
-    for (size_t i = 0; i < words::kDecisionCount; ++i)
-        out.push_back(Utf8(words::kDecisions[i].word));
+    for (const words::VocabularyWord& word : words::Vocabulary())
+        out.push_back(Utf8(word.Word()));
+    for (const words::Decision& decision : words::Decisions())
+        out.push_back(Utf8(decision.Word()));
     // Each prefix on the first symbol and name of each base it takes.
-    for (size_t b = 0; b < words::kPrefixBaseCount; ++b) {
-        const words::PrefixBase& base = words::kPrefixBases[b];
-        for (size_t p = 0; p < words::kPrefixCount; ++p) {
-            if (base.symbols[0] != nullptr)
-                out.push_back(Utf8(words::kPrefixes[p].symbol) + Utf8(base.symbols[0]));
-            if (base.names[0] != nullptr)
-                out.push_back(Utf8(words::kPrefixes[p].name) + Utf8(base.names[0]));
+    for (const words::PrefixBase& base : words::PrefixBases()) {
+        const wchar_t* symbol = base.Symbols()[0];
+        const wchar_t* name = base.Names()[0];
+        for (const words::Prefix& prefix : words::Prefixes()) {
+            if (symbol != nullptr)
+                out.push_back(Utf8(prefix.Symbol()) + Utf8(symbol));
+            if (name != nullptr)
+                out.push_back(Utf8(prefix.Name()) + Utf8(name));
         }
     }
     return out;

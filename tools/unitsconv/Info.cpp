@@ -98,7 +98,9 @@ int Tool::ExpressionInfo(const UnitOperand& operand) {
                     WriteCode(json, unit->code, unit->name);
             }
             json.EndArray();
-            WriteNotes(json, operand.text);
+            // Notes are of the library's own words; a dialect's have none.
+            WriteNotes(json, m_options.dialect == UnitExpression::eDialectDefault ? operand.text
+                                                                                  : std::string());
             json.EndObject();
         });
         return kSucceeded;
@@ -133,6 +135,13 @@ int Tool::Info(const Operands& operands) {
     // described as an expression; a word of one unit, a group or a code as
     // what it names.
     UnitOperand operand;
+    // Another dialect's text is that dialect's alone, as conversions read it
+    // (UCUM's "ft" is a femtotonne, never the catalogue's foot).
+    if (m_options.dialect != UnitExpression::eDialectDefault) {
+        if (!FindOperand(name, operand, kAcceptAll))
+            return kFailed;
+        return ExpressionInfo(operand);
+    }
     if (ReadsAsExpression(name) && FindOperand(name, operand, kAcceptAll))
         return ExpressionInfo(operand);
     const Resolution named = m_catalogue.Resolve(name, kAcceptAll);

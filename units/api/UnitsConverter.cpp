@@ -37,26 +37,44 @@ __attribute__((noinline)) ErrorCode ConvertGeneralCase(double value, int from, d
     return ConvertThroughRegistry(value, from, result, to);
 }
 
-// The public scalar Convert, which every entry point shares: inline, one load
-// per code, and in the common case (two units of one tag, generic or linear)
-// no taken branch; everything else leaves by a tail call, so that a call costs one
-// exported function that saves no registers.
-__attribute__((always_inline)) inline ErrorCode ConvertCodes(double value, int from, double& result,
-                                                             int to, bool unitlessPassThrough) {
+// The common case of the public scalar Convert, which every entry point
+// shares: two units of one tag in the table, generic or linear. Inline, one
+// load per code for its row and no clamp, one value for both tests of the
+// keys, and no taken branch but the short one into a unit of factor 1.0;
+// false sends the caller to ConvertGeneralCase by a tail call, so that a call
+// costs one exported function that saves no registers.
+__attribute__((always_inline)) inline bool ConvertInTable(double value, int from, int to,
+                                                          double& result) {
     const TableEntry& source = EntryOf(from);
     const TableEntry& target = EntryOf(to);
-    // One tag, either kind, neither Unitless, and two unit types (one unit
-    // type passes the value through as it is rather than through the
-    // arithmetic).
-    if (__builtin_expect(SameTagInTable(source, target) && !SameUnitType(from, to), 1)) {
-        result = ConvertByEitherKind(value, source, target);
-        return eOk;
-    }
-    if (SameUnitType(from, to)) {
-        result = value;
+    // One tag, either kind, neither Unitless.
+    const uint32_t keys = KeysOf(source, target);
+    if (__builtin_expect(keys > 3u, 0))
+        return false;
+    // One unit type passes the value through as it is rather than through
+    // the arithmetic. (Comparing the codes keeps fewer values live than
+    // comparing the entries, so that the call saves no register.)
+    result = __builtin_expect(!SameUnitType(from, to), 1)
+                 ? ConvertByKinds(value, source, target, keys)
+                 : value;
+    return true;
+}
+
+__attribute__((always_inline)) inline ErrorCode ConvertCodes(double value, int from, double& result,
+                                                             int to, bool unitlessPassThrough) {
+    double converted;
+    if (__builtin_expect(ConvertInTable(value, from, to, converted), 1)) {
+        result = converted;
         return eOk;
     }
     return ConvertGeneralCase(value, from, result, to, unitlessPassThrough);
+}
+
+// The value Convert(double) const answers outside the common case.
+__attribute__((noinline)) double ConvertGeneralValue(double value, int from, int to) {
+    double result = 0.0;
+    ConvertGeneralCase(value, from, result, to, true);
+    return result;
 }
 
 __attribute__((noinline)) double FactorGeneralCase(int from, int to) {
@@ -75,10 +93,10 @@ __attribute__((noinline)) double FactorGeneralCase(int from, int to) {
 }
 
 __attribute__((always_inline)) inline double FactorOfCodes(int from, int to) {
-    if (from == kUnset || to == kUnset)
-        return 0.0;
+    // An unset side of one type with the other is still no factor; an unset
+    // side with any other code finds no unit below.
     if (SameUnitType(from, to))
-        return 1.0;
+        return from == kUnset || to == kUnset ? 0.0 : 1.0;
     const TableEntry& source = EntryOf(from);
     const TableEntry& target = EntryOf(to);
     if (source.key == target.key && source.Kind() == kGeneric)
@@ -134,9 +152,10 @@ ErrorCode UnitsConverter::Convert(double value, int from, double& result, int to
 }
 
 double UnitsConverter::Convert(double value) const {
-    double result = 0.0;
-    ConvertCodes(value, m_from, result, m_to, true);
-    return result;
+    double result;
+    if (__builtin_expect(ConvertInTable(value, m_from, m_to, result), 1))
+        return result;
+    return ConvertGeneralValue(value, m_from, m_to);
 }
 
 ErrorCode UnitsConverter::Convert(const double* values, double* results, size_t count) const {

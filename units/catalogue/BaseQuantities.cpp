@@ -15,7 +15,7 @@ using namespace ksv::IDesignPropertyUnits;
 
 // Time: group 44, code 0x2C000, dimension T, tag (0, 0, 1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kTime[] = {
+constexpr UnitRowSource kTime[] = {
     { 1, UNIT(Second, "s"),                                DEF(Base()), {
         {L"s",                               "s"},
         {L"sec",                             "s"},
@@ -122,7 +122,7 @@ ROWS(Time);
 
 // Temperature: group 42, code 0x2A000, dimension Θ, tag (0, 0, 0, 0, 1, 0, 0).
 // clang-format off
-constexpr UnitRow kTemperature[] = {
+constexpr UnitRowSource kTemperature[] = {
     { 1, UNIT(DegreeKelvin, "K"),               DEF(Base()), {
         {L"K",               "K"},
         {L"degK",            "°K",  "deg K"}}},
@@ -144,7 +144,7 @@ ROWS(Temperature);
 
 // TemperatureRate: group 43, code 0x2B000, dimension T^-1·Θ, tag (0, 0, -1, 0, 1, 0, 0).
 // clang-format off
-constexpr UnitRow kTemperatureRate[] = {
+constexpr UnitRowSource kTemperatureRate[] = {
     { 1, UNIT(DegreeCelsiusPerMinute, "°C/min", "deg C/min"), DEF(eDegreeCelsius / eMinute), {
         {L"DegreeCPermin", "°C/min", "deg C/min"},
         {L"degCPermin",    "°C/min", "deg C/min"}}},
@@ -157,7 +157,7 @@ ROWS(TemperatureRate);
 
 // ElectricCurrent: group 13, code 0xD000, dimension I, tag (0, 0, 0, 1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kElectricCurrent[] = {
+constexpr UnitRowSource kElectricCurrent[] = {
     { 1, UNIT(Ampere, "A"),             DEF(Base()), {
         {L"A",           "A"}}},
     { 2, UNIT(YottaAmpere, "YA"),       DEF(1e24 * eAmpere), {
@@ -212,7 +212,7 @@ ROWS(ElectricCurrent);
 
 // AmountOfSubstance: group 7, code 0x7000, dimension N, tag (0, 0, 0, 0, 0, 1, 0).
 // clang-format off
-constexpr UnitRow kAmountOfSubstance[] = {
+constexpr UnitRowSource kAmountOfSubstance[] = {
     { 1, UNIT(Mole, "mol"),               DEF(Base()), {
         {L"mol",         "mol"},
         {L"mol_OneChar", "㏖",   "mol"}}},
@@ -263,7 +263,7 @@ ROWS(AmountOfSubstance);
 
 // Angle: group 8, code 0x8000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAngle[] = {
+constexpr UnitRowSource kAngle[] = {
     { 1, UNIT(Radian, "rad"),                          DEF(Base()), {
         {L"rad",                             "rad"},
         {L"rad_OneChar",                     "㎭",  "rad"},
@@ -299,7 +299,7 @@ ROWS(Angle);
 
 // SolidAngle: group 9, code 0x9000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kSolidAngle[] = {
+constexpr UnitRowSource kSolidAngle[] = {
     { 1, UNIT(Steradian, "sr"), DEF(Base()), {
         {L"sr",         "sr"},
         {L"sr_OneChar", "㏛", "sr"}}},
@@ -309,7 +309,7 @@ ROWS(SolidAngle);
 
 // PartsPer: group 12, code 0xC000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kPartsPer[] = {
+constexpr UnitRowSource kPartsPer[] = {
     { 1, UNIT(PartPerMillion, "ppm"), DEF(Base()), {
         {L"ppm",         "ppm"},
         {L"PPM_OneChar", "㏙", "PPM"}},
@@ -323,7 +323,7 @@ ROWS(PartsPer);
 
 // BitRate: group 16, code 0x10000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kBitRate[] = {
+constexpr UnitRowSource kBitRate[] = {
     { 1, UNIT(Baud, "Bd"),                 DEF(Base()), {
         {L"Bd",     "Bd"}}},
     { 2, UNIT(BitPerSecond, "bps"),        DEF(1.25 * eBaud), {
@@ -362,7 +362,7 @@ ROWS(BitRate);
 
 // ComputerStorage: group 41, code 0x29000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kComputerStorage[] = {
+constexpr UnitRowSource kComputerStorage[] = {
     { 1, UNIT(Byte, "B"),       DEF(8 * eBit), {
         {L"B",          "B"}}},
     { 2, UNIT(Bit, "bit"),      DEF(Base())},
@@ -429,7 +429,7 @@ ROWS(ComputerStorage);
 
 // Frequency: group 25, code 0x19000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kFrequency[] = {
+constexpr UnitRowSource kFrequency[] = {
     { 1, UNIT(Hertz, "Hz"),                 DEF(Base()), {
         {L"Hz",          "Hz"},
         {L"Hz_OneChar",  "㎐", "Hz"}}},
@@ -457,7 +457,7 @@ ROWS(Frequency);
 
 // LuminousIntensity: group 51, code 0x33000, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kLuminousIntensity[] = {
+constexpr UnitRowSource kLuminousIntensity[] = {
     { 1, UNIT(Candela, "cd"),              DEF(Base()), {
         {L"cd",         "cd"},
         {L"cd_OneChar", "㏅", "cd"}}},

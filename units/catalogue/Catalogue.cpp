@@ -14,12 +14,6 @@ namespace catalogue {
 
 namespace {
 
-// Group number g is entry g - 1.
-const GroupRows* const kGroups[kGroupCount] = {
-#define GROUP(number, name, ...) &k##name##Rows,
-#include "catalogue/Groups.def"
-};
-
 // The list of groups and the public enumeration agree: each group's code is
 // its number in the group field, and the numbers run 1, 2, 3, ... in order.
 constexpr int kGroupNumbers[kGroupCount] = {
@@ -41,10 +35,84 @@ static_assert(NumbersRunInOrder(), "Groups.def must list groups 1, 2, 3, ... in 
 
 }  // namespace
 
+// A switch rather than a table of addresses, which the loader would have to
+// relocate.
 GroupRows RowsOfGroup(int group) {
-    if (group < 1 || group > kGroupCount)
-        return GroupRows{nullptr, 0};
-    return *kGroups[group - 1];
+    switch (group) {
+#define GROUP(number, name, ...) \
+    case number:                 \
+        return RowsOf##name();
+#include "catalogue/Groups.def"
+        default:
+            return GroupRows{nullptr, 0};
+    }
+}
+
+DefineFunction DefinitionsOfGroup(int group) {
+    switch (group) {
+#define GROUP(number, name, ...) \
+    case number:                 \
+        return &Define##name;
+#include "catalogue/Groups.def"
+        default:
+            return nullptr;
+    }
+}
+
+const wchar_t* SymbolRecord::Identifier() const {
+    return RowsOfGroup(group).Wide(identifier);
+}
+
+const char* SymbolRecord::Text() const {
+    return RowsOfGroup(group).Text(text);
+}
+
+const char* SymbolRecord::Ascii() const {
+    const GroupRows rows = RowsOfGroup(group);
+    return rows.Text(ascii != blob::kNull ? ascii : text);
+}
+
+const char* SymbolRecord::OwnAscii() const {
+    return RowsOfGroup(group).Text(ascii);
+}
+
+const wchar_t* UnitRow::Name() const {
+    return RowsOfGroup(GroupNumberOf(code)).Wide(name);
+}
+
+const wchar_t* UnitRow::Alias() const {
+    return RowsOfGroup(GroupNumberOf(code)).Wide(alias);
+}
+
+const char* UnitRow::Note() const {
+    return RowsOfGroup(GroupNumberOf(code)).Text(note);
+}
+
+const char* UnitRow::DefinitionText() const {
+    return RowsOfGroup(GroupNumberOf(code)).Text(definitionText);
+}
+
+UnitConverter* UnitRow::Define(Resolver& resolver) const {
+    return DefinitionsOfGroup(GroupNumberOf(code))(static_cast<size_t>(number - 1), resolver);
+}
+
+const wchar_t* UnitRow::FirstSymbol() const {
+    const GroupRows rows = RowsOfGroup(GroupNumberOf(code));
+    const blob::Offset first = rows.symbols[firstSymbol].identifier;
+    return rows.Wide(first != blob::kNull ? first : name);
+}
+
+const SymbolRecord* UnitRow::Record(size_t k) const {
+    if (k < 1 || k > symbolCount)
+        return nullptr;
+    return &RowsOfGroup(GroupNumberOf(code)).symbols[firstSymbol + k - 1];
+}
+
+const wchar_t* UnitRow::Symbol(size_t k) const {
+    if (k == 1)
+        return FirstSymbol();
+    const SymbolRecord* record = Record(k);
+    return record != nullptr ? record->Identifier() : nullptr;
 }
 
 const UnitRow* FindRow(int typeCode) {

@@ -10,7 +10,10 @@
 #ifndef TIVOLEN_UNITS_CATALOGUE_CATALOGUE_H
 #define TIVOLEN_UNITS_CATALOGUE_CATALOGUE_H
 
+#include <array>
+#include <initializer_list>
 #include <type_traits>
+#include <utility>
 
 #include <tivolen/units/GenericConverter.h>
 #include <tivolen/units/LinearConverter.h>
@@ -191,9 +194,33 @@ private:
 // ---------------------------------------------------------------------------
 // Rows.
 
-// The catalogue sources, one array of rows per group, each spanned by the
-// k<Group>Rows that ROWS defines after it.
-#define GROUP(number, name, ...) extern const GroupRows k##name##Rows;
+/// A symbol as a row writes it.
+struct SymbolSource {
+    const wchar_t* identifier;
+    const char* text;
+    const char* ascii = nullptr;
+    SymbolForm form = SymbolForm::kPlain;
+};
+
+/// A row as the catalogue sources write it; read only while compiling the
+/// group's rows (ROWS), never kept.
+struct UnitRowSource {
+    int number;
+    teType code;
+    const wchar_t* name;
+    const wchar_t* alias;
+    SymbolSource first;
+    Definition define;
+    const char* definitionText;
+    std::initializer_list<SymbolSource> further = {};
+    const char* note = nullptr;
+};
+
+// The catalogue sources, one array of rows per group, each compiled by the
+// ROWS after it into the rows RowsOf<Group> answers.
+#define GROUP(number, name, ...) \
+    GroupRows RowsOf##name();    \
+    UnitConverter* Define##name(size_t index, Resolver& resolver);
 #include "catalogue/Groups.def"
 
 // Only an alias whose enumerator equals its name's compiles.
@@ -203,9 +230,104 @@ constexpr const wchar_t* CheckedAlias(bool sameCode, const wchar_t* alias) {
 
 // Symbol 1 as the row macros write it: a display text and, when that is not
 // ASCII, its ASCII form (a composite form is never symbol 1).
-constexpr SymbolRecord SymbolOne(const wchar_t* identifier, const char* text,
+constexpr SymbolSource SymbolOne(const wchar_t* identifier, const char* text,
                                  const char* ascii = nullptr) {
-    return SymbolRecord{identifier, text, ascii};
+    return SymbolSource{identifier, text, ascii};
+}
+
+// ---------------------------------------------------------------------------
+// The compiled rows.
+
+/// A group's rows compiled: every text in the group's two blobs, the rows
+/// and symbols holding offsets, so that none of it is relocated at load.
+template <size_t Rows, size_t Symbols, size_t Narrow, size_t Wide>
+struct CompiledRows {
+    std::array<UnitRow, Rows> rows;
+    std::array<SymbolRecord, Symbols> symbols;
+    blob::Texts<Narrow, Wide> texts;
+};
+
+template <size_t Rows>
+constexpr size_t SymbolsOf(const UnitRowSource (&source)[Rows]) {
+    size_t n = 0;
+    for (const UnitRowSource& row : source)
+        n += 1 + row.further.size();
+    return n;
+}
+
+template <class Texts>
+constexpr SymbolRecord CompileSymbol(Texts& texts, const SymbolSource& symbol, int group) {
+    return SymbolRecord{texts.Add(symbol.identifier), texts.Add(symbol.text),
+                        texts.Add(symbol.ascii), symbol.form, static_cast<unsigned char>(group)};
+}
+
+// Rows and symbols in order, their texts through `texts`.
+template <class Texts, size_t Rows>
+constexpr void CompileRowsInto(const UnitRowSource (&source)[Rows], Texts& texts, UnitRow* rows,
+                               SymbolRecord* symbols) {
+    size_t s = 0;
+    for (size_t i = 0; i < Rows; ++i) {
+        const UnitRowSource& row = source[i];
+        const int group = row.code >> kGroupShift;
+        UnitRow& out = rows[i];
+        out.number = row.number;
+        out.code = row.code;
+        out.name = texts.Add(row.name);
+        out.alias = texts.Add(row.alias);
+        out.firstSymbol = static_cast<unsigned short>(s);
+        out.symbolCount = static_cast<unsigned short>(1 + row.further.size());
+        symbols[s++] = CompileSymbol(texts, row.first, group);
+        for (const SymbolSource& symbol : row.further)
+            symbols[s++] = CompileSymbol(texts, symbol, group);
+        out.note = texts.Add(row.note);
+        out.definitionText = texts.Add(row.definitionText);
+    }
+}
+
+// At most four texts a row and three a symbol.
+constexpr size_t RowSlots(size_t rows, size_t symbols) {
+    return blob::SlotsFor(4 * rows + 3 * symbols);
+}
+
+template <size_t Symbols, size_t Narrow, size_t Wide, size_t Rows>
+constexpr CompiledRows<Rows, Symbols, Narrow, Wide> CompileRows(
+    const UnitRowSource (&source)[Rows]) {
+    CompiledRows<Rows, Symbols, Narrow, Wide> compiled{};
+    blob::TextsBuilder<Narrow, Wide, RowSlots(Rows, Symbols)> texts{};
+    CompileRowsInto(source, texts, compiled.rows.data(), compiled.symbols.data());
+    compiled.texts = texts.Result();
+    return compiled;
+}
+
+template <Definition kDefinition>
+UnitConverter* Call(Resolver& resolver) {
+    return kDefinition(resolver);
+}
+
+/// Builds the converter of the row at `index` through its definition: one
+/// direct call per row, so that the library holds no table of the
+/// definitions' addresses for the loader to relocate.
+template <const auto& kRows, size_t... kIndex>
+UnitConverter* DefineRow(size_t index, Resolver& resolver, std::index_sequence<kIndex...>) {
+    UnitConverter* made = nullptr;
+    (void)((index == kIndex && ((made = Call<kRows[kIndex].define>(resolver)), true)) || ...);
+    return made;
+}
+
+/// The sizes of a group's blobs: the rows compiled once only to measure.
+template <size_t Symbols, size_t Rows>
+constexpr blob::Sizes TextSizesOf(const UnitRowSource (&source)[Rows]) {
+    std::array<UnitRow, Rows> rows{};
+    std::array<SymbolRecord, Symbols> symbols{};
+    blob::TextsBuilder<0, 0, RowSlots(Rows, Symbols)> texts{};
+    CompileRowsInto(source, texts, rows.data(), symbols.data());
+    return blob::Sizes{texts.NarrowSize(), texts.WideSize()};
+}
+
+template <class Compiled>
+GroupRows SpanOf(const Compiled& compiled) {
+    return GroupRows{compiled.rows.data(), compiled.rows.size(), compiled.symbols.data(),
+                     compiled.texts.NarrowData(), compiled.texts.WideData()};
 }
 
 }  // namespace catalogue
@@ -230,8 +352,8 @@ constexpr SymbolRecord SymbolOne(const wchar_t* identifier, const char* text,
 #define UNIT_NAMED(id, name, symbol1, ...)             \
     ::ksv::IDesignPropertyUnits::e##id, name, nullptr, \
         ::tivolen::platform::core::units::catalogue::SymbolOne(symbol1, __VA_ARGS__)
-#define DEF(...)                                                                         \
-    +[](::tivolen::platform::core::units::catalogue::Resolver& r)                        \
+#define DEF(...)                                                                             \
+    +[](::tivolen::platform::core::units::catalogue::Resolver& r)                            \
         -> ::tivolen::platform::core::units::UnitConverter* { return r.Make(__VA_ARGS__); }, \
         TIVOLEN_UNITS_DEFINITION_TEXT(__VA_ARGS__)
 // The definition as written, for the generator that evaluates it without
@@ -242,13 +364,29 @@ constexpr SymbolRecord SymbolOne(const wchar_t* identifier, const char* text,
 #define TIVOLEN_UNITS_DEFINITION_TEXT(...) nullptr
 #endif
 
-// After a group's array of rows: the span RowsOfGroup answers. The library
+// After a group's array of rows: its compiled rows, which RowsOfGroup answers,
+// and its definitions, which DefinitionsOfGroup answers. The library
 // refuses to compile while the evaluated catalogue holds another number of
 // units for the group; the evaluated-catalogue generator, which rewrites it,
-// compiles the rows without that check.
-#define TIVOLEN_UNITS_ROWS_SPAN(name)                                                     \
-    extern const ::tivolen::platform::core::units::catalogue::GroupRows k##name##Rows = { \
-        k##name, sizeof k##name / sizeof k##name[0]}
+// compiles the rows without that check. A row's accessors read the
+// catalogue group of its code: rows compiled outside the catalogue (test
+// fixtures) are read through their GroupRows (Text, Wide) instead.
+#define TIVOLEN_UNITS_ROWS_SPAN(name)                                                            \
+    constexpr size_t k##name##Symbols =                                                          \
+        ::tivolen::platform::core::units::catalogue::SymbolsOf(k##name);                         \
+    constexpr ::tivolen::platform::core::units::blob::Sizes k##name##Sizes =                     \
+        ::tivolen::platform::core::units::catalogue::TextSizesOf<k##name##Symbols>(k##name);     \
+    constexpr auto k##name##Compiled = ::tivolen::platform::core::units::catalogue::CompileRows< \
+        k##name##Symbols, k##name##Sizes.narrow, k##name##Sizes.wide>(k##name);                  \
+    ::tivolen::platform::core::units::UnitConverter* Define##name(                               \
+        size_t index, ::tivolen::platform::core::units::catalogue::Resolver& resolver) {         \
+        return ::tivolen::platform::core::units::catalogue::DefineRow<k##name>(                  \
+            index, resolver, std::make_index_sequence<sizeof k##name / sizeof k##name[0]>());    \
+    }                                                                                            \
+    ::tivolen::platform::core::units::catalogue::GroupRows RowsOf##name() {                      \
+        return ::tivolen::platform::core::units::catalogue::SpanOf(k##name##Compiled);           \
+    }                                                                                            \
+    static_assert(k##name##Symbols < 65536, "symbol places are 16 bits")
 #ifdef TIVOLEN_UNITS_EVALUATING
 #define ROWS(name) TIVOLEN_UNITS_ROWS_SPAN(name)
 #else

@@ -15,7 +15,7 @@ using namespace ksv::IDesignPropertyUnits;
 
 // VolumetricFlowRate: group 20, code 0x14000, dimension L^3·T^-1, tag (3, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kVolumetricFlowRate[] = {
+constexpr UnitRowSource kVolumetricFlowRate[] = {
     { 1, UNIT(CubicMeterPerSecond, "m³/s", "m^3/s"),       DEF(eCubicMeter / eSecond), {
         {L"m3Pers",       "m³/s",      "m^3/s"},
         {L"cumPers",      "m³/s",      "m^3/s"},
@@ -137,7 +137,7 @@ ROWS(VolumetricFlowRate);
 
 // MassFlowRate: group 21, code 0x15000, dimension M·T^-1, tag (0, 1, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kMassFlowRate[] = {
+constexpr UnitRowSource kMassFlowRate[] = {
     { 1, UNIT(KilogramPerSecond, "kg/s"),   DEF(eKilogram / eSecond), {
         {L"kgPers",   "kg/s"}}},
     { 2, UNIT(KilogramPerMinute, "kg/min"), DEF(eKilogram / eMinute), {
@@ -164,7 +164,7 @@ ROWS(MassFlowRate);
 
 // FlowRatePerStroke: group 22, code 0x16000, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kFlowRatePerStroke[] = {
+constexpr UnitRowSource kFlowRatePerStroke[] = {
     { 1, UNIT(PintPerStroke, "pt/stroke"),  DEF(1 * ePint_US_fluid), {
         {L"ptPerstroke", "pt/stroke"}}},
     { 2, UNIT(QuartPerStroke, "qt/stroke"), DEF(2 * ePintPerStroke), {
@@ -175,7 +175,7 @@ ROWS(FlowRatePerStroke);
 
 // Voltage: group 49, code 0x31000, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kVoltage[] = {
+constexpr UnitRowSource kVoltage[] = {
     { 1, UNIT(Volt, "V"),             DEF(((eKilogram * eMeter) * eMeter) / (((eAmpere * eSecond) * eSecond) * eSecond)), {
         {L"V",           "V"}}},
     { 2, UNIT(Kilovolt, "kV"),        DEF(1000 * eVolt), {
@@ -194,7 +194,7 @@ ROWS(Voltage);
 
 // ElectricPotential: group 50, code 0x32000, dimension L^2·M·T^-3·I^-1, tag (2, 1, -3, -1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kElectricPotential[] = {
+constexpr UnitRowSource kElectricPotential[] = {
     { 1, UNIT(Volt_ElectricPotential, "V"), DEF(1 * eVolt)},
     { 2, UNIT(Abvolt, "abV"),               DEF(1e-8 * eVolt_ElectricPotential), {
         {L"abV",   "abV"}}},
@@ -206,7 +206,7 @@ ROWS(ElectricPotential);
 
 // ElectricCharge: group 14, code 0xE000, dimension T·I, tag (0, 0, 1, 1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kElectricCharge[] = {
+constexpr UnitRowSource kElectricCharge[] = {
     { 1, UNIT(Coulomb, "C"),                    DEF(eAmpere * eSecond), {
         {L"C",    "C"}}},
     { 2, UNIT(AmpereHour, "A·h", "A*h"),        DEF(eAmpere * eHour), {
@@ -222,7 +222,7 @@ ROWS(ElectricCharge);
 
 // Capacitance: group 15, code 0xF000, dimension L^-2·M^-1·T^4·I^2, tag (-2, -1, 4, 2, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kCapacitance[] = {
+constexpr UnitRowSource kCapacitance[] = {
     { 1, UNIT(Farad, "F"),             DEF(eCoulomb / eVolt), {
         {L"F",           "F"}}},
     { 2, UNIT(YottaFarad, "YF"),       DEF(1e24 * eFarad), {
@@ -277,7 +277,7 @@ ROWS(Capacitance);
 
 // Energy: group 19, code 0x13000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kEnergy[] = {
+constexpr UnitRowSource kEnergy[] = {
     { 1, UNIT(Joule, "J"),                                 DEF(eNewton * eMeter), {
         {L"J",            "J"}}},
     { 2, UNIT(Calorie, "cal"),                             DEF(4.1868 * eJoule), {
@@ -359,7 +359,7 @@ ROWS(Energy);
 
 // Power: group 29, code 0x1D000, dimension L^2·M·T^-3, tag (2, 1, -3, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kPower[] = {
+constexpr UnitRowSource kPower[] = {
     { 1, UNIT(Watt, "W"),                                  DEF(eJoule / eSecond), {
         {L"W",                              "W"}}},
     { 2, UNIT(Horsepower_Metric, "hp (metric)"),           DEF(((75 * eMeter) * eKilogramForce) / eSecond), {
@@ -437,7 +437,7 @@ ROWS(Power);
 
 // PowerPerUnitOfVolume: group 30, code 0x1E000, dimension L^-1·M·T^-3, tag (-1, 1, -3, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kPowerPerUnitOfVolume[] = {
+constexpr UnitRowSource kPowerPerUnitOfVolume[] = {
     { 1, UNIT(WattPerCubicMeter, "W/m³", "W/m^3"),         DEF(eWatt / eCubicMeter), {
         {L"WPerm3",       "W/m³",        "W/m^3"},
         {L"WPercum",      "W/m³",        "W/m^3"}}},
@@ -459,7 +459,7 @@ ROWS(PowerPerUnitOfVolume);
 
 // PowerPerUnitOfMass: group 31, code 0x1F000, dimension L^2·T^-3, tag (2, 0, -3, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kPowerPerUnitOfMass[] = {
+constexpr UnitRowSource kPowerPerUnitOfMass[] = {
     { 1, UNIT(WattPerKilogram, "W/kg"), DEF(eWatt / eKilogram), {
         {L"WPerkg", "W/kg"}}},
 };
@@ -468,7 +468,7 @@ ROWS(PowerPerUnitOfMass);
 
 // PowerPerUnitOfArea: group 32, code 0x20000, dimension M·T^-3, tag (0, 1, -3, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kPowerPerUnitOfArea[] = {
+constexpr UnitRowSource kPowerPerUnitOfArea[] = {
     { 1, UNIT(WattPerSquareMeter, "W/m²", "W/m^2"),        DEF(eWatt / eSquareMeter), {
         {L"WPerm2",          "W/m²",      "W/m^2"},
         {L"WPersqm",         "W/m²",      "W/m^2"}}},
@@ -496,7 +496,7 @@ ROWS(PowerPerUnitOfArea);
 
 // ElectricalResistance: group 38, code 0x26000, dimension L^2·M·T^-3·I^-2, tag (2, 1, -3, -2, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kElectricalResistance[] = {
+constexpr UnitRowSource kElectricalResistance[] = {
     { 1, UNIT(Ohm, "Ω", "Ohm"),        DEF((1 * eVolt) / eAmpere), {
         {L"Omega",          "Ω",  "Ohm"}}},
     { 2, UNIT(Kiloohm, "kΩ", "kOhm"),  DEF(1000 * eOhm), {
@@ -518,7 +518,7 @@ ROWS(ElectricalResistance);
 
 // ElectricConductance: group 39, code 0x27000, dimension L^-2·M^-1·T^3·I^2, tag (-2, -1, 3, 2, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kElectricConductance[] = {
+constexpr UnitRowSource kElectricConductance[] = {
     { 1, UNIT(Siemens, "S"),    DEF((1 * eAmpere) / eVolt), {
         {L"S", "S"}}},
     { 2, UNIT(Mho, "℧", "mho"), DEF(1 * eSiemens)},
@@ -528,7 +528,7 @@ ROWS(ElectricConductance);
 
 // MagneticFlux: group 28, code 0x1C000, dimension L^2·M·T^-2·I^-1, tag (2, 1, -2, -1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kMagneticFlux[] = {
+constexpr UnitRowSource kMagneticFlux[] = {
     { 1, UNIT(Weber, "Wb"),   DEF(eVolt * eSecond), {
         {L"Wb",         "Wb"},
         {L"Wb_OneChar", "㏝", "Wb"}}},
@@ -539,7 +539,7 @@ ROWS(MagneticFlux);
 
 // Inductance: group 26, code 0x1A000, dimension L^2·M·T^-2·I^-2, tag (2, 1, -2, -2, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kInductance[] = {
+constexpr UnitRowSource kInductance[] = {
     { 1, UNIT(Henry, "H"),             DEF(eWeber / eAmpere), {
         {L"H",   "H"}}},
     { 2, UNIT(NanoHenry, "nH"),        DEF(1e-9 * eHenry), {
@@ -555,7 +555,7 @@ ROWS(Inductance);
 
 // MagneticFluxDensity: group 27, code 0x1B000, dimension M·T^-2·I^-1, tag (0, 1, -2, -1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kMagneticFluxDensity[] = {
+constexpr UnitRowSource kMagneticFluxDensity[] = {
     { 1, UNIT(Gauss, "G"),          DEF(eMaxwell / eSquareCentimeter), {
         {L"G",  "G"}}},
     { 2, UNIT(Milligauss, "mG"),    DEF(0.001 * eGauss), {
@@ -569,7 +569,7 @@ ROWS(MagneticFluxDensity);
 
 // MagneticFieldIntensity: group 68, code 0x44000, dimension L^-1·I, tag (-1, 0, 0, 1, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kMagneticFieldIntensity[] = {
+constexpr UnitRowSource kMagneticFieldIntensity[] = {
     { 1, UNIT(Oersted, "Oe"),         DEF((79.5774715 * eAmpere) / eMeter)},
     { 2, UNIT(AmperePerMeter, "A/m"), DEF((1 * eAmpere) / eMeter), {
         {L"APerm", "A/m"}}},

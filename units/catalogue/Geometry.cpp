@@ -15,7 +15,7 @@ using namespace ksv::IDesignPropertyUnits;
 
 // Dimensionless: group 1, code 0x1000, dimension 1, tag (0, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kDimensionless[] = {
+constexpr UnitRowSource kDimensionless[] = {
     { 1, UNIT(Unitless, "1"), DEF(Base()), {},
         NOTE("Conversions to or from `Unitless` pass the value through unchanged unless the host turns that off.")},
 };
@@ -24,7 +24,7 @@ ROWS(Dimensionless);
 
 // Length: group 2, code 0x2000, dimension L, tag (1, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kLength[] = {
+constexpr UnitRowSource kLength[] = {
     { 1, UNIT(Meter, "m"),                                 DEF(Base()), {
         {L"m",                               "m"}}},
     { 2, UNIT(YottaMeter, "Ym"),                           DEF(1e24 * eMeter), {
@@ -198,7 +198,7 @@ ROWS(Length);
 
 // Area: group 3, code 0x3000, dimension L^2, tag (2, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kArea[] = {
+constexpr UnitRowSource kArea[] = {
     { 1, UNIT(SquareMeter, "m²", "m^2"),                   DEF(eMeter * eMeter), {
         {L"m2",               "m²",            "m^2"},
         {L"sqm",              "m²",            "m^2"},

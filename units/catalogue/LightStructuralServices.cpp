@@ -15,7 +15,7 @@ using namespace ksv::IDesignPropertyUnits;
 
 // LuminousFlux: group 54, code 0x36000, dimension J, tag (0, 0, 0, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kLuminousFlux[] = {
+constexpr UnitRowSource kLuminousFlux[] = {
     { 1, UNIT(LuminousPower, "lm"), DEF(1 * eLumen)},
     { 2, UNIT(Lumen, "lm"),         DEF(eCandela * eSteradian), {
         {L"lm",         "lm"},
@@ -26,7 +26,7 @@ ROWS(LuminousFlux);
 
 // Illuminance: group 52, code 0x34000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kIlluminance[] = {
+constexpr UnitRowSource kIlluminance[] = {
     { 1, UNIT(Lux_I, "lx (I)"),  DEF(eLumen / eSquareMeter), {
         {L"lx_I",      "lx (I)"}}},
     { 2, UNIT(Footcandle, "fc"), DEF(10.7639104 * eLux_I), {
@@ -41,7 +41,7 @@ ROWS(Illuminance);
 
 // LuminousEnergy: group 53, code 0x35000, dimension T·J, tag (0, 0, 1, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kLuminousEnergy[] = {
+constexpr UnitRowSource kLuminousEnergy[] = {
     { 1, UNIT(LumenSecond, "lm·s", "lm*s"), DEF(eLumen * eSecond), {
         {L"lms", "lm·s", "lm*s"}}},
     { 2, UNIT(Talbots, "talbot"),           DEF(1 * eLumenSecond)},
@@ -51,7 +51,7 @@ ROWS(LuminousEnergy);
 
 // Luminance: group 55, code 0x37000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kLuminance[] = {
+constexpr UnitRowSource kLuminance[] = {
     { 1, UNIT_ALIAS(CandelasPerSquareMeter, Nit, "cd/m²", "cd/m^2"), DEF(eCandela / eSquareMeter), {
         {L"cdPerm2",   "cd/m²",  "cd/m^2"},
         {L"cdPersqm",  "cd/m²",  "cd/m^2"},
@@ -68,7 +68,7 @@ ROWS(Luminance);
 
 // LuminousEmittance: group 56, code 0x38000, dimension L^-2·J, tag (-2, 0, 0, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kLuminousEmittance[] = {
+constexpr UnitRowSource kLuminousEmittance[] = {
     { 1, UNIT(Lux_LE, "lx (LE)"), DEF(eLumen / eSquareMeter), {
         {L"lx_LE", "lx (LE)"}}},
 };
@@ -77,7 +77,7 @@ ROWS(LuminousEmittance);
 
 // LuminousEfficacy: group 57, code 0x39000, dimension L^-2·M^-1·T^3·J, tag (-2, -1, 3, 0, 0, 0, 1).
 // clang-format off
-constexpr UnitRow kLuminousEfficacy[] = {
+constexpr UnitRowSource kLuminousEfficacy[] = {
     { 1, UNIT(LumenPerWatt, "lm/W"), DEF(eLumen / eWatt), {
         {L"lmPerW", "lm/W"}}},
 };
@@ -86,7 +86,7 @@ ROWS(LuminousEfficacy);
 
 // ForceScale: group 34, code 0x22000, dimension M^-1·T^2, tag (0, -1, 2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kForceScale[] = {
+constexpr UnitRowSource kForceScale[] = {
     { 1, UNIT(MeterPerNewton, "m/N"),      DEF(eMeter / eNewton), {
         {L"mPerN",     "m/N"}}},
     { 2, UNIT(MeterPerKilonewton, "m/kN"), DEF(eMeter / (1000 * eNewton)), {
@@ -102,7 +102,7 @@ ROWS(ForceScale);
 
 // LinearForceScale: group 35, code 0x23000, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kLinearForceScale[] = {
+constexpr UnitRowSource kLinearForceScale[] = {
     { 1, UNIT(SquareMeterPerNewton, "m²/N", "m^2/N"),      DEF(eSquareMeter / eNewton), {
         {L"m2PerN",      "m²/N",     "m^2/N"},
         {L"sqmPerN",     "m²/N",     "m^2/N"}}},
@@ -124,7 +124,7 @@ ROWS(LinearForceScale);
 
 // AreaForceScale: group 36, code 0x24000, dimension L^2·M^-1·T^2, tag (2, -1, 2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAreaForceScale[] = {
+constexpr UnitRowSource kAreaForceScale[] = {
     { 1, UNIT(CubicMeterPerNewton, "m³/N", "m^3/N"),       DEF(eCubicMeter / eNewton), {
         {L"m3PerN",      "m³/N",     "m^3/N"},
         {L"cumPerN",     "m³/N",     "m^3/N"}}},
@@ -146,7 +146,7 @@ ROWS(AreaForceScale);
 
 // MomentScale: group 66, code 0x42000, dimension L^-1·M^-1·T^2, tag (-1, -1, 2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kMomentScale[] = {
+constexpr UnitRowSource kMomentScale[] = {
     { 1, UNIT(SquareSecondPerMeterKilogram, "s²/(m·kg)", "s^2/(m*kg)"), DEF(((eSecond * eSecond) / eMeter) / eKilogram), {
         {L"s2Permkg",  "s²/(m·kg)", "s^2/(m*kg)"},
         {L"sqsPermkg", "s²/(m·kg)", "s^2/(m*kg)"}}},
@@ -159,7 +159,7 @@ ROWS(MomentScale);
 
 // RotationalPointSpringCoefficient: group 59, code 0x3B000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kRotationalPointSpringCoefficient[] = {
+constexpr UnitRowSource kRotationalPointSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegree, "N·m/°", "N*m/deg"),   DEF((eNewton * eMeter) / eDegree), {
         {L"NmPerdeg",     "N·m/°",     "N*m/deg"}}},
     { 2, UNIT(KipFootPerDegree, "kip·ft/°", "kip*ft/deg"), DEF((eKip * eFoot) / eDegree), {
@@ -175,7 +175,7 @@ ROWS(RotationalPointSpringCoefficient);
 
 // RotationalLineSpringCoefficient: group 60, code 0x3C000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kRotationalLineSpringCoefficient[] = {
+constexpr UnitRowSource kRotationalLineSpringCoefficient[] = {
     { 1, UNIT(NewtonMeterPerDegreePerMeter, "N·m/°/m", "N*m/deg/m"), DEF(((eNewton * eMeter) / eDegree) / eMeter), {
         {L"NmPerdegPerm",      "N·m/°/m",      "N*m/deg/m"}}},
     { 2, UNIT_NAMED(KipFootPerDegreePerFoot, L"KipFootPerDegreePerFoot,   ", L"KipFootPerDegreePerFoot", "kip·ft/°/ft", "kip*ft/deg/ft"), DEF(((eKip * eFoot) / eDegree) / eFoot), {
@@ -192,7 +192,7 @@ ROWS(RotationalLineSpringCoefficient);
 
 // HeatTransferCoefficient: group 61, code 0x3D000, dimension M·T^-3·Θ^-1, tag (0, 1, -3, 0, -1, 0, 0).
 // clang-format off
-constexpr UnitRow kHeatTransferCoefficient[] = {
+constexpr UnitRowSource kHeatTransferCoefficient[] = {
     { 1, UNIT(WattPerSquareMeterKelvin, "W/(m²·K)", "W/(m^2*K)"), DEF((eWatt / eSquareMeter) / eDegreeKelvin), {
         {L"WPerm2K",             "W/(m²·K)",       "W/(m^2*K)"},
         {L"WPersqmK",            "W/(m²·K)",       "W/(m^2*K)"}}},
@@ -211,7 +211,7 @@ ROWS(HeatTransferCoefficient);
 
 // AirflowDensity: group 62, code 0x3E000, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAirflowDensity[] = {
+constexpr UnitRowSource kAirflowDensity[] = {
     { 1, UNIT(CubicMeterPerSecondSqureMeter, "m³/(s·m²)", "m^3/(s*m^2)"), DEF((eCubicMeter / eSecond) / eSquareMeter), {
         {L"m3Persm2",       "m³/(s·m²)",     "m^3/(s*m^2)"},
         {L"cumPerssqm",     "m³/(s·m²)",     "m^3/(s*m^2)"}}},
@@ -227,7 +227,7 @@ ROWS(AirflowDensity);
 
 // AirflowDividedByVolume: group 63, code 0x3F000, dimension T^-1, tag (0, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAirflowDividedByVolume[] = {
+constexpr UnitRowSource kAirflowDividedByVolume[] = {
     { 1, UNIT(CubicMeterPerSecondCubicMeter, "m³/(s·m³)", "m^3/(s*m^3)"), DEF((eCubicMeter / eSecond) / eCubicMeter), {
         {L"m3Persm3",       "m³/(s·m³)",     "m^3/(s*m^3)"},
         {L"cumPerscum",     "m³/(s·m³)",     "m^3/(s*m^3)"}}},
@@ -245,7 +245,7 @@ ROWS(AirflowDividedByVolume);
 
 // AirflowDividedByPower: group 64, code 0x40000, dimension L·M^-1·T^2, tag (1, -1, 2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAirflowDividedByPower[] = {
+constexpr UnitRowSource kAirflowDividedByPower[] = {
     { 1, UNIT(CubicMeterPerSecondWatt, "m³/(s·W)", "m^3/(s*W)"), DEF((eCubicMeter / eSecond) / eWatt), {
         {L"m3PersW",   "m³/(s·W)", "m^3/(s*W)"},
         {L"cumPersW",  "m³/(s·W)", "m^3/(s*W)"}}},
@@ -259,7 +259,7 @@ ROWS(AirflowDividedByPower);
 
 // AreaDividedByPower: group 65, code 0x41000, dimension M^-1·T^3, tag (0, -1, 3, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAreaDividedByPower[] = {
+constexpr UnitRowSource kAreaDividedByPower[] = {
     { 1, UNIT(SquareMeterPerWatt, "m²/W", "m^2/W"),        DEF(eSquareMeter / eWatt), {
         {L"m2PerW",           "m²/W",         "m^2/W"},
         {L"sqmPerW",          "m²/W",         "m^2/W"}}},
@@ -283,7 +283,7 @@ ROWS(AreaDividedByPower);
 
 // CoefficientOfThermalExpansion: group 67, code 0x43000, dimension Θ^-1, tag (0, 0, 0, 0, -1, 0, 0).
 // clang-format off
-constexpr UnitRow kCoefficientOfThermalExpansion[] = {
+constexpr UnitRowSource kCoefficientOfThermalExpansion[] = {
     { 1, UNIT(InvFahrenheit, "1/°F", "1/deg F"), DEF(1 / eDegreeFahrenheit), {
         {L"InvDegreeF", "1/°F", "1/deg F"}}},
     { 2, UNIT(InvCelsius, "1/°C", "1/deg C"),    DEF(1 / eDegreeCelsius), {

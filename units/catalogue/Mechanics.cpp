@@ -15,7 +15,7 @@ using namespace ksv::IDesignPropertyUnits;
 
 // Force: group 23, code 0x17000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kForce[] = {
+constexpr UnitRowSource kForce[] = {
     { 1, UNIT(Newton, "N"),             DEF((eKilogram * eMeter) / (eSecond * eSecond)), {
         {L"N",    "N"}}},
     { 2, UNIT(YottaNewton, "YN"),       DEF(1e24 * eNewton), {
@@ -84,7 +84,7 @@ ROWS(Force);
 
 // LinearForce: group 24, code 0x18000, dimension M·T^-2, tag (0, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kLinearForce[] = {
+constexpr UnitRowSource kLinearForce[] = {
     { 1, UNIT(NewtonPerMeter, "N/m"),          DEF(eNewton / eMeter), {
         {L"NPerm",     "N/m"}}},
     { 2, UNIT(KilopoundPerFoot, "klb/ft"),     DEF(eKilopound / eFoot)},
@@ -115,7 +115,7 @@ ROWS(LinearForce);
 
 // Pressure: group 33, code 0x21000, dimension L^-1·M·T^-2, tag (-1, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kPressure[] = {
+constexpr UnitRowSource kPressure[] = {
     { 1, UNIT(Bar, "bar"),                                 DEF(100000 * ePascal), {
         {L"bar",            "bar"},
         {L"bar_OneChar",    "㍴",      "bar"},
@@ -216,7 +216,7 @@ ROWS(Pressure);
 
 // Velocity: group 40, code 0x28000, dimension L·T^-1, tag (1, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kVelocity[] = {
+constexpr UnitRowSource kVelocity[] = {
     { 1, UNIT(MeterPerSecond, "m/s"),                   DEF(eMeter / eSecond), {
         {L"mPers",          "m/s"},
         {L"mPers_OneChar",  "㎧", "m/s"}}},
@@ -274,7 +274,7 @@ ROWS(Velocity);
 
 // Acceleration: group 48, code 0x30000, dimension L·T^-2, tag (1, 0, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAcceleration[] = {
+constexpr UnitRowSource kAcceleration[] = {
     { 1, UNIT(MeterPerSecondSquared, "m/s²", "m/s^2"),     DEF((eMeter / eSecond) / eSecond), {
         {L"mPers2",         "m/s²",  "m/s^2"},
         {L"mPersqm",        "m/s²",  "m/s^2"},
@@ -289,7 +289,7 @@ ROWS(Acceleration);
 
 // Friction: group 58, code 0x3A000, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kFriction[] = {
+constexpr UnitRowSource kFriction[] = {
     { 1, UNIT(PascalPerMeter, "Pa/m"),                     DEF(ePascal / eMeter), {
         {L"PaPerm",        "Pa/m"}}},
     { 2, UNIT(InchOfWaterPer100Foot, "inH₂O/100 ft", "inH2O/100 ft"), DEF(8.164042 * ePascalPerMeter), {
@@ -308,7 +308,7 @@ ROWS(Friction);
 
 // Torque: group 45, code 0x2D000, dimension L^2·M·T^-2, tag (2, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kTorque[] = {
+constexpr UnitRowSource kTorque[] = {
     { 1, UNIT(NewtonMeter_Torque, "N·m", "N*m"),           DEF(eNewton * eMeter)},
     { 2, UNIT(NewtonCentimeter_Torque, "N·cm", "N*cm"),    DEF((eNewton * 0.01) * eMeter)},
     { 3, UNIT(NewtonDecameter_Torque, "N·dam", "N*dam"),   DEF((eNewton * 10) * eMeter)},
@@ -331,7 +331,7 @@ ROWS(Torque);
 
 // LinearMoment: group 37, code 0x25000, dimension L·M·T^-2, tag (1, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kLinearMoment[] = {
+constexpr UnitRowSource kLinearMoment[] = {
     { 1, UNIT(NewtonMeterPerMeter, "N·m/m", "N*m/m"),      DEF((eNewton * eMeter) / eMeter), {
         {L"NmPerm",      "N·m/m",      "N*m/m"}}},
     { 2, UNIT(DecanewtonMeterPerMeter, "daN·m/m", "daN*m/m"), DEF((eDecaNewton * eMeter) / eMeter), {
@@ -359,7 +359,7 @@ ROWS(LinearMoment);
 
 // UnitWeight: group 18, code 0x12000, dimension L^-2·M·T^-2, tag (-2, 1, -2, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kUnitWeight[] = {
+constexpr UnitRowSource kUnitWeight[] = {
     { 1, UNIT(NewtonPerCubicMeter, "N/m³", "N/m^3"),       DEF(eNewton / eCubicMeter), {
         {L"NPerm3",   "N/m³",  "N/m^3"},
         {L"NPercum",  "N/m³",  "N/m^3"}}},
@@ -375,7 +375,7 @@ ROWS(UnitWeight);
 
 // DynamicViscosity: group 46, code 0x2E000, dimension L^-1·M·T^-1, tag (-1, 1, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kDynamicViscosity[] = {
+constexpr UnitRowSource kDynamicViscosity[] = {
     { 1, UNIT(Poise, "P"),                                 DEF((0.1 * ePascal) * eSecond), {
         {L"P",               "P"}}},
     { 2, UNIT(Centipoise, "cP"),                           DEF(0.01 * ePoise), {
@@ -398,7 +398,7 @@ ROWS(DynamicViscosity);
 
 // KinematicViscosity: group 47, code 0x2F000, dimension L^2·T^-1, tag (2, 0, -1, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kKinematicViscosity[] = {
+constexpr UnitRowSource kKinematicViscosity[] = {
     { 1, UNIT(Stokes, "St"),       DEF(((1e-4 * eMeter) * eMeter) / eSecond), {
         {L"St",  "St"}}},
     { 2, UNIT(Centistokes, "cSt"), DEF(0.01 * eStokes), {

@@ -7,9 +7,9 @@
 
 #include <stddef.h>
 
-#include <initializer_list>
-
 #include <tivolen/units/UnitConverter.h>
+
+#include "core/StringBlob.h"
 
 namespace tivolen {
 namespace platform {
@@ -23,6 +23,8 @@ class Resolver;
 
 /// Builds the converter of one row.
 typedef UnitConverter* (*Definition)(Resolver&);
+/// Builds the converter of a group's row at an index (from 0).
+typedef UnitConverter* (*DefineFunction)(size_t index, Resolver&);
 
 /// How a symbol writes a value. Most symbols are kPlain: the number, then the
 /// display text. The composite forms place their own marks between the parts.
@@ -41,7 +43,8 @@ enum class SymbolForm : unsigned char {
 };
 
 /// One symbol of a row: its identifier (its global name) and how it is
-/// written.
+/// written. The rows are written with texts (catalogue/Catalogue.h) and
+/// compiled into offsets over each group's blobs.
 ///
 /// How an identifier reads: `Per` is a solidus, a trailing 2 or 3 and the
 /// `sq`/`cu` prefixes are squares and cubes, `mu` (and a lone `u` in ASCII
@@ -60,58 +63,74 @@ enum class SymbolForm : unsigned char {
 /// `mLPerd` to a million litres a day (ML/d, not millilitres), and `cufm` and
 /// `fm3` to the cubic fathom (fath³, not femtometres).
 struct SymbolRecord {
-    /// The symbol's global name; for symbol 1, null when it is the unit's
-    /// global name.
-    const wchar_t* identifier;
-    /// How the symbol is written on screen or paper, UTF-8.
-    const char* text;
-    /// The ASCII form for hosts that cannot show more; null when the text is
-    /// ASCII already.
-    const char* ascii = nullptr;
-    SymbolForm form = SymbolForm::kPlain;
+    blob::Offset identifier;  ///< its global name; for symbol 1, null when it is the unit's
+    blob::Offset text;        ///< how the symbol is written on screen or paper, UTF-8
+    blob::Offset ascii;       ///< the ASCII form for hosts that cannot show more, or null
+    SymbolForm form;
+    unsigned char group;  ///< the group number, whose blob holds the texts
 
-    const char* Ascii() const { return ascii != nullptr ? ascii : text; }
+    /// The symbol's global name; for symbol 1, null when it is the unit's
+    /// global name (UnitRow::Symbol(1) answers it).
+    const wchar_t* Identifier() const;
+    /// How the symbol is written on screen or paper, UTF-8.
+    const char* Text() const;
+    /// The ASCII form for hosts that cannot show more: the text itself when
+    /// that is ASCII already.
+    const char* Ascii() const;
+    /// The ASCII form as the row writes it: null when the text is ASCII.
+    const char* OwnAscii() const;
 };
 
 struct UnitRow {
-    int number;            ///< unit number within the group
-    teType code;           ///< type code: group code + number
-    const wchar_t* name;   ///< global name, the type code's first unit-name record
-    const wchar_t* alias;  ///< a second unit-name record for the code, or null
-    SymbolRecord first;    ///< symbol 1, whose identifier is the global name unless given
-    Definition define;
-    /// The definition's text, in generators built to read it; else null.
-    const char* definitionText;
-    /// Symbols 2, 3, ...: as many as the row writes.
-    std::initializer_list<SymbolRecord> further = {};
+    int number;   ///< unit number within the group
+    teType code;  ///< type code: group code + number
+    blob::Offset name;
+    blob::Offset alias;
+    blob::Offset note;
+    blob::Offset definitionText;
+    unsigned short firstSymbol;  ///< symbol 1's place in the group's symbols
+    unsigned short symbolCount;
+
+    /// The global name, the type code's first unit-name record.
+    const wchar_t* Name() const;
+    /// A second unit-name record for the code, or null.
+    const wchar_t* Alias() const;
     /// Where the value departs from the one most references give, or what a
     /// reader would otherwise have to guess: Markdown in UTF-8, or null.
-    const char* note = nullptr;
+    const char* Note() const;
+    /// The definition's text, in generators built to read it; else null.
+    const char* DefinitionText() const;
+    /// Builds the row's converter from its definition in the catalogue.
+    UnitConverter* Define(Resolver& resolver) const;
 
-    const wchar_t* FirstSymbol() const {
-        return first.identifier != nullptr ? first.identifier : name;
-    }
-    size_t SymbolCount() const { return 1 + further.size(); }
+    const wchar_t* FirstSymbol() const;
+    size_t SymbolCount() const { return symbolCount; }
     /// The record of symbol k (1-based), or null past the last one.
-    const SymbolRecord* Record(size_t k) const {
-        if (k == 1)
-            return &first;
-        if (k < 2 || k - 2 >= further.size())
-            return nullptr;
-        return further.begin() + (k - 2);
-    }
+    const SymbolRecord* Record(size_t k) const;
     /// The identifier of symbol k (1-based), or null past the last one.
-    const wchar_t* Symbol(size_t k) const {
-        if (k == 1)
-            return FirstSymbol();
-        const SymbolRecord* record = Record(k);
-        return record != nullptr ? record->identifier : nullptr;
-    }
+    const wchar_t* Symbol(size_t k) const;
 };
 
+/// A group's compiled rows: the rows, their symbols (each row's from its
+/// firstSymbol on), the blobs their offsets point into, and what builds a
+/// row's converter from its definition: null in the catalogue's own rows,
+/// whose definitions DefinitionsOfGroup gives, so that only what builds
+/// converters from definitions (the builder, in tests and generators) keeps
+/// them.
 struct GroupRows {
     const UnitRow* rows;
     size_t count;
+    const SymbolRecord* symbols = nullptr;
+    const char* text = nullptr;
+    const wchar_t* wide = nullptr;
+    DefineFunction define = nullptr;
+
+    const char* Text(blob::Offset offset) const {
+        return offset == blob::kNull ? nullptr : text + offset;
+    }
+    const wchar_t* Wide(blob::Offset offset) const {
+        return offset == blob::kNull ? nullptr : wide + offset;
+    }
 };
 
 /// The number of groups the catalogue holds.
@@ -123,6 +142,10 @@ constexpr int kGroupCount = 0
 /// The rows of group number 1 to kGroupCount, in ascending unit number; an
 /// empty span for any other number.
 GroupRows RowsOfGroup(int group);
+
+/// What builds the converters of group number g's rows from their
+/// definitions; null for any other number.
+DefineFunction DefinitionsOfGroup(int group);
 
 /// The row of an exact type code (no symbol or high bits), or null.
 const UnitRow* FindRow(int typeCode);

@@ -15,7 +15,7 @@ using namespace ksv::IDesignPropertyUnits;
 
 // Volume: group 4, code 0x4000, dimension L^3, tag (3, 0, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kVolume[] = {
+constexpr UnitRowSource kVolume[] = {
     { 1, UNIT(Liter, "L"),                                 DEF(0.001 * eCubicMeter), {
         {L"L",                "L"}}},
     { 2, UNIT(CubicCentimeter, "cm³", "cm^3"),             DEF(1e-6 * eCubicMeter), {
@@ -258,7 +258,7 @@ ROWS(Volume);
 
 // Mass: group 5, code 0x5000, dimension M, tag (0, 1, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kMass[] = {
+constexpr UnitRowSource kMass[] = {
     { 1, UNIT(Kilogram, "kg"),                 DEF(Base()), {
         {L"kg",          "kg"},
         {L"kg_OneChar",  "㎏", "kg"}}},
@@ -361,7 +361,7 @@ ROWS(Mass);
 
 // LinearWeight: group 6, code 0x6000, dimension L^-1·M, tag (-1, 1, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kLinearWeight[] = {
+constexpr UnitRowSource kLinearWeight[] = {
     { 1, UNIT(KilogramPerMeter, "kg/m"), DEF(eKilogram / eMeter), {
         {L"kgPerm",    "kg/m"}}},
     { 2, UNIT(PoundPerFoot, "lbav/ft"),  DEF(1.488163943569554 * eKilogramPerMeter, Exact("eKilogramPerMeter * 0.45359237 / 0.3048", "", "NIST SP 811 (2008), B.8: 1 lb/ft = 0.45359237 kg / 0.3048 m")), {
@@ -373,7 +373,7 @@ ROWS(LinearWeight);
 
 // AreaDensity: group 10, code 0xA000, dimension L^-2·M, tag (-2, 1, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kAreaDensity[] = {
+constexpr UnitRowSource kAreaDensity[] = {
     { 1, UNIT(GramPerSquareMeter, "g/m²", "g/m^2"),  DEF(eGram / eSquareMeter), {
         {L"gPersqm",  "g/m²",  "g/m^2"},
         {L"gPerm2",   "g/m²",  "g/m^2"}}},
@@ -386,7 +386,7 @@ ROWS(AreaDensity);
 
 // Concentration: group 11, code 0xB000, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kConcentration[] = {
+constexpr UnitRowSource kConcentration[] = {
     { 1, UNIT(NanogramPerLiter, "ng/L"),                DEF((1e-9 * eGram) / eLiter), {
         {L"ngPerL",   "ng/L"}}},
     { 2, UNIT(NanogramPerDeciliter, "ng/dL"),           DEF((1e-8 * eGram) / eLiter), {
@@ -402,7 +402,7 @@ ROWS(Concentration);
 
 // Density: group 17, code 0x11000, dimension L^-3·M, tag (-3, 1, 0, 0, 0, 0, 0).
 // clang-format off
-constexpr UnitRow kDensity[] = {
+constexpr UnitRowSource kDensity[] = {
     { 1, UNIT(KilogramPerCubicMeter, "kg/m³", "kg/m^3"), DEF(eKilogram / eCubicMeter), {
         {L"kmPerm3",  "kg/m³", "kg/m^3"},
         {L"kmPercum", "kg/m³", "kg/m^3"}}},

@@ -20,13 +20,21 @@ namespace {
 
 // 1 Np = 2 / ln(10) B: a field level ln(F/F0) Np is 2 lg(F/F0) B, a power
 // level ln(P/P0)/2 Np is lg(P/P0) B (ISO 80000-3).
-const double kBelsPerNeper = 2.0 / 2.302585092994046;
+constexpr double kBelsPerNeper = 2.0 / 2.302585092994046;
 
 // Sources: the IEC 60027-3 and ISO 80000-3 definitions of the bel, decibel
 // and neper; the references as ITU-R V.574 writes them (dBm, dBW, dBV, dBµV,
 // dBu of 0.775 V, the root of 0.6 V² for 1 mW into 600 Ω) and ISO 1683 (20
 // µPa for sound pressure in air).
-const Level kLevels[] = {
+struct LevelSource {
+    const wchar_t* word;
+    const char* utf8;
+    double multiplier;
+    double value;
+    const char* unit;
+};
+
+constexpr LevelSource kLevelSource[] = {
     {L"bel", "bel", 0.0, 1.0, nullptr},
     {L"dB", "dB", 0.0, 0.1, nullptr},
     {L"decibel", "decibel", 0.0, 0.1, nullptr},
@@ -46,11 +54,27 @@ const Level kLevels[] = {
     {L"dB SPL", "dB SPL", 20.0, 2e-5, "Pa"},
 };
 
+// The levels compiled: their texts in one blob.
+constexpr auto kCompileLevel = [](auto& texts, const LevelSource& e) {
+    return Level{texts.Add(e.word), texts.Add(e.utf8), e.multiplier, e.value, texts.Add(e.unit)};
+};
+constexpr auto kLevels = TIVOLEN_STRING_BLOB_TABLE(kLevelSource, kCompileLevel);
+
 }  // namespace
+
+const wchar_t* Level::Word() const {
+    return kLevels.texts.Wide(word);
+}
+const char* Level::Utf8() const {
+    return kLevels.texts.Text(utf8);
+}
+const char* Level::Unit() const {
+    return kLevels.texts.Text(unit);
+}
 
 const Level* FindLevel(const wchar_t* word, size_t length) {
     for (const Level& level : kLevels) {
-        if (wcslen(level.word) == length && wmemcmp(level.word, word, length) == 0)
+        if (wcslen(level.Word()) == length && wmemcmp(level.Word(), word, length) == 0)
             return &level;
     }
     return nullptr;
@@ -60,7 +84,7 @@ const Level* FindLevel(const char* text) {
     if (text == nullptr)
         return nullptr;
     for (const Level& level : kLevels) {
-        if (strcmp(level.utf8, text) == 0)
+        if (strcmp(level.Utf8(), text) == 0)
             return &level;
     }
     return nullptr;
@@ -105,7 +129,7 @@ P ReadLinear(const char* text, UnitExpression& out) {
 }
 
 bool Reference(const Level& level, UnitExpression& out) {
-    return ParseText(level.unit, out);
+    return ParseText(level.Unit(), out);
 }
 
 bool SameDimension(const UnitExpression& a, const UnitExpression& b) {
@@ -137,8 +161,8 @@ ErrorCode UnitLevels::Convert(double value, const char* from, const char* to, do
             result = value;
             return eOk;
         }
-        const bool ratioSource = source->unit == nullptr;
-        const bool ratioTarget = target->unit == nullptr;
+        const bool ratioSource = source->Unit() == nullptr;
+        const bool ratioTarget = target->Unit() == nullptr;
         if (ratioSource != ratioTarget)
             return Refuse(eNoReference, problem, result);
         if (ratioSource) {
@@ -167,7 +191,7 @@ ErrorCode UnitLevels::Convert(double value, const char* from, const char* to, do
     const P read = ReadLinear(source != nullptr ? to : from, linear);
     if (read != eNoProblem)
         return Refuse(read, problem, result);
-    if (level.unit == nullptr)
+    if (level.Unit() == nullptr)
         return Refuse(eRatioToLinear, problem, result);
     UnitExpression reference;
     if (!Reference(level, reference))

@@ -5,6 +5,8 @@
 
 #include <stddef.h>
 
+#include "core/StringBlob.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -13,14 +15,18 @@ namespace definitions {
 
 /// One level word.
 struct Level {
-    const wchar_t* word;
-    const char* utf8;
+    blob::Offset word;
+    blob::Offset utf8;
     /// 10 for a power level, 20 for a root-power level; 0 for a ratio level.
     double multiplier;
     /// A ratio level: bels per unit of it. A referenced level: the reference's value.
     double value;
+    blob::Offset unit;
+
+    const wchar_t* Word() const;
+    const char* Utf8() const;
     /// A referenced level: the reference's unit (catalogue text); null for a ratio level.
-    const char* unit;
+    const char* Unit() const;
 };
 
 /// The level a whole word is, or null.

@@ -153,7 +153,7 @@ size_t FindEqualUnits(const int (&tag)[7], double factor, double offset, int* un
 
 const char* NoteOf(int unit) {
     const catalogue::UnitRow* row = catalogue::FindRow(unit);
-    return row == nullptr ? nullptr : row->note;
+    return row == nullptr ? nullptr : row->Note();
 }
 
 }  // namespace expression

@@ -11,6 +11,7 @@
 
 #include "core/CharConv.h"
 #include "core/ConverterAccess.h"
+#include "core/StringBlob.h"
 #include "expression/Catalogue.h"
 #include "expression/DefinedWords.h"
 #include "expression/Dialects.h"
@@ -27,6 +28,23 @@ namespace expression {
 namespace {
 
 using namespace lexer;
+
+// "deg C", "deg F", "deg K", "deg R": the ASCII forms of the temperature
+// symbols, read as those symbols (never degree × coulomb or farad).
+struct TemperatureStepSource {
+    const wchar_t* letter;
+    const wchar_t* symbol;
+};
+constexpr TemperatureStepSource kTemperatureStepSource[] = {
+    {L"C", L"degC"}, {L"F", L"DegF"}, {L"K", L"degK"}, {L"R", L"DegR"}};
+struct StepSpelling {
+    blob::Offset letter;
+    blob::Offset symbol;
+};
+constexpr auto kCompileStep = [](auto& texts, const TemperatureStepSource& e) {
+    return StepSpelling{texts.Add(e.letter), texts.Add(e.symbol)};
+};
+constexpr auto kTemperatureSteps = TIVOLEN_STRING_BLOB_TABLE(kTemperatureStepSource, kCompileStep);
 
 // ---------------------------------------------------------------------------
 // Numbers.
@@ -647,14 +665,6 @@ private:
         }
     }
 
-    // "deg C", "deg F", "deg K", "deg R": the ASCII forms of the temperature
-    // symbols, read as those symbols (never degree × coulomb or farad).
-    static const wchar_t* const (&Steps())[4][2] {
-        static const wchar_t* const kSteps[4][2] = {
-            {L"C", L"degC"}, {L"F", L"DegF"}, {L"K", L"degK"}, {L"R", L"DegR"}};
-        return kSteps;
-    }
-
     // The symbol a "deg X" spells, or null.
     const wchar_t* StepSymbol(const Token& token) const {
         if (!Spells(token, L"deg"))
@@ -662,9 +672,9 @@ private:
         const Token next = PeekToken();
         if (next.kind != kWord || !next.spaced)
             return nullptr;
-        for (const auto& step : Steps()) {
-            if (Spells(next, step[0]))
-                return step[1];
+        for (const StepSpelling& step : kTemperatureSteps) {
+            if (Spells(next, kTemperatureSteps.texts.Wide(step.letter)))
+                return kTemperatureSteps.texts.Wide(step.symbol);
         }
         return nullptr;
     }

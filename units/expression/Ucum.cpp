@@ -5,6 +5,7 @@
 #include <string.h>
 #include <wchar.h>
 
+#include "core/StringBlob.h"
 #include "expression/Dialects.h"
 #include "expression/Words.h"
 
@@ -41,7 +42,35 @@ struct UcumAtomRow {
     UcumKind kind;
 };
 
+// The generated tables, read only while compiling the ones below.
 #include "expression/UcumAtoms.inc"
+
+// The tables compiled: each code an offset into its table's blob.
+struct Prefix {
+    blob::Offset code;
+    double factor;
+    int tens;
+};
+constexpr auto kCompilePrefix = [](auto& texts, const UcumPrefix& e) {
+    return Prefix{texts.Add(e.code), e.factor, e.tens};
+};
+constexpr auto kPrefixes = TIVOLEN_STRING_BLOB_TABLE(kUcumPrefixes, kCompilePrefix);
+
+struct Atom {
+    blob::Offset code;
+    double factor;
+    int tens;
+    int tag[7];
+    bool metric;
+    UcumKind kind;
+};
+constexpr auto kCompileAtom = [](auto& texts, const UcumAtomRow& e) {
+    Atom atom{texts.Add(e.code), e.factor, e.tens, {}, e.metric, e.kind};
+    for (int i = 0; i < 7; ++i)
+        atom.tag[i] = e.tag[i];
+    return atom;
+};
+constexpr auto kAtoms = TIVOLEN_STRING_BLOB_TABLE(kUcumAtoms, kCompileAtom);
 
 // Byte order of an ASCII code against a wide word (whose characters beyond
 // ASCII order after every code).
@@ -57,13 +86,13 @@ int Compare(const char* code, const wchar_t* word, size_t length) {
     return code[length] == 0 ? 0 : 1;
 }
 
-template <class Row, size_t N>
-const Row* Find(const Row (&rows)[N], const wchar_t* word, size_t length) {
+template <class Table>
+auto Find(const Table& rows, const wchar_t* word, size_t length) -> decltype(&rows[0]) {
     size_t low = 0;
-    size_t high = N;
+    size_t high = rows.size();
     while (low < high) {
         const size_t middle = low + (high - low) / 2;
-        const int order = Compare(rows[middle].code, word, length);
+        const int order = Compare(rows.texts.Text(rows[middle].code), word, length);
         if (order == 0)
             return &rows[middle];
         if (order < 0)
@@ -86,7 +115,7 @@ int CatalogueUnit(const wchar_t* name) {
     return match.kind == WordMatch::kUnit ? match.unit : 0;
 }
 
-DialectAtom FromRow(const UcumAtomRow& row, const UcumPrefix* prefix) {
+DialectAtom FromRow(const Atom& row, const Prefix* prefix) {
     DialectAtom atom = None();
     switch (row.kind) {
         case UcumKind::kValue:
@@ -126,14 +155,14 @@ DialectAtom FromRow(const UcumAtomRow& row, const UcumPrefix* prefix) {
 DialectAtom UcumAtom(const wchar_t* word, size_t length) {
     if (word == nullptr || length == 0)
         return None();
-    if (const UcumAtomRow* row = Find(kUcumAtoms, word, length))
+    if (const Atom* row = Find(kAtoms, word, length))
         return FromRow(*row, nullptr);
     // A prefix (one or two characters) and a metric atom.
     for (size_t size = 1; size <= 2 && size < length; ++size) {
-        const UcumPrefix* prefix = Find(kUcumPrefixes, word, size);
+        const Prefix* prefix = Find(kPrefixes, word, size);
         if (prefix == nullptr)
             continue;
-        const UcumAtomRow* row = Find(kUcumAtoms, word + size, length - size);
+        const Atom* row = Find(kAtoms, word + size, length - size);
         if (row != nullptr && row->metric)
             return FromRow(*row, prefix);
     }

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/StringBlob.h"
 #include "expression/Dialects.h"
 #include "expression/Parser.h"
 
@@ -41,8 +42,9 @@ struct UdunitsWord {
 const unsigned kMetricName = kName | kMetric;
 const unsigned kMetricSymbol = kSymbol | kMetric;
 
+// The table as written (read by the peer test too); compiled into kTable.
 // clang-format off
-const UdunitsWord kWords[] = {
+constexpr const UdunitsWord kWords[] = {
     // The SI base units.
     {L"meter", L"m", kMetricName}, {L"metre", L"m", kMetricName}, {L"m", L"m", kMetricSymbol},
     {L"gram", L"g", kMetricName}, {L"g", L"g", kMetricSymbol},
@@ -165,14 +167,14 @@ const UdunitsWord kWords[] = {
 };
 // clang-format on
 
-struct Prefix {
+struct PrefixSource {
     const wchar_t* name;
     const wchar_t* symbol;
     const wchar_t* other;  // a second symbol (micro's micro sign), or null
     int tens;              // the factor, a power of ten
 };
 
-const Prefix kPrefixes[] = {
+constexpr PrefixSource kPrefixSource[] = {
     {L"yotta", L"Y", nullptr, 24},   {L"zetta", L"Z", nullptr, 21},
     {L"exa", L"E", nullptr, 18},     {L"peta", L"P", nullptr, 15},
     {L"tera", L"T", nullptr, 12},    {L"giga", L"G", nullptr, 9},
@@ -186,6 +188,35 @@ const Prefix kPrefixes[] = {
     {L"yocto", L"y", nullptr, -24},  {nullptr, L"\u03BC", nullptr, -6},
 };
 
+// The compiled tables: offsets into one blob each.
+struct Word {
+    blob::Offset word;
+    blob::Offset definition;
+    unsigned flags;
+};
+constexpr auto kCompileWord = [](auto& texts, const UdunitsWord& e) {
+    return Word{texts.Add(e.word), texts.Add(e.definition), e.flags};
+};
+constexpr auto kTable = TIVOLEN_STRING_BLOB_TABLE(kWords, kCompileWord);
+
+const wchar_t* Spelling(size_t entry) {
+    return kTable.texts.Wide(kTable[entry].word);
+}
+unsigned Flags(int entry) {
+    return kTable[static_cast<size_t>(entry)].flags;
+}
+
+struct Prefix {
+    blob::Offset name;
+    blob::Offset symbol;
+    blob::Offset other;
+    int tens;
+};
+constexpr auto kCompilePrefix = [](auto& texts, const PrefixSource& e) {
+    return Prefix{texts.Add(e.name), texts.Add(e.symbol), texts.Add(e.other), e.tens};
+};
+constexpr auto kPrefixes = TIVOLEN_STRING_BLOB_TABLE(kPrefixSource, kCompilePrefix);
+
 // Each word's definition, read once.
 struct Defined {
     bool valid;
@@ -197,9 +228,10 @@ struct Defined {
 const std::vector<Defined>& Definitions() {
     static const std::vector<Defined> definitions = [] {
         std::vector<Defined> all;
-        for (const UdunitsWord& word : kWords) {
+        for (const Word& word : kTable) {
+            const wchar_t* definition = kTable.texts.Wide(word.definition);
             UnitExpression e;
-            ParseWide(word.definition, wcslen(word.definition), e);
+            ParseWide(definition, wcslen(definition), e);
             Defined d = {e.IsValid(), e.GetFactor(), {0, 0, 0, 0, 0, 0, 0}, e.GetUnit()};
             for (int i = 0; i < 7; ++i)
                 d.tag[i] = e.GetDimTag()[i];
@@ -241,12 +273,11 @@ std::wstring Folded(const wchar_t* word, size_t length) {
 const Index& Words() {
     static const Index index = [] {
         Index built;
-        const size_t count = sizeof kWords / sizeof kWords[0];
-        for (size_t i = 0; i < count; ++i) {
+        for (size_t i = 0; i < kTable.size(); ++i) {
             const int entry = static_cast<int>(i);
-            built.exact.emplace(std::wstring_view(kWords[i].word), entry);
-            if ((kWords[i].flags & kName) != 0)
-                built.folded.emplace(Folded(kWords[i].word, wcslen(kWords[i].word)), entry);
+            built.exact.emplace(std::wstring_view(Spelling(i)), entry);
+            if ((kTable[i].flags & kName) != 0)
+                built.folded.emplace(Folded(Spelling(i), wcslen(Spelling(i))), entry);
         }
         return built;
     }();
@@ -258,7 +289,7 @@ const Index& Words() {
 int Find(const wchar_t* word, size_t length, unsigned want) {
     const Index& index = Words();
     const auto exact = index.exact.find(std::wstring_view(word, length));
-    if (exact != index.exact.end() && (kWords[exact->second].flags & (want | kAmbiguous)) != 0)
+    if (exact != index.exact.end() && (Flags(exact->second) & (want | kAmbiguous)) != 0)
         return exact->second;
     if ((want & kName) == 0)
         return -1;
@@ -300,9 +331,9 @@ int FindName(const wchar_t* word, size_t length) {
         if (cut == 3)
             stem += L'y';
         const int singular = Find(stem.data(), stem.size(), kName);
-        if (singular < 0 || (kWords[singular].flags & kNoPlural) != 0)
+        if (singular < 0 || (Flags(singular) & kNoPlural) != 0)
             continue;
-        const std::wstring plural = Plural(kWords[singular].word);
+        const std::wstring plural = Plural(Spelling(static_cast<size_t>(singular)));
         if (Same(text.data(), length, plural.c_str(), true))
             return singular;
     }
@@ -318,7 +349,7 @@ DialectAtom None() {
 DialectAtom FromEntry(int entry, int tens) {
     const Defined& d = Definitions()[static_cast<size_t>(entry)];
     DialectAtom atom = None();
-    if ((kWords[entry].flags & kAmbiguous) != 0) {
+    if ((Flags(entry) & kAmbiguous) != 0) {
         atom.kind = DialectAtom::kRefused;
         atom.problem = UnitExpression::eAmbiguousWord;
         return atom;
@@ -360,20 +391,22 @@ DialectAtom UdunitsAtom(const wchar_t* word, size_t length) {
     // A prefix and a metric unit: names with names, symbols with symbols.
     for (const Prefix& prefix : kPrefixes) {
         size_t size = 0;
-        const wchar_t* symbols[] = {prefix.symbol, prefix.other};
+        const wchar_t* symbols[] = {kPrefixes.texts.Wide(prefix.symbol),
+                                    kPrefixes.texts.Wide(prefix.other)};
+        const wchar_t* prefixName = kPrefixes.texts.Wide(prefix.name);
         for (const wchar_t* text : symbols) {
             if (!StartsWith(word, length, text, size))
                 continue;
             const int entry = Find(word + size, length - size, kSymbol);
-            if (entry >= 0 && (kWords[entry].flags & kMetric) != 0)
+            if (entry >= 0 && (Flags(entry) & kMetric) != 0)
                 return FromEntry(entry, prefix.tens);
         }
-        if (prefix.name != nullptr && length > wcslen(prefix.name)) {
-            size = wcslen(prefix.name);
-            if (!Same(word, size, prefix.name, true))
+        if (prefixName != nullptr && length > wcslen(prefixName)) {
+            size = wcslen(prefixName);
+            if (!Same(word, size, prefixName, true))
                 continue;
             const int entry = FindName(word + size, length - size);
-            if (entry >= 0 && (kWords[entry].flags & kMetric) != 0)
+            if (entry >= 0 && (Flags(entry) & kMetric) != 0)
                 return FromEntry(entry, prefix.tens);
         }
     }

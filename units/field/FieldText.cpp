@@ -179,9 +179,9 @@ bool Format(double value, int symbol, int numberFormat, int precision, int optio
             return false;
         out = Localize(body, mark, decimalComma);
         if ((options & ValueField::kFormatNoSymbol) == 0 && row.code != text::kUnitlessSymbol) {
-            if (text::NeedsSpaceBefore(row.record->text))
+            if (text::NeedsSpaceBefore(row.record->Text()))
                 out += ' ';
-            out += ascii ? row.record->Ascii() : row.record->text;
+            out += ascii ? row.record->Ascii() : row.record->Text();
         }
         return true;
     }

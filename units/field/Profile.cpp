@@ -15,6 +15,7 @@
 
 #include "catalogue/Rows.h"
 #include "core/CharConv.h"
+#include "core/StringBlob.h"
 #include "core/Utf8.h"
 #include "field/Field.h"
 #include "field/Json.h"
@@ -49,33 +50,35 @@ std::string Narrow(const wchar_t* text) {
 }
 
 int GroupNamed(const std::string& name) {
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r) {
-        if (Narrow(r->name) == name)
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r) {
+        if (Narrow(r->Name()) == name)
             return r->code;
     }
     return 0;
 }
 
 std::string GroupName(int group) {
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r) {
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r) {
         if (r->code == group)
-            return Narrow(r->name);
+            return Narrow(r->Name());
     }
     return std::string();
 }
 
 int FormatNamed(const std::string& name) {
-    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r) {
-        if (Narrow(r->name) == name)
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr;
+         ++r) {
+        if (Narrow(r->Name()) == name)
             return r->format;
     }
     return -1;
 }
 
 std::string FormatName(int format) {
-    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r) {
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr;
+         ++r) {
         if (r->format == format)
-            return Narrow(r->name);
+            return Narrow(r->Name());
     }
     return std::string();
 }
@@ -96,37 +99,50 @@ std::string CodeName(int code) {
     if (symbol)
         return Narrow(symbol.Identifier());
     const catalogue::UnitRow* row = catalogue::FindRow(code);
-    return row != nullptr ? Narrow(row->name) : std::string();
+    return row != nullptr ? Narrow(row->Name()) : std::string();
 }
 
-struct Choice {
+struct ChoiceSource {
     const char* name;
     int value;
 };
-const Choice kRoundings[] = {{"nearest", MathUtilities::eRoundNearest},
-                             {"up", MathUtilities::eRoundUp},
-                             {"down", MathUtilities::eRoundDown},
-                             {nullptr, 0}};
-const Choice kGroupings[] = {{"none", 0},
-                             {"comma", ValueField::kFormatGroupComma},
-                             {"period", ValueField::kFormatGroupPeriod},
-                             {"space", ValueField::kFormatGroupSpace},
-                             {"apostrophe", ValueField::kFormatGroupApostrophe},
-                             {nullptr, 0}};
-const Choice kDecimals[] = {{"point", 0}, {"comma", ValueField::kFormatDecimalComma}, {nullptr, 0}};
+constexpr ChoiceSource kRoundingSource[] = {{"nearest", MathUtilities::eRoundNearest},
+                                            {"up", MathUtilities::eRoundUp},
+                                            {"down", MathUtilities::eRoundDown}};
+constexpr ChoiceSource kGroupingSource[] = {{"none", 0},
+                                            {"comma", ValueField::kFormatGroupComma},
+                                            {"period", ValueField::kFormatGroupPeriod},
+                                            {"space", ValueField::kFormatGroupSpace},
+                                            {"apostrophe", ValueField::kFormatGroupApostrophe}};
+constexpr ChoiceSource kDecimalSource[] = {{"point", 0},
+                                           {"comma", ValueField::kFormatDecimalComma}};
 
-const char* ChoiceName(const Choice* choices, int value) {
-    for (; choices->name != nullptr; ++choices) {
-        if (choices->value == value)
-            return choices->name;
+// The choices compiled: their names in one blob per table.
+struct Choice {
+    blob::Offset name;
+    int value;
+};
+constexpr auto kCompileChoice = [](auto& texts, const ChoiceSource& e) {
+    return Choice{texts.Add(e.name), e.value};
+};
+constexpr auto kRoundings = TIVOLEN_STRING_BLOB_TABLE(kRoundingSource, kCompileChoice);
+constexpr auto kGroupings = TIVOLEN_STRING_BLOB_TABLE(kGroupingSource, kCompileChoice);
+constexpr auto kDecimals = TIVOLEN_STRING_BLOB_TABLE(kDecimalSource, kCompileChoice);
+
+template <class Choices>
+const char* ChoiceName(const Choices& choices, int value) {
+    for (const Choice& choice : choices) {
+        if (choice.value == value)
+            return choices.texts.Text(choice.name);
     }
     return "";
 }
 
-bool Chosen(const Choice* choices, const std::string& name, int& value) {
-    for (; choices->name != nullptr; ++choices) {
-        if (name == choices->name) {
-            value = choices->value;
+template <class Choices>
+bool Chosen(const Choices& choices, const std::string& name, int& value) {
+    for (const Choice& choice : choices) {
+        if (name == choices.texts.Text(choice.name)) {
+            value = choice.value;
             return true;
         }
     }
@@ -159,7 +175,7 @@ int Check(const Entry& entry, const char*& key) {
 
 // ---- The presets ------------------------------------------------------------
 
-struct PresetRow {
+struct PresetRowSource {
     int group;
     const wchar_t* unit;
     int format;
@@ -173,7 +189,7 @@ constexpr int kComma = ValueField::kFormatGroupComma;
 constexpr int kPlainSi = 0;
 
 // SI: coherent units, the shortest text that reads back as the same double.
-const PresetRow kSi[] = {
+constexpr PresetRowSource kSi[] = {
     {eLength, L"Meter", eNumber, 6, 0.0, kPlainSi},
     {eArea, L"SquareMeter", eNumber, 6, 0.0, kPlainSi},
     {eVolume, L"CubicMeter", eNumber, 6, 0.0, kPlainSi},
@@ -196,7 +212,7 @@ const PresetRow kSi[] = {
 // Metric engineering: millimetres to the millimetre, kN, MPa (to four
 // significant digits, for stresses and loads alike), °C; digits grouped by
 // narrow spaces.
-const PresetRow kMetricEngineering[] = {
+constexpr PresetRowSource kMetricEngineering[] = {
     {eLength, L"MilliMeter", eFixedPoint, 0, 1.0, kSpace},
     {eArea, L"SquareMeter", eFixedPoint, 2, 0.0, kSpace},
     {eVolume, L"CubicMeter", eFixedPoint, 3, 0.0, kSpace},
@@ -219,7 +235,7 @@ const PresetRow kMetricEngineering[] = {
 };
 
 // US architectural: feet and inches to 1/16″, psf, °F; digits grouped by commas.
-const PresetRow kUsArchitectural[] = {
+constexpr PresetRowSource kUsArchitectural[] = {
     {eLength, L"Inch_FootPrimeDashInchDoublePrime_Fraction", eFixedPoint, 16, 0.0, 0},
     {eArea, L"SquareFoot", eFixedPoint, 2, 0.0, kComma},
     {eVolume, L"CubicFoot", eFixedPoint, 2, 0.0, kComma},
@@ -239,7 +255,7 @@ const PresetRow kUsArchitectural[] = {
 };
 
 // US engineering: decimal feet, psi, kip, °F.
-const PresetRow kUsEngineering[] = {
+constexpr PresetRowSource kUsEngineering[] = {
     {eLength, L"Foot", eFixedPoint, 2, 0.0, kComma},
     {eArea, L"SquareFoot", eFixedPoint, 2, 0.0, kComma},
     {eVolume, L"CubicFoot", eFixedPoint, 2, 0.0, kComma},
@@ -261,7 +277,7 @@ const PresetRow kUsEngineering[] = {
 };
 
 // Imperial: feet and inches to 1/8″, imperial gallons, stone-free pounds, mph.
-const PresetRow kImperial[] = {
+constexpr PresetRowSource kImperial[] = {
     {eLength, L"Inch_FootPrimeInchDoublePrime_Fraction", eFixedPoint, 8, 0.0, 0},
     {eArea, L"SquareFoot", eFixedPoint, 2, 0.0, kComma},
     {eVolume, L"Gallon_Imp", eFixedPoint, 2, 0.0, kComma},
@@ -278,24 +294,33 @@ const PresetRow kImperial[] = {
     {eTorque, L"PoundForceFoot_Torque", eFixedPoint, 1, 0.0, kComma},
 };
 
-struct Preset {
-    const char* name;
-    const PresetRow* rows;
-    size_t count;
+// The presets compiled: each one's unit names in its own blob.
+struct PresetRow {
+    int group;
+    blob::Offset unit;
+    int format;
+    int precision;
+    double step;
+    int options;
 };
+constexpr auto kCompilePresetRow = [](auto& texts, const PresetRowSource& e) {
+    return PresetRow{e.group, texts.Add(e.unit), e.format, e.precision, e.step, e.options};
+};
+constexpr auto kSiRows = TIVOLEN_STRING_BLOB_TABLE(kSi, kCompilePresetRow);
+constexpr auto kMetricEngineeringRows =
+    TIVOLEN_STRING_BLOB_TABLE(kMetricEngineering, kCompilePresetRow);
+constexpr auto kUsArchitecturalRows =
+    TIVOLEN_STRING_BLOB_TABLE(kUsArchitectural, kCompilePresetRow);
+constexpr auto kUsEngineeringRows = TIVOLEN_STRING_BLOB_TABLE(kUsEngineering, kCompilePresetRow);
+constexpr auto kImperialRows = TIVOLEN_STRING_BLOB_TABLE(kImperial, kCompilePresetRow);
 
-template <size_t N>
-constexpr Preset MakePreset(const char* name, const PresetRow (&rows)[N]) {
-    return {name, rows, N};
+// Calls visit(name, rows) for each preset in turn until one answers true.
+template <class Visit>
+bool ForEachPreset(Visit visit) {
+    return visit("si", kSiRows) || visit("metric-engineering", kMetricEngineeringRows) ||
+           visit("us-architectural", kUsArchitecturalRows) ||
+           visit("us-engineering", kUsEngineeringRows) || visit("imperial", kImperialRows);
 }
-
-const Preset kPresets[] = {
-    MakePreset("si", kSi),
-    MakePreset("metric-engineering", kMetricEngineering),
-    MakePreset("us-architectural", kUsArchitectural),
-    MakePreset("us-engineering", kUsEngineering),
-    MakePreset("imperial", kImperial),
-};
 
 void SortEntries(std::vector<Entry>& entries) {
     std::sort(entries.begin(), entries.end(),
@@ -426,7 +451,8 @@ private:
             } else if (key == "grouping" || key == "decimal") {
                 if (!text(s))
                     return false;
-                if (!Chosen(key == "grouping" ? kGroupings : kDecimals, s, chosen))
+                if (!(key == "grouping" ? Chosen(kGroupings, s, chosen)
+                                        : Chosen(kDecimals, s, chosen)))
                     return Refuse(DisplayProfile::eProfileBadValue, at, v);
                 entry.options |= chosen;
             } else if (key == "symbol") {
@@ -517,9 +543,6 @@ ErrorCode CopyOut(const std::string& text, char* buffer, size_t size, size_t* ne
 
 }  // namespace
 
-const char* const kPresetNames[] = {
-    "si", "metric-engineering", "us-architectural", "us-engineering", "imperial", nullptr};
-
 int Entry::Symbol() const {
     return FieldSymbol(unit);
 }
@@ -576,29 +599,31 @@ bool DisplayProfile::Preset(const char* name, DisplayProfile& out) {
     if (name == nullptr || !RegistryBuilt())
         return false;
     try {
-        for (const field::Preset& preset : field::kPresets) {
-            if (strcmp(preset.name, name) != 0)
-                continue;
+        bool made = false;
+        field::ForEachPreset([&](const char* presetName, const auto& rows) {
+            if (strcmp(presetName, name) != 0)
+                return false;
             field::ProfileData data;
-            data.name = preset.name;
-            for (size_t i = 0; i < preset.count; ++i) {
-                const field::PresetRow& row = preset.rows[i];
+            data.name = presetName;
+            for (const field::PresetRow& row : rows) {
                 field::Entry entry;
                 entry.group = row.group;
-                entry.unit = field::UnitNamed(field::Narrow(row.unit));
+                entry.unit = field::UnitNamed(field::Narrow(rows.texts.Wide(row.unit)));
                 entry.format = row.format;
                 entry.precision = row.precision;
                 entry.step = row.step;
                 entry.options = row.options;
                 const char* key = "";
                 if (entry.unit == 0 || field::Check(entry, key) != 0)
-                    return false;  // a preset that names what is not there: held by a test
+                    return true;  // a preset that names what is not there: held by a test
                 data.entries.push_back(entry);
             }
             field::SortEntries(data.entries);
             field::DataOf(out) = std::move(data);
+            made = true;
             return true;
-        }
+        });
+        return made;
     } catch (...) {
     }
     return false;

@@ -39,9 +39,6 @@ struct ProfileData {
 ProfileData& DataOf(DisplayProfile& profile);
 const ProfileData& DataOf(const DisplayProfile& profile);
 
-/// The names of the presets, null-terminated.
-extern const char* const kPresetNames[];
-
 }  // namespace field
 }  // namespace units
 }  // namespace core

@@ -29,7 +29,13 @@ namespace field {
 
 namespace {
 
-constexpr UsualList kUsual[] = {
+struct UsualListSource {
+    int group;
+    int system;
+    const wchar_t* names;
+};
+
+constexpr UsualListSource kUsualSource[] = {
     {eLength, ValueField::kSystemSi, L"Meter MilliMeter CentiMeter KiloMeter MicroMeter"},
     {eLength, ValueField::kSystemMetric, L"MilliMeter CentiMeter Meter KiloMeter"},
     {eLength, ValueField::kSystemUs,
@@ -124,17 +130,23 @@ constexpr UsualList kUsual[] = {
     {eIlluminance, ValueField::kSystemImperial, L"Footcandle"},
 };
 
+// The lists compiled: their names in one blob.
+constexpr auto kCompileList = [](auto& texts, const UsualListSource& e) {
+    return UsualList{e.group, e.system, texts.Add(e.names)};
+};
+constexpr auto kUsual = TIVOLEN_STRING_BLOB_TABLE(kUsualSource, kCompileList);
+
 }  // namespace
 
 const UsualList* UsualLists(size_t& count) {
-    count = sizeof(kUsual) / sizeof(kUsual[0]);
-    return kUsual;
+    count = kUsual.size();
+    return kUsual.begin();
 }
 
 std::vector<int> UsualCodes(const UsualList& list, std::vector<std::wstring>* unknown) {
     std::vector<int> codes;
     std::wstring word;
-    for (const wchar_t* p = list.names;; ++p) {
+    for (const wchar_t* p = kUsual.texts.Wide(list.names);; ++p) {
         if (*p != L' ' && *p != L'\0') {
             word += *p;
             continue;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/StringBlob.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -16,7 +18,7 @@ namespace field {
 struct UsualList {
     int group;
     int system;
-    const wchar_t* names;  ///< global names of units or symbols, by spaces, in menu order
+    blob::Offset names;  ///< global names of units or symbols, by spaces, in menu order
 };
 
 const UsualList* UsualLists(size_t& count);

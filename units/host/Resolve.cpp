@@ -158,9 +158,9 @@ ErrorCode UnitsHost::Resolve(const wchar_t* text, int options, int& code, int* c
             if (folded.kind == WordMatch::kAmbiguous)
                 return Refused(folded, candidates, capacity, count);
             if ((options & kResolveGroups) != 0) {
-                for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr;
+                for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr;
                      ++r) {
-                    if (wcslen(r->name) == length && FoldedEqual(r->name, text))
+                    if (wcslen(r->Name()) == length && FoldedEqual(r->Name(), text))
                         return Answer(std::vector<int>(), r->code, code, candidates, capacity,
                                       count);
                 }

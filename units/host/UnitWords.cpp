@@ -71,6 +71,10 @@ ErrorCode UnitWords::ResolveFor(const wchar_t* text, int options, int expectedGr
             answer = UnitsHost::Resolve(text, options, found, all.data(), all.size(), total);
             if (answer != eAmbiguous)
                 return answer;
+            // A text read two ways whose readings name no unit: nothing to
+            // choose among, and still two readings.
+            if (all.empty())
+                return eAmbiguous;
         } else {
             return answer;
         }

@@ -121,12 +121,12 @@ const char* UnitsHost::GetUnitNote(int unit) {
     const catalogue::UnitRow* row = RowOf(unit);
     if (row == nullptr)
         return nullptr;
-    return row->note != nullptr ? row->note : "";
+    return row->Note() != nullptr ? row->Note() : "";
 }
 
 const wchar_t* UnitsHost::GetAlias(int unit) {
     const catalogue::UnitRow* row = RowOf(unit);
-    return row != nullptr ? row->alias : nullptr;
+    return row != nullptr ? row->Alias() : nullptr;
 }
 
 size_t UnitsHost::GetAliasedUnits(int* units) {
@@ -134,7 +134,7 @@ size_t UnitsHost::GetAliasedUnits(int* units) {
     for (int g = 1; g <= catalogue::kGroupCount; ++g) {
         const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
         for (size_t i = 0; i < rows.count; ++i) {
-            if (rows.rows[i].alias == nullptr)
+            if (rows.rows[i].Alias() == nullptr)
                 continue;
             if (units != nullptr)
                 units[count] = rows.rows[i].code;

@@ -9,6 +9,7 @@
 
 #include <tivolen/units/UnitsHost.h>
 
+#include "core/StringBlob.h"
 #include "core/Utf8.h"
 
 namespace tivolen {
@@ -18,7 +19,8 @@ namespace units {
 
 namespace {
 
-struct CodeEntry {
+// A code as the table writes it, read only while compiling kCodes.
+struct CodeSource {
     int unit;
     int system;
     int exactness;
@@ -28,12 +30,33 @@ struct CodeEntry {
     double offset;
 };
 
-constexpr CodeEntry kCodes[] = {
+constexpr CodeSource kCodeSources[] = {
 #define UNIT_CODE(unit, system, exactness, primary, text, factor, offset) \
     {unit, UnitCodes::k##system, UnitCodes::k##exactness, primary != 0, text, factor, offset},
 #include "interchange/CodeTable.inc"
 };
-constexpr size_t kCodeCount = sizeof(kCodes) / sizeof(kCodes[0]);
+
+struct CodeEntry {
+    int unit;
+    int system;
+    int exactness;
+    bool primary;
+    blob::Offset text;
+    double factor;
+    double offset;
+};
+
+constexpr auto kCompileCode = [](auto& texts, const CodeSource& e) {
+    return CodeEntry{e.unit,   e.system, e.exactness, e.primary, texts.Add(e.text),
+                     e.factor, e.offset};
+};
+// The codes with their texts in one blob.
+constexpr auto kCodes = TIVOLEN_STRING_BLOB_TABLE(kCodeSources, kCompileCode);
+constexpr size_t kCodeCount = kCodes.size();
+
+const char* TextOf(const CodeEntry& e) {
+    return kCodes.texts.Text(e.text);
+}
 
 constexpr unsigned short kByText[] = {
 #define UNIT_CODE_BY_TEXT(index) index,
@@ -51,7 +74,7 @@ constexpr size_t Length(const char* text) {
 
 constexpr size_t LongestCode() {
     size_t longest = 0;
-    for (const CodeEntry& e : kCodes)
+    for (const CodeSource& e : kCodeSources)
         longest = Length(e.text) > longest ? Length(e.text) : longest;
     return longest;
 }
@@ -86,14 +109,14 @@ const CodeEntry* Primary(int unit, int system) {
 int Compare(int system, const char* text, const CodeEntry& e) {
     if (system != e.system)
         return system < e.system ? -1 : 1;
-    return strcmp(text, e.text);
+    return strcmp(text, TextOf(e));
 }
 
 }  // namespace
 
 const char* UnitCodes::GetCode(int unit, int system) {
     const CodeEntry* e = Primary(unit, system);
-    return e != nullptr ? e->text : nullptr;
+    return e != nullptr ? TextOf(*e) : nullptr;
 }
 
 ErrorCode UnitCodes::FromCode(const char* text, int system, int& unit, int& exactness) {

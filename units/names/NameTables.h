@@ -8,6 +8,7 @@
 #include <tivolen/units/UnitTypes.h>
 
 #include "catalogue/Rows.h"
+#include "core/StringBlob.h"
 
 namespace tivolen {
 namespace platform {
@@ -16,14 +17,20 @@ namespace units {
 namespace names {
 
 struct GroupNameRecord {
-    const wchar_t* name;
+    blob::Offset name;
     ksv::IDesignPropertyUnits::teGroup code;
     size_t unitCount;
+
+    /// The group's global name; null for the closing record.
+    const wchar_t* Name() const;
 };
 
 struct NumberFormatRecord {
-    const wchar_t* name;
+    blob::Offset name;
     NumberFormat format;
+
+    /// The format's name; null for the closing record.
+    const wchar_t* Name() const;
 };
 
 /// One record per group in ascending group code, then a record with a null name.

@@ -81,13 +81,13 @@ constexpr SlotTable<kFormatsCapacity> kFormatSlots = Place<kFormatsCapacity>(kFo
 // The name a slot's entry stands for, from the table its value addresses.
 const wchar_t* GroupNameOf(uint32_t entry) {
     const int g = GroupNumberOf(static_cast<int>(entry & names::kValueMask));
-    return g >= 1 && g <= catalogue::kGroupCount ? names::kGroupNames[g - 1].name : nullptr;
+    return g >= 1 && g <= catalogue::kGroupCount ? names::kGroupNames[g - 1].Name() : nullptr;
 }
 const wchar_t* UnitNameOf(uint32_t entry) {
     const catalogue::UnitRow* row = catalogue::FindRow(static_cast<int>(entry & names::kValueMask));
     if (row == nullptr)
         return nullptr;
-    return (entry & names::kAlias) != 0 ? row->alias : row->name;
+    return (entry & names::kAlias) != 0 ? row->Alias() : row->Name();
 }
 const wchar_t* SymbolNameOf(uint32_t entry) {
     const int code = static_cast<int>(entry & names::kValueMask);
@@ -96,7 +96,7 @@ const wchar_t* SymbolNameOf(uint32_t entry) {
 }
 const wchar_t* FormatNameOf(uint32_t entry) {
     const uint32_t value = entry & names::kValueMask;
-    return value <= static_cast<uint32_t>(eNumber) ? names::kNumberFormatNames[value].name
+    return value <= static_cast<uint32_t>(eNumber) ? names::kNumberFormatNames[value].Name()
                                                    : nullptr;
 }
 
@@ -130,13 +130,13 @@ size_t MeasureLongestName() {
         if (name != nullptr && wcslen(name) > longest)
             longest = wcslen(name);
     };
-    for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-        measure(r->name);
-    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->name != nullptr; ++r)
-        measure(r->name);
+    for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+        measure(r->Name());
+    for (const names::NumberFormatRecord* r = names::kNumberFormatNames; r->Name() != nullptr; ++r)
+        measure(r->Name());
     ForEachRow([&measure](const UnitRow& row) {
-        measure(row.name);
-        measure(row.alias);
+        measure(row.Name());
+        measure(row.Alias());
         for (size_t k = 1; k <= row.SymbolCount(); ++k)
             measure(row.Symbol(k));
     });
@@ -161,7 +161,7 @@ UnitsGlobalNames::~UnitsGlobalNames() = default;
 const wchar_t* UnitsGlobalNames::GroupName(teGroup group) const {
     if (!IsExactGroupCode(group))
         return nullptr;
-    return names::kGroupNames[GroupNumberOf(group) - 1].name;
+    return names::kGroupNames[GroupNumberOf(group) - 1].Name();
 }
 
 UnitsGlobalNames::teGroup UnitsGlobalNames::group(wchar_t const* name) const {
@@ -170,7 +170,7 @@ UnitsGlobalNames::teGroup UnitsGlobalNames::group(wchar_t const* name) const {
 
 const wchar_t* UnitsGlobalNames::unitName(teType type) const {
     const UnitRow* row = catalogue::FindRow(type);
-    return row != nullptr ? row->name : nullptr;
+    return row != nullptr ? row->Name() : nullptr;
 }
 
 UnitsGlobalNames::teType UnitsGlobalNames::unit(wchar_t const* name) const {
@@ -192,7 +192,7 @@ UnitSymbol UnitsGlobalNames::symbol(wchar_t const* name) const {
 const wchar_t* UnitsGlobalNames::numericFormatName(NumberFormat format) const {
     if (format < eExponential || format > eNumber)
         return nullptr;
-    return names::kNumberFormatNames[format].name;
+    return names::kNumberFormatNames[format].Name();
 }
 
 NumberFormat UnitsGlobalNames::GetNumericFormat(wchar_t const* name) const {

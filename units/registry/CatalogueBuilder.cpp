@@ -60,7 +60,8 @@ const UnitConverter* CatalogueBuilder::Get(teType code) {
 const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
     const size_t g = static_cast<size_t>(group - 1);
     const size_t u = static_cast<size_t>(unit - 1);
-    const catalogue::UnitRow& row = m_rows(group).rows[u];
+    const catalogue::GroupRows rows = m_rows(group);
+    const catalogue::UnitRow& row = rows.rows[u];
     State& state = StateOf(group, unit);
     switch (state) {
         case kBuilt:
@@ -77,7 +78,9 @@ const UnitConverter* CatalogueBuilder::Build(int group, int unit) {
     state = kBuilding;
     const int outer = m_currentGroup;
     m_currentGroup = group;
-    UnitConverter* converter = row.define(*this);
+    const catalogue::DefineFunction define =
+        rows.define != nullptr ? rows.define : catalogue::DefinitionsOfGroup(group);
+    UnitConverter* converter = define(u, *this);
     m_currentGroup = outer;
     m_table[g][u] = new ConverterHolder(converter);
     StateOf(group, unit) = kBuilt;

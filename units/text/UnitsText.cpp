@@ -35,7 +35,7 @@ const std::vector<std::wstring>& WideTexts() {
             const catalogue::GroupRows rows = catalogue::RowsOfGroup(g);
             for (size_t i = 0; i < rows.count; ++i) {
                 for (size_t k = 1; k <= rows.rows[i].SymbolCount(); ++k)
-                    all.push_back(utf::Utf8ToWide(rows.rows[i].Record(k)->text));
+                    all.push_back(utf::Utf8ToWide(rows.rows[i].Record(k)->Text()));
             }
         }
         return all;
@@ -84,7 +84,7 @@ const wchar_t* UnitsText::GetSymbolText(int symbol) {
 
 const char* UnitsText::GetSymbolTextUtf8(int symbol) {
     const SymbolRef row = FindSymbol(symbol);
-    return row ? row.record->text : nullptr;
+    return row ? row.record->Text() : nullptr;
 }
 
 const char* UnitsText::GetSymbolTextAscii(int symbol) {

@@ -334,9 +334,9 @@ bool FormatValue(double value, const SymbolRef& row, int numberFormat, int preci
         return false;
     if (row.code == kUnitlessSymbol)
         return true;
-    if (NeedsSpace(row.record->text))
+    if (NeedsSpace(row.record->Text()))
         out += ' ';
-    out += row.record->text;
+    out += row.record->Text();
     return true;
 }
 

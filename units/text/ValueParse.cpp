@@ -424,7 +424,7 @@ bool UnitFollows(Scanner& in, const SymbolRef& row) {
         const catalogue::SymbolRecord& same = *unit.Record(k);
         if (same.form != Form::kPlain)
             continue;
-        if (endsWith(same.text) || endsWith(same.Ascii()) || endsWith(unit.Symbol(k)))
+        if (endsWith(same.Text()) || endsWith(same.Ascii()) || endsWith(unit.Symbol(k)))
             return true;
     }
     in.Reset(unitAt);

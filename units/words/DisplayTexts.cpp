@@ -41,7 +41,7 @@ const std::vector<DisplayText>& DisplayTexts() {
                 for (size_t k = 1; k <= row.SymbolCount(); ++k) {
                     const catalogue::SymbolRecord& record = *row.Record(k);
                     const int code = MakeSymbolCode(row.code, static_cast<int>(k));
-                    all.push_back(DisplayText{code, utf::Utf8ToWide(record.text),
+                    all.push_back(DisplayText{code, utf::Utf8ToWide(record.Text()),
                                               utf::Utf8ToWide(record.Ascii())});
                 }
             }

@@ -9,8 +9,34 @@ namespace core {
 namespace units {
 namespace words {
 
+namespace {
+
+// The tables as they are written, read only while compiling them.
+struct VocabularySource {
+    const wchar_t* word;
+    const wchar_t* target;
+    const char* source;
+};
+struct DecisionSource {
+    const wchar_t* word;
+    const wchar_t* candidates[Decision::kMaxCandidates];
+    const char* reason;
+};
+struct PrefixSource {
+    const wchar_t* symbol;
+    const wchar_t* name;
+    int power10;
+};
+struct PrefixBaseSource {
+    const wchar_t* symbols[PrefixBase::kMaxSpellings];
+    const wchar_t* names[PrefixBase::kMaxSpellings];
+    const wchar_t* target;
+};
+
+}  // namespace
+
 // clang-format off
-const VocabularyWord kVocabulary[] = {
+constexpr VocabularySource kVocabularySource[] = {
     // word                 target (a catalogue word or an expression of them)   source
     {L"metre", L"Meter", "British spelling of the SI metre"},
     {L"metres", L"Meter", "British spelling of the SI metre"},
@@ -370,13 +396,12 @@ const VocabularyWord kVocabulary[] = {
     {L"bits", L"Bit", "the bit and its plural"},
 };
 // clang-format on
-const size_t kVocabularyCount = sizeof(kVocabulary) / sizeof(kVocabulary[0]);
 
 // Each decision stands before the catalogue's own words: where a catalogue
 // symbol is one of the readings ("ton", "lb"), its symbol code stays what it
 // is for the code look-ups, but a typed text is not silently one of them.
 // clang-format off
-const Decision kDecisions[] = {
+constexpr DecisionSource kDecisionSource[] = {
     {L"ton", {L"ShortTon", L"LongTon", L"MegaGram", L"TonOfRefrigeration"},
      "`ton` is the short ton (2000 lb) in US data, the long ton (2240 lb) in UK data, the tonne "
      "in metric data and the ton of refrigeration (12,000 Btu/h, the catalogue's symbol `ton`) in "
@@ -432,9 +457,8 @@ const Decision kDecisions[] = {
      "write fm for the femtometre or fath for the fathom."},
 };
 // clang-format on
-const size_t kDecisionCount = sizeof(kDecisions) / sizeof(kDecisions[0]);
 
-const Prefix kPrefixes[] = {
+constexpr PrefixSource kPrefixSource[] = {
     {L"Y", L"yotta", 24},      {L"Z", L"zetta", 21},  {L"E", L"exa", 18},
     {L"P", L"peta", 15},       {L"T", L"tera", 12},   {L"G", L"giga", 9},
     {L"M", L"mega", 6},        {L"k", L"kilo", 3},    {L"h", L"hecto", 2},
@@ -444,12 +468,11 @@ const Prefix kPrefixes[] = {
     {L"p", L"pico", -12},      {L"f", L"femto", -15}, {L"a", L"atto", -18},
     {L"z", L"zepto", -21},     {L"y", L"yocto", -24},
 };
-const size_t kPrefixCount = sizeof(kPrefixes) / sizeof(kPrefixes[0]);
 
 // The SI units and the metric units accepted beside them; customary units
 // (the foot, the pound, the Btu) take no prefix.
 // clang-format off
-const PrefixBase kPrefixBases[] = {
+constexpr PrefixBaseSource kPrefixBaseSource[] = {
     {{L"m"},            {L"metre", L"metres", L"meter", L"meters"}, L"Meter"},
     {{L"g"},            {L"gram", L"grams", L"gramme"},         L"Gram"},
     {{L"s"},            {L"second", L"seconds"},                L"Second"},
@@ -478,7 +501,101 @@ const PrefixBase kPrefixBases[] = {
     {{L"VA"},           {},                                     L"VoltAmpere"},
 };
 // clang-format on
-const size_t kPrefixBaseCount = sizeof(kPrefixBases) / sizeof(kPrefixBases[0]);
+
+// ---------------------------------------------------------------------------
+// The compiled tables: each table's texts in its own blob.
+
+namespace {
+
+constexpr auto kCompileWord = [](auto& texts, const VocabularySource& e) {
+    return VocabularyWord{texts.Add(e.word), texts.Add(e.target), texts.Add(e.source)};
+};
+constexpr auto kVocabulary = TIVOLEN_STRING_BLOB_TABLE(kVocabularySource, kCompileWord);
+
+constexpr auto kCompileDecision = [](auto& texts, const DecisionSource& e) {
+    Decision d{};
+    d.word = texts.Add(e.word);
+    for (size_t i = 0; i < Decision::kMaxCandidates; ++i)
+        d.candidates[i] = texts.Add(e.candidates[i]);
+    d.reason = texts.Add(e.reason);
+    return d;
+};
+constexpr auto kDecisions = TIVOLEN_STRING_BLOB_TABLE(kDecisionSource, kCompileDecision);
+
+constexpr auto kCompilePrefix = [](auto& texts, const PrefixSource& e) {
+    return Prefix{texts.Add(e.symbol), texts.Add(e.name), e.power10};
+};
+constexpr auto kPrefixes = TIVOLEN_STRING_BLOB_TABLE(kPrefixSource, kCompilePrefix);
+
+constexpr auto kCompilePrefixBase = [](auto& texts, const PrefixBaseSource& e) {
+    PrefixBase b{};
+    for (size_t i = 0; i < PrefixBase::kMaxSpellings; ++i) {
+        b.symbols[i] = texts.Add(e.symbols[i]);
+        b.names[i] = texts.Add(e.names[i]);
+    }
+    b.target = texts.Add(e.target);
+    return b;
+};
+constexpr auto kPrefixBases = TIVOLEN_STRING_BLOB_TABLE(kPrefixBaseSource, kCompilePrefixBase);
+
+template <class Table, size_t N>
+std::array<const wchar_t*, N> WideAll(const Table& table, const blob::Offset (&offsets)[N]) {
+    std::array<const wchar_t*, N> texts;
+    for (size_t i = 0; i < N; ++i)
+        texts[i] = table.texts.Wide(offsets[i]);
+    return texts;
+}
+
+}  // namespace
+
+blob::Span<VocabularyWord> Vocabulary() {
+    return kVocabulary.Records();
+}
+const wchar_t* VocabularyWord::Word() const {
+    return kVocabulary.texts.Wide(word);
+}
+const wchar_t* VocabularyWord::Target() const {
+    return kVocabulary.texts.Wide(target);
+}
+const char* VocabularyWord::Source() const {
+    return kVocabulary.texts.Text(source);
+}
+
+blob::Span<Decision> Decisions() {
+    return kDecisions.Records();
+}
+const wchar_t* Decision::Word() const {
+    return kDecisions.texts.Wide(word);
+}
+std::array<const wchar_t*, Decision::kMaxCandidates> Decision::Candidates() const {
+    return WideAll(kDecisions, candidates);
+}
+const char* Decision::Reason() const {
+    return kDecisions.texts.Text(reason);
+}
+
+blob::Span<Prefix> Prefixes() {
+    return kPrefixes.Records();
+}
+const wchar_t* Prefix::Symbol() const {
+    return kPrefixes.texts.Wide(symbol);
+}
+const wchar_t* Prefix::Name() const {
+    return kPrefixes.texts.Wide(name);
+}
+
+blob::Span<PrefixBase> PrefixBases() {
+    return kPrefixBases.Records();
+}
+std::array<const wchar_t*, PrefixBase::kMaxSpellings> PrefixBase::Symbols() const {
+    return WideAll(kPrefixBases, symbols);
+}
+std::array<const wchar_t*, PrefixBase::kMaxSpellings> PrefixBase::Names() const {
+    return WideAll(kPrefixBases, names);
+}
+const wchar_t* PrefixBase::Target() const {
+    return kPrefixBases.texts.Wide(target);
+}
 
 }  // namespace words
 }  // namespace units

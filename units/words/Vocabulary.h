@@ -8,6 +8,10 @@
 
 #include <stddef.h>
 
+#include <array>
+
+#include "core/StringBlob.h"
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -17,24 +21,36 @@ namespace words {
 /// A common word: one catalogue word or one expression of catalogue words,
 /// and where the word comes from.
 struct VocabularyWord {
-    const wchar_t* word;
-    const wchar_t* target;
-    const char* source;
+    blob::Offset word;
+    blob::Offset target;
+    blob::Offset source;
+
+    const wchar_t* Word() const;
+    const wchar_t* Target() const;
+    const char* Source() const;
 };
 
 /// A word answered as ambiguous, whatever else would read it, with the
 /// global names of its candidates and the reason.
 struct Decision {
     static const size_t kMaxCandidates = 6;
-    const wchar_t* word;
-    const wchar_t* candidates[kMaxCandidates];
-    const char* reason;
+    blob::Offset word;
+    blob::Offset candidates[kMaxCandidates];
+    blob::Offset reason;
+
+    const wchar_t* Word() const;
+    /// The candidates' global names; null past the last.
+    std::array<const wchar_t*, kMaxCandidates> Candidates() const;
+    const char* Reason() const;
 };
 
 struct Prefix {
-    const wchar_t* symbol;
-    const wchar_t* name;  ///< lower case
+    blob::Offset symbol;
+    blob::Offset name;  ///< lower case
     int power10;
+
+    const wchar_t* Symbol() const;
+    const wchar_t* Name() const;
 };
 
 /// An SI or metric unit a prefix may stand before: its symbols and its
@@ -42,19 +58,21 @@ struct Prefix {
 /// expression it stands for.
 struct PrefixBase {
     static const size_t kMaxSpellings = 4;
-    const wchar_t* symbols[kMaxSpellings];
-    const wchar_t* names[kMaxSpellings];
-    const wchar_t* target;
+    blob::Offset symbols[kMaxSpellings];
+    blob::Offset names[kMaxSpellings];
+    blob::Offset target;
+
+    /// The spellings; null past the last.
+    std::array<const wchar_t*, kMaxSpellings> Symbols() const;
+    std::array<const wchar_t*, kMaxSpellings> Names() const;
+    const wchar_t* Target() const;
 };
 
-extern const VocabularyWord kVocabulary[];
-extern const size_t kVocabularyCount;
-extern const Decision kDecisions[];
-extern const size_t kDecisionCount;
-extern const Prefix kPrefixes[];
-extern const size_t kPrefixCount;
-extern const PrefixBase kPrefixBases[];
-extern const size_t kPrefixBaseCount;
+/// The tables, in the order they are written.
+blob::Span<VocabularyWord> Vocabulary();
+blob::Span<Decision> Decisions();
+blob::Span<Prefix> Prefixes();
+blob::Span<PrefixBase> PrefixBases();
 
 }  // namespace words
 }  // namespace units

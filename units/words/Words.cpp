@@ -180,7 +180,7 @@ bool IsTextOf(uint32_t record, const wchar_t* word, size_t length, bool fold) {
             const catalogue::UnitRow* row = catalogue::FindRow(static_cast<int>(value));
             if (row == nullptr)
                 return false;
-            return SameAs(KindOf(record) == index::kName ? row->name : row->alias, word, length,
+            return SameAs(KindOf(record) == index::kName ? row->Name() : row->Alias(), word, length,
                           fold);
         }
         case index::kSymbol: {
@@ -190,12 +190,14 @@ bool IsTextOf(uint32_t record, const wchar_t* word, size_t length, bool fold) {
         case index::kDisplay: {
             // Display texts are exact words only: never folded.
             const catalogue::SymbolRef symbol = catalogue::FindSymbol(static_cast<int>(value));
-            return symbol && !fold && SameAsUtf8(symbol.record->text, word, length);
+            return symbol && !fold && SameAsUtf8(symbol.record->Text(), word, length);
         }
         case index::kCommonWord:
-            return value < kVocabularyCount && SameAs(kVocabulary[value].word, word, length, fold);
+            return value < Vocabulary().size() &&
+                   SameAs(Vocabulary()[value].Word(), word, length, fold);
         case index::kDecision:
-            return value < kDecisionCount && SameAs(kDecisions[value].word, word, length, fold);
+            return value < Decisions().size() &&
+                   SameAs(Decisions()[value].Word(), word, length, fold);
         default:
             return false;
     }
@@ -232,9 +234,9 @@ WordMatch MeaningOf(uint32_t record) {
         case index::kDisplay:
             return Unit(TypeCodeOf(code), TypeCodeOf(code));
         case index::kCommonWord:
-            if (value >= kVocabularyCount || value >= CountOf(kVocabularyUnits))
+            if (value >= Vocabulary().size() || value >= CountOf(kVocabularyUnits))
                 return NoWord();
-            return Target(kVocabularyUnits[value], kVocabulary[value].target);
+            return Target(kVocabularyUnits[value], Vocabulary()[value].Target());
         case index::kAmbiguous: {
             if (value >= sizeof(kAmbiguities) / sizeof(kAmbiguities[0]))
                 return NoWord();
@@ -243,8 +245,8 @@ WordMatch MeaningOf(uint32_t record) {
             match.kind = WordMatch::kAmbiguous;
             match.candidates = kCandidates + a.first;
             match.candidateCount = a.count;
-            if (a.decision >= 0 && static_cast<size_t>(a.decision) < kDecisionCount)
-                match.note = kDecisions[a.decision].reason;
+            if (a.decision >= 0 && static_cast<size_t>(a.decision) < Decisions().size())
+                match.note = Decisions()[a.decision].Reason();
             return match;
         }
         default:
@@ -304,23 +306,23 @@ bool Composed(Text word, WordMatch& match) {
         const bool name = pass == 1;
         // Longer prefixes first, so that "da" is tried before "d".
         for (int wanted = 5; wanted >= 1; --wanted) {
-            for (size_t p = 0; p < kPrefixCount; ++p) {
-                const wchar_t* prefix = name ? kPrefixes[p].name : kPrefixes[p].symbol;
+            for (size_t p = 0; p < Prefixes().size(); ++p) {
+                const wchar_t* prefix = name ? Prefixes()[p].Name() : Prefixes()[p].Symbol();
                 if (wcslen(prefix) != static_cast<size_t>(wanted) || !StartsAs(word, prefix, name))
                     continue;
                 const Text rest = word.substr(static_cast<size_t>(wanted));
-                for (size_t b = 0; b < kPrefixBaseCount; ++b) {
-                    const PrefixBase& base = kPrefixBases[b];
+                for (size_t b = 0; b < PrefixBases().size(); ++b) {
+                    const PrefixBase& base = PrefixBases()[b];
                     bool spelt = false;
-                    for (const wchar_t* spelling : name ? base.names : base.symbols)
+                    for (const wchar_t* spelling : name ? base.Names() : base.Symbols())
                         spelt = spelt || (spelling != nullptr && Spelt(rest, spelling, name));
                     if (!spelt)
                         continue;
                     if (b >= CountOf(kPrefixBaseUnits))
                         return false;
-                    match = Target(kPrefixBaseUnits[b], base.target);
+                    match = Target(kPrefixBaseUnits[b], base.Target());
                     match.kind = WordMatch::kComposed;
-                    match.power10 = kPrefixes[p].power10;
+                    match.power10 = Prefixes()[p].power10;
                     return true;
                 }
             }
@@ -450,11 +452,11 @@ bool ContainsUtf8(const char* haystack, Text needle) {
 
 // Whether any word of a row contains the text, as SearchMatches reads them.
 bool AnyMatch(const catalogue::UnitRow& row, Text needle) {
-    if (Contains(row.name, needle) || (row.alias != nullptr && Contains(row.alias, needle)))
+    if (Contains(row.Name(), needle) || (row.Alias() != nullptr && Contains(row.Alias(), needle)))
         return true;
     for (size_t k = 1; k <= row.SymbolCount(); ++k) {
         const catalogue::SymbolRecord& record = *row.Record(k);
-        if (Contains(row.Symbol(k), needle) || ContainsUtf8(record.text, needle) ||
+        if (Contains(row.Symbol(k), needle) || ContainsUtf8(record.Text(), needle) ||
             ContainsUtf8(record.Ascii(), needle))
             return true;
     }
@@ -521,15 +523,15 @@ size_t Suggest(const wchar_t* word, size_t length, int kinds, const wchar_t** te
     };
     if ((kinds & kUnitWord) != 0) {
         ForEachRow([&](const catalogue::UnitRow& row) {
-            consider(row.name, row.code);
-            consider(row.alias, row.code);
+            consider(row.Name(), row.code);
+            consider(row.Alias(), row.code);
             for (size_t k = 1; k <= row.SymbolCount(); ++k)
                 consider(row.Symbol(k), MakeSymbolCode(row.code, static_cast<int>(k)));
         });
     }
     if ((kinds & kGroupWord) != 0) {
-        for (const names::GroupNameRecord* r = names::kGroupNames; r->name != nullptr; ++r)
-            consider(r->name, r->code);
+        for (const names::GroupNameRecord* r = names::kGroupNames; r->Name() != nullptr; ++r)
+            consider(r->Name(), r->code);
     }
     const size_t count = kept < capacity ? kept : capacity;
     for (size_t i = 0; i < count; ++i) {
@@ -555,10 +557,10 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
         }
         found.push_back(word);
     };
-    if (Contains(row->name, needle))
-        once(row->name);
-    if (row->alias != nullptr && Contains(row->alias, needle))
-        once(row->alias);
+    if (Contains(row->Name(), needle))
+        once(row->Name());
+    if (row->Alias() != nullptr && Contains(row->Alias(), needle))
+        once(row->Alias());
     // A symbol is found by its identifier or by how it is written (°F, ㎏);
     // only a match by how it is written needs the wide display texts, which
     // are static storage for the answer.
@@ -568,7 +570,7 @@ size_t SearchMatches(const wchar_t* text, size_t length, int unit, const wchar_t
             once(row->Symbol(k));
             continue;
         }
-        const bool byText = ContainsUtf8(record.text, needle);
+        const bool byText = ContainsUtf8(record.Text(), needle);
         if (!byText && !ContainsUtf8(record.Ascii(), needle))
             continue;
         const DisplayText* shown = FindDisplayText(MakeSymbolCode(row->code, static_cast<int>(k)));
@@ -607,9 +609,9 @@ const char* DisplayTextNote(int symbol) {
     const catalogue::SymbolRef shown = catalogue::FindSymbol(symbol);
     if (!shown)
         return nullptr;
-    for (size_t i = 0; i < kDecisionCount; ++i) {
-        if (SameAsUtf8(shown.record->text, kDecisions[i].word, wcslen(kDecisions[i].word)))
-            return kDecisions[i].reason;
+    for (size_t i = 0; i < Decisions().size(); ++i) {
+        if (SameAsUtf8(shown.record->Text(), Decisions()[i].Word(), wcslen(Decisions()[i].Word())))
+            return Decisions()[i].Reason();
     }
     return nullptr;
 }

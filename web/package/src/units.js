@@ -756,6 +756,7 @@ export class Units {
     if (typeof text !== 'string') {
       throw new InvalidArgumentError('a unit expression is a string');
     }
+    if (options.expected !== undefined) return this.#parseExpected(text, options);
     const parsed = this.#parse(text);
     if (parsed.expression === undefined) {
       this.#ambiguousAtom(text, parsed.offset);
@@ -774,6 +775,43 @@ export class Units {
       group: this.groupOfDimension(dimension),
       notes,
     };
+  }
+
+  // parseUnit where a unit of `options.expected` is meant, as Python's
+  // Unit(text, expected=) reads it: the unit tvu_resolve_for chooses ("ton"
+  // where a Power is expected), or the expression when no catalogue unit
+  // equals it and its dimension is the group's; a unit or an expression of
+  // another quantity is refused.
+  #parseExpected(text, options) {
+    const { expected, ...rest } = options;
+    const group = this.groupCode(expected);
+    let code;
+    try {
+      code = this.code(text, { expected: group });
+    } catch (e) {
+      if (!(e instanceof UnknownUnitError) || e instanceof AmbiguousUnitError) throw e;
+    }
+    if (code !== undefined) {
+      const chosen = this.unit(code);
+      return {
+        factor: chosen.factor,
+        offset: chosen.offset,
+        dimension: chosen.dimension,
+        unit: chosen,
+        group: this.groupOfDimension(chosen.dimension),
+        notes: this.#notes(text, rest),
+      };
+    }
+    const plain = this.parseUnit(text, rest);
+    const like = this.siUnit(group) ?? this.unit(this.units(group)[0].code);
+    if (plain.dimension.some((e, i) => e !== like.dimension[i])) {
+      throw new IncompatibleUnitsError(
+        `${describe(text)} is not of ${this.name(group)}`,
+        text,
+        this.name(group),
+      );
+    }
+    return plain;
   }
 
   // The notes of a text's atoms, or UnitNoteError when the caller refuses them.

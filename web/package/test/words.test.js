@@ -9,7 +9,7 @@ import { test } from 'node:test';
 import assert from 'node:assert/strict';
 import { existsSync, readFileSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
-import { load, AmbiguousUnitError, UnknownUnitError, UnitsError } from 'tivolen-units';
+import { load, AmbiguousUnitError, IncompatibleUnitsError, UnknownUnitError, UnitsError } from 'tivolen-units';
 
 const units = await load();
 const tableFile = new URL('../../../tests/words/real_world_texts.tsv', import.meta.url);
@@ -170,6 +170,38 @@ test('a text read two ways names both readings', () => {
       assert.equal(error.note, `${text}: it may be ${one} or ${other}; ${advice}`, text);
       assert.ok(error.message.includes(error.note), error.message);
       assert.deepEqual(error.candidates.map((c) => c.name), names, text);
+    }
+  }
+});
+
+// The expected quantity, as the C and Python tests read the same rows.
+test('an expected quantity answers what expected_texts.tsv says', () => {
+  const rows = readFileSync(new URL('../../../tests/words/expected_texts.tsv', import.meta.url), 'utf8')
+    .split('\n')
+    .filter((line) => line !== '' && !line.startsWith('#'))
+    .map((line) => line.split('\t'));
+  assert.ok(rows.length >= 20);
+  for (const [text, group, answer] of rows) {
+    const label = `${JSON.stringify(text)} as ${group}`;
+    const options = { expected: group };
+    if (answer === 'other') {
+      assert.throws(() => units.parseUnit(text, options), IncompatibleUnitsError, label);
+      assert.throws(() => units.unit(text, options), UnitsError, label);
+    } else if (answer === 'expression') {
+      const parsed = units.parseUnit(text, options);
+      assert.equal(parsed.unit, null, label);
+      assert.deepEqual(parsed.dimension, units.siUnit(group).dimension, label);
+      assert.throws(() => units.unit(text, options), UnknownUnitError, label);
+    } else if (answer.startsWith('ambiguous:')) {
+      const names = answer.slice(10).split(',').filter(Boolean);
+      for (const read of [(t) => units.unit(t, options), (t) => units.parseUnit(t, options)]) {
+        const error = thrown(() => read(text));
+        assert.ok(error instanceof AmbiguousUnitError, `${label}: ${error}`);
+        assert.deepEqual(error.candidates.map((c) => c.name), names, label);
+      }
+    } else {
+      assert.equal(units.unit(text, options).name, answer, label);
+      assert.equal(units.parseUnit(text, options).unit.name, answer, label);
     }
   }
 });

@@ -1,0 +1,229 @@
+// Text tables without pointers. A table is written as usual, records with
+// string literals, but only ever read at compile time: the compiler lays
+// every string of it end to end in one array of characters (a blob), each
+// distinct text once, and gives each record offsets into it. The compiled
+// table holds no address, so it is read-only data that the loader never
+// relocates, and the table written with literals is never emitted.
+//
+//     constexpr Entry kSource[] = {{L"metre", "British spelling"}, ...};
+//     constexpr auto kCompile = [](auto& texts, const Entry& e) {
+//         return Record{texts.Add(e.word), texts.Add(e.source)};
+//     };
+//     constexpr auto kTable = TIVOLEN_STRING_BLOB_TABLE(kSource, kCompile);
+//     kTable.texts.Wide(kTable[i].word)   // L"metre"
+//
+// The compile function runs three times over the source: to count the texts
+// it adds, to measure the blobs, and to fill them; its offsets are the same
+// each time.
+#ifndef TIVOLEN_UNITS_CORE_STRINGBLOB_H
+#define TIVOLEN_UNITS_CORE_STRINGBLOB_H
+
+#include <stddef.h>
+#include <stdint.h>
+
+#include <array>
+#include <utility>
+
+namespace tivolen {
+namespace platform {
+namespace core {
+namespace units {
+namespace blob {
+
+/// Where a string starts in its blob; kNull stands for a null pointer.
+typedef uint32_t Offset;
+constexpr Offset kNull = 0xFFFFFFFFu;
+
+/// The characters of one type, each string with its terminator.
+template <class Char, size_t N>
+class Chars {
+public:
+    constexpr const Char* Data() const { return m_chars.data(); }
+    constexpr const Char* At(Offset offset) const {
+        return offset == kNull ? nullptr : m_chars.data() + offset;
+    }
+    constexpr void Put(size_t at, Char c) {
+        if (N > 0)
+            m_chars[at] = c;
+    }
+
+private:
+    std::array<Char, (N > 0 ? N : 1)> m_chars{};
+};
+
+/// A compiled table's two blobs: UTF-8 text and wide text.
+template <size_t NarrowChars, size_t WideChars>
+struct Texts {
+    Chars<char, NarrowChars> narrow;
+    Chars<wchar_t, WideChars> wide;
+
+    /// The UTF-8 string at an offset, or null for kNull.
+    constexpr const char* Text(Offset offset) const { return narrow.At(offset); }
+    /// The wide string at an offset, or null for kNull.
+    constexpr const wchar_t* Wide(Offset offset) const { return wide.At(offset); }
+    constexpr const char* NarrowData() const { return narrow.Data(); }
+    constexpr const wchar_t* WideData() const { return wide.Data(); }
+};
+
+/// Lays texts of one type into Chars, each distinct text once. Slots bounds
+/// the distinct texts (0: count only, keeping none).
+template <class Char, size_t N, size_t Slots>
+class CharsBuilder {
+public:
+    constexpr Offset Add(const Char* text) {
+        ++m_added;
+        if (text == nullptr)
+            return kNull;
+        if (Slots > 0) {
+            size_t slot = Hash(text) & (Slots - 1);
+            for (size_t probes = 0; m_seen[slot] != nullptr; ++probes) {
+                if (Equal(m_seen[slot], text))
+                    return m_at[slot];
+                if (probes == Slots)
+                    throw "more distinct texts than slots";
+                slot = (slot + 1) & (Slots - 1);
+            }
+            m_seen[slot] = text;
+            m_at[slot] = static_cast<Offset>(m_size);
+        }
+        const size_t at = m_size;
+        size_t i = 0;
+        do {
+            chars.Put(m_size++, text[i]);
+        } while (text[i++] != 0);
+        return static_cast<Offset>(at);
+    }
+    constexpr size_t Size() const { return m_size; }
+    constexpr size_t Added() const { return m_added; }
+
+    Chars<Char, N> chars{};
+
+private:
+    static_assert((Slots & (Slots - 1)) == 0, "slots are a power of two");
+
+    static constexpr size_t Hash(const Char* text) {
+        uint32_t h = 2166136261u;
+        for (size_t i = 0; text[i] != 0; ++i)
+            h = (h ^ static_cast<uint32_t>(text[i])) * 16777619u;
+        return h;
+    }
+    static constexpr bool Equal(const Char* a, const Char* b) {
+        size_t i = 0;
+        while (a[i] != 0 && a[i] == b[i])
+            ++i;
+        return a[i] == b[i];
+    }
+
+    std::array<const Char*, (Slots > 0 ? Slots : 1)> m_seen{};
+    std::array<Offset, (Slots > 0 ? Slots : 1)> m_at{};
+    size_t m_size = 0;
+    size_t m_added = 0;
+};
+
+/// What a compile function's texts go through: Add takes either kind.
+template <size_t NarrowChars, size_t WideChars, size_t Slots>
+class TextsBuilder {
+public:
+    constexpr Offset Add(const char* text) { return m_narrow.Add(text); }
+    constexpr Offset Add(const wchar_t* text) { return m_wide.Add(text); }
+    constexpr size_t NarrowSize() const { return m_narrow.Size(); }
+    constexpr size_t WideSize() const { return m_wide.Size(); }
+    constexpr size_t Added() const { return m_narrow.Added() + m_wide.Added(); }
+    constexpr Texts<NarrowChars, WideChars> Result() const {
+        return Texts<NarrowChars, WideChars>{m_narrow.chars, m_wide.chars};
+    }
+
+private:
+    CharsBuilder<char, NarrowChars, Slots> m_narrow;
+    CharsBuilder<wchar_t, WideChars, Slots> m_wide;
+};
+
+/// The slots for n texts: a power of two of at least twice as many.
+constexpr size_t SlotsFor(size_t n) {
+    size_t slots = 16;
+    while (slots < 2 * n)
+        slots *= 2;
+    return slots;
+}
+
+/// What a compile function adds over a source table: how many texts, and
+/// the blobs' sizes once each distinct text is kept once.
+struct Sizes {
+    size_t narrow;
+    size_t wide;
+};
+
+template <class Source, size_t M, class Compile>
+constexpr size_t TextsAdded(const Source (&source)[M], Compile compile) {
+    TextsBuilder<0, 0, 0> counter{};
+    for (const Source& entry : source)
+        compile(counter, entry);
+    return counter.Added();
+}
+
+template <size_t Slots, class Source, size_t M, class Compile>
+constexpr Sizes SizesOf(const Source (&source)[M], Compile compile) {
+    TextsBuilder<0, 0, Slots> measure{};
+    for (const Source& entry : source)
+        compile(measure, entry);
+    return Sizes{measure.NarrowSize(), measure.WideSize()};
+}
+
+/// The slots and sizes of a source table and its compile function, each
+/// computed once.
+template <const auto& source, const auto& compile>
+constexpr size_t kSlots = SlotsFor(TextsAdded(source, compile));
+template <const auto& source, const auto& compile>
+constexpr Sizes kSizes = SizesOf<kSlots<source, compile>>(source, compile);
+
+/// A view of a compiled table's records, for readers in other sources.
+template <class Record>
+struct Span {
+    const Record* data;
+    size_t count;
+
+    size_t size() const { return count; }
+    const Record* begin() const { return data; }
+    const Record* end() const { return data + count; }
+    const Record& operator[](size_t i) const { return data[i]; }
+};
+
+/// One record per source entry, and the blobs they point into.
+template <class Record, size_t M, size_t NarrowChars, size_t WideChars>
+struct Table {
+    std::array<Record, M> records;
+    Texts<NarrowChars, WideChars> texts;
+
+    static constexpr size_t size() { return M; }
+    constexpr const Record* begin() const { return records.data(); }
+    constexpr const Record* end() const { return records.data() + M; }
+    constexpr const Record& operator[](size_t i) const { return records[i]; }
+    Span<Record> Records() const { return Span<Record>{records.data(), M}; }
+};
+
+template <size_t Slots, size_t NarrowChars, size_t WideChars, class Source, size_t M, class Compile>
+constexpr auto CompileTable(const Source (&source)[M], Compile compile) {
+    typedef decltype(compile(std::declval<TextsBuilder<0, 0, 0>&>(), source[0])) Record;
+    Table<Record, M, NarrowChars, WideChars> table{};
+    TextsBuilder<NarrowChars, WideChars, Slots> texts{};
+    for (size_t i = 0; i < M; ++i)
+        table.records[i] = compile(texts, source[i]);
+    table.texts = texts.Result();
+    return table;
+}
+
+}  // namespace blob
+}  // namespace units
+}  // namespace core
+}  // namespace platform
+}  // namespace tivolen
+
+/// The compiled form of a source table: a blob::Table whose records the
+/// compile function makes from the source's entries, texts through Add.
+#define TIVOLEN_STRING_BLOB_TABLE(source, compile)                              \
+    ::tivolen::platform::core::units::blob::CompileTable<                       \
+        ::tivolen::platform::core::units::blob::kSlots<source, compile>,        \
+        ::tivolen::platform::core::units::blob::kSizes<source, compile>.narrow, \
+        ::tivolen::platform::core::units::blob::kSizes<source, compile>.wide>(source, compile)
+
+#endif
