@@ -170,6 +170,15 @@ TEST(ReadValue, TheFacadeNamesTheOtherQuantity) {
     EXPECT_EQ(kg.group, 0x5000);  // Mass
     const tu::FieldRead area = tu::ReadValue("3 ft*in", kMeter);
     EXPECT_EQ(area.group, 0x3000);  // Area, from an expression of no catalogue unit
+    // Energy or torque: no quantity is named, as Python and JavaScript name none.
+    const tu::FieldRead work = tu::ReadValue("3 N*m", kMeter);
+    EXPECT_EQ(work.error.reason, TVU_READ_AMBIGUOUS_UNIT);
+    EXPECT_EQ(work.group, 0);
+    EXPECT_EQ(tu::ReadValue("3 J", kMeter).group, 0x13000);  // Energy
+    // MM is Mm or mm: ambiguous, but a length either way.
+    const tu::FieldRead mm = tu::ReadValue("3 MM", 0x5001);  // a Kilogram field
+    EXPECT_EQ(mm.error.reason, TVU_READ_OTHER_QUANTITY);
+    EXPECT_EQ(mm.group, 0x2000);
     EXPECT_STREQ(tu::ReadValue("5'-13\"", kFeetDashInches).reason(), "inches must be under 12");
     EXPECT_EQ(tu::ReadValue(std::string_view("1\0m", 3), kMeter).error.reason,
               TVU_READ_MALFORMED_TEXT);

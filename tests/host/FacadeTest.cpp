@@ -79,6 +79,23 @@ TEST(Facade, Resolve) {
     EXPECT_EQ(tu::Resolve("FOOT", TVU_RESOLVE_EXACT).result, TVU_FAILED);
     EXPECT_EQ(tu::Resolve("").result, TVU_FAILED);
     EXPECT_EQ(tu::Resolve(std::string(5000, 'x')).result, TVU_FAILED);
+    // An expression as long as the C call reads, and its answers: longer
+    // than any name is no reason to refuse one.
+    const int all = TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS;
+    std::string deep = "kg";
+    for (int i = 0; i < 200; ++i)
+        deep += "*(m/m)";
+    ASSERT_GT(deep.size(), 1024u);
+    const tu::Resolution kg = tu::Resolve(deep, all);
+    ASSERT_TRUE(kg);
+    EXPECT_EQ(kg.code, 0x5001);
+    EXPECT_EQ(tu::Resolve(std::string("kg\0", 3), all).result, TVU_FAILED);
+    const tu::Resolution nm = tu::Resolve("N*m", all);  // energy or torque
+    EXPECT_EQ(nm.result, TVU_AMBIGUOUS);
+    EXPECT_EQ(nm.candidates.size(), 3u);
+    const tu::Resolution twoWays = tu::Resolve("W/m*K", all);
+    EXPECT_EQ(twoWays.result, TVU_AMBIGUOUS);
+    EXPECT_TRUE(twoWays.candidates.empty());
 }
 
 }  // namespace

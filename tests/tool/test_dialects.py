@@ -51,9 +51,11 @@ class Refusals(unittest.TestCase):
 
     def test_messages(self):
         cases = [
-            (["1", "W/m*K", "W"], "it may be '(W/m)*K' or 'W/(m*K)'; write the parentheses"),
-            (["1", "kg/m2 s", "W"], "it may be '(kg/m2) s' or 'kg/(m2 s)'"),
-            (["1", "10*3", "1"], "10*3 may be 10^3 or 30"),
+            # The readings as tvu_unit_notes, Python and JavaScript name them.
+            (["1", "W/m*K", "W"], "'W/m*K': it may be (W/m)*K or W/(m*K); write the parentheses"),
+            (["1", "kg/m2 s", "W"], "it may be (kg/m2) s or kg/(m2 s)"),
+            (["1", "10*3", "1"], "'10*3': it may be 10^3 or 30; write the power or the number"),
+            (["1", "m*10*3", "m"], "it may be m*10^3 or m*30"),
             (["--dialect", "ucum", "1", "[pH]", "1"], "a unit no factor converts"),
             (["--dialect", "ucum", "1", "[IU]", "1"], "a unit of arbitrary value"),
             (["--dialect", "udunits", "1", "days since 1970-01-01", "s"],

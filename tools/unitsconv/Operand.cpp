@@ -22,6 +22,21 @@ namespace unitsconv {
 
 namespace {
 
+// "it may be (W/m)*K or W/(m*K); write the parentheses": the two readings of
+// a text the language reads two ways, as tvu_unit_notes names them; "" for
+// any other text.
+std::string TwoReadings(const std::string& text) {
+    size_t needed = 0;
+    if (tvu_unit_notes(text.c_str(), nullptr, 0, &needed) != TVU_AMBIGUOUS || needed < 2)
+        return std::string();
+    std::string line(needed, '\0');
+    if (tvu_unit_notes(text.c_str(), &line[0], needed, &needed) != TVU_AMBIGUOUS)
+        return std::string();
+    line.resize(needed - 1);
+    const size_t colon = line.find(": ");
+    return colon == std::string::npos ? line : line.substr(colon + 2);
+}
+
 using tivolen::platform::core::units::ExpressionAtom;
 using tivolen::platform::core::units::UnitExpression;
 using tivolen::tools::DecodeUtf8;
@@ -196,9 +211,14 @@ bool Tool::FindOperand(const std::string& text, UnitOperand& operand, int accept
             message = "cannot read the unit " + Quote(text) + ": " +
                       UnitExpression::DescribeProblem(parsed.GetProblem()) +
                       (token.empty() ? std::string() : " at " + Quote(token));
-            // Which two readings a multiplication after a solidus leaves open.
+            // Which two readings the text leaves open: in the library's own
+            // language as tvu_unit_notes names them, as Python and
+            // JavaScript say it; in a dialect from the parse.
             size_t first = 0, divisor = 0, last = 0;
-            if (parsed.GetReadings(first, divisor, last)) {
+            const std::string readings = dialect ? std::string() : TwoReadings(text);
+            if (!readings.empty()) {
+                message = "cannot read the unit " + Quote(text) + ": " + readings;
+            } else if (parsed.GetReadings(first, divisor, last)) {
                 const size_t a = offsets[first], d = offsets[divisor], z = offsets[last];
                 // A space that multiplies stays outside the parenthesis.
                 size_t left = begin;

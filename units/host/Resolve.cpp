@@ -80,7 +80,11 @@ ErrorCode Answer(const std::vector<int>& codes, int one, int& code, int* candida
 std::vector<int> ExpressionMatches(const wchar_t* text, int& one, bool& ambiguous, bool& twoWays) {
     const UnitExpression expression = UnitExpression::Parse(text);
     std::wstring part, first, second;
-    twoWays = expression::ReadingsOf(expression, std::wstring(text), part, first, second);
+    const UnitExpression::Problem problem = expression.GetProblem();
+    // (The text is copied only for a refusal that has readings.)
+    twoWays = (problem == UnitExpression::eAmbiguousProduct ||
+               problem == UnitExpression::eAmbiguousNumbers) &&
+              expression::ReadingsOf(expression, std::wstring(text), part, first, second);
     if (twoWays) {
         std::vector<int> named;
         for (const std::wstring* reading : {&first, &second}) {

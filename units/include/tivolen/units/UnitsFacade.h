@@ -213,19 +213,21 @@ struct Resolution {
     explicit operator bool() const { return result == TVU_OK; }
 };
 
-/// `options`: TVU_RESOLVE_EXACT, or TVU_RESOLVE_IGNORE_CASE and
-/// TVU_RESOLVE_GROUPS combined with |.
+/// `options`: TVU_RESOLVE_EXACT, or TVU_RESOLVE_IGNORE_CASE,
+/// TVU_RESOLVE_GROUPS and TVU_RESOLVE_EXPRESSIONS combined with |. An
+/// expression may be as long as tvu_resolve reads (4 MiB), longer than any name.
 inline Resolution Resolve(std::string_view text, int options = TVU_RESOLVE_IGNORE_CASE) {
     Resolution resolution;
-    char terminated[detail::kLongestName + 1];
-    if (!detail::Terminated(text, terminated))
+    if (text.find('\0') != std::string_view::npos)
         return resolution;
+    const std::string terminated(text);
     size_t count = 0;
-    resolution.result = tvu_resolve(terminated, options, &resolution.code, nullptr, 0, &count);
+    resolution.result =
+        tvu_resolve(terminated.c_str(), options, &resolution.code, nullptr, 0, &count);
     if (resolution.result == TVU_AMBIGUOUS) {
         resolution.candidates.resize(count);
-        tvu_resolve(terminated, options, &resolution.code, resolution.candidates.data(), count,
-                    &count);
+        tvu_resolve(terminated.c_str(), options, &resolution.code, resolution.candidates.data(),
+                    count, &count);
         resolution.candidates.resize(count);
     }
     return resolution;
@@ -329,18 +331,27 @@ struct FieldRead {
 
 namespace detail {
 
-/// The group of a unit text: the unit it resolves to, or its dimension's group.
+/// The group of a unit text: the unit it resolves to, or its dimension's
+/// group; 0 when it names units of several groups ("N*m": energy or torque),
+/// as Python and JavaScript then name none.
 inline int GroupOfText(const std::string& unit) {
     int code = 0;
     int candidates[16];
     size_t count = 0;
     const int found = tvu_resolve(unit.c_str(), TVU_RESOLVE_IGNORE_CASE | TVU_RESOLVE_EXPRESSIONS,
                                   &code, candidates, 16, &count);
-    if (found == TVU_AMBIGUOUS && count > 0 && count <= 16)
-        code = candidates[0];
     int group = 0;
-    if ((found == TVU_OK || found == TVU_AMBIGUOUS) &&
-        tvu_group_of_unit(code & 0xFFFFF, &group) == TVU_OK)
+    if (found == TVU_AMBIGUOUS) {
+        for (size_t i = 0; i < count && i < 16; ++i) {
+            int each = 0;
+            if (tvu_group_of_unit(candidates[i] & 0xFFFFF, &each) != TVU_OK ||
+                (group != 0 && each != group))
+                return 0;
+            group = each;
+        }
+        return count <= 16 ? group : 0;
+    }
+    if (found == TVU_OK && tvu_group_of_unit(code & 0xFFFFF, &group) == TVU_OK)
         return group;
     tvu_unit_expression parsed;
     return tvu_parse_unit(unit.c_str(), &parsed, nullptr) == TVU_OK
