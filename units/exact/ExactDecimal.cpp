@@ -33,13 +33,14 @@ struct ShortDecimal {
 
 // A text the full reader takes as a decimal: a sign, digits with at most one
 // point (at least one digit), an optional exponent with at least one digit.
-// False for any other text and for one with more than 15 significant digits
-// or an exponent past 999, which the full reader decides.
+// False for any other text and for one with more than 15 significant digits,
+// which the full reader decides; and past the full reader's limits (800
+// digits, zeros included, and an exponent of 800), which it refuses.
 bool ReadShort(const char* p, ShortDecimal& d) {
     d = ShortDecimal{false, 0, 0};
     if (*p == '+' || *p == '-')
         d.negative = *p++ == '-';
-    int significant = 0;
+    int significant = 0, count = 0;
     bool any = false, point = false;
     for (;; ++p) {
         if (*p == '.' && !point) {
@@ -48,6 +49,8 @@ bool ReadShort(const char* p, ShortDecimal& d) {
         }
         if (*p < '0' || *p > '9')
             break;
+        if (++count > 800)
+            return false;
         any = true;
         if (point)
             --d.tens;
@@ -69,7 +72,7 @@ bool ReadShort(const char* p, ShortDecimal& d) {
         int exponent = 0;
         for (; *p >= '0' && *p <= '9'; ++p) {
             exponent = exponent * 10 + (*p - '0');
-            if (exponent > 999)
+            if (exponent > 800)
                 return false;
         }
         d.tens += negative ? -exponent : exponent;
