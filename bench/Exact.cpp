@@ -1,5 +1,7 @@
 // The exact path beside the contract path, in the same run: the scalar
 // conversion over the same mixed pairs, temperatures, and the array form.
+#include <stdlib.h>
+
 #include <tivolen/units/Units.h>
 
 #include "Figures.h"
@@ -59,6 +61,61 @@ void ExactArrayMetric(benchmark::State& state) {
     }
 }
 
+// A ratio whose products can be midpoints (mile to metre, 201168/125):
+// every value takes the double-double loop and its rounding test.
+void ExactArrayMile(benchmark::State& state) {
+    const std::vector<double>& values = ArrayValues();
+    std::vector<double> results(values.size());
+    for (auto _ : state) {
+        const ErrorCode code = ExactConverter::Convert(values.data(), U::eMile, results.data(),
+                                                       U::eMeter, values.size());
+        benchmark::DoNotOptimize(code);
+        benchmark::DoNotOptimize(results.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+void ContractArrayMile(benchmark::State& state) {
+    const std::vector<double>& values = ArrayValues();
+    std::vector<double> results(values.size());
+    for (auto _ : state) {
+        const ErrorCode code = UnitsConverter::Convert(values.data(), U::eMile, results.data(),
+                                                       U::eMeter, values.size());
+        benchmark::DoNotOptimize(code);
+        benchmark::DoNotOptimize(results.data());
+        benchmark::ClobberMemory();
+    }
+}
+
+// What the tool does a line: a typed decimal between two unit names, exactly
+// as the decimal it spells, beside the contract's conversion of its double
+// (strtod, then the expressions' conversion).
+const char* const kDecimals[] = {"12", "3.5", "0.3048", "-40", "98.6", "1e3", "123.456", "7.25"};
+
+void ExactDecimal(benchmark::State& state) {
+    for (auto _ : state) {
+        for (const char* text : kDecimals) {
+            double r;
+            const ErrorCode code = ExactConverter::ConvertDecimal(text, "Foot", r, "Meter");
+            benchmark::DoNotOptimize(code);
+            benchmark::DoNotOptimize(r);
+        }
+    }
+}
+
+void ContractDecimal(benchmark::State& state) {
+    const UnitExpression from = UnitExpression::Parse(L"Foot");
+    const UnitExpression to = UnitExpression::Parse(L"Meter");
+    for (auto _ : state) {
+        for (const char* text : kDecimals) {
+            double r;
+            const ErrorCode code = UnitExpression::Convert(strtod(text, nullptr), from, r, to);
+            benchmark::DoNotOptimize(code);
+            benchmark::DoNotOptimize(r);
+        }
+    }
+}
+
 void ContractArrayMetric(benchmark::State& state) {
     const std::vector<double>& values = ArrayValues();
     std::vector<double> results(values.size());
@@ -85,6 +142,13 @@ void AddExact() {
     Add("array Convert 1M ft to m", n, "value", ContractArrayMetric);
     Add("exact array Convert 1M ft to m", n, "value", ExactArrayMetric);
     Compare("exact array Convert 1M ft to m", "array Convert 1M ft to m", 1.5);
+    Add("array Convert 1M mi to m", n, "value", ContractArrayMile);
+    Add("exact array Convert 1M mi to m", n, "value", ExactArrayMile);
+    Compare("exact array Convert 1M mi to m", "array Convert 1M mi to m", 1.5);
+    const double d = double(sizeof kDecimals / sizeof kDecimals[0]);
+    Add("strtod and Convert of the expressions ft m", d, "call", ContractDecimal);
+    Add("exact ConvertDecimal ft m", d, "call", ExactDecimal);
+    Compare("exact ConvertDecimal ft m", "strtod and Convert of the expressions ft m");
 }
 
 }  // namespace bench

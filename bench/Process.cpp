@@ -97,6 +97,13 @@ void UnitsconvLines(benchmark::State& state) {
     }
     Spawn(state, Unitsconv(), {"ft", "m"}, Lines().c_str());
 }
+void UnitsconvContractLines(benchmark::State& state) {
+    if (Lines().empty()) {
+        state.SkipWithError("could not write the input file");
+        return;
+    }
+    Spawn(state, Unitsconv(), {"--contract", "ft", "m"}, Lines().c_str());
+}
 
 }  // namespace
 
@@ -135,6 +142,10 @@ void AddProcesses() {
             Compare(tool, idleLibrary);
         Add("process/unitsconv ft m, 1M lines", double(kLines), "line", UnitsconvLines)
             ->Unit(benchmark::kMillisecond);
+        Add("process/unitsconv --contract ft m, 1M lines", double(kLines), "line",
+            UnitsconvContractLines)
+            ->Unit(benchmark::kMillisecond);
+        Compare("process/unitsconv ft m, 1M lines", "process/unitsconv --contract ft m, 1M lines");
     } else {
         Note("unitsconv (" + Unitsconv() + ") is missing or failed: its processes are not timed");
     }

@@ -165,13 +165,14 @@ std::string WordIndex() {
                    "// ambiguous word, its text's record, its candidates and the decision whose\n"
                    "// reason is its note (-1: none); WORD_VOCABULARY_UNIT(index, unit) and\n"
                    "// WORD_PREFIX_BASE_UNIT(index, unit): the catalogue unit of each target (0:\n"
-                   "// an expression); WORD_INDEX(index, bucket bits, count) and\n"
-                   "// WORD_ENTRY(index, hash, kind, value): each index's words by hash (see\n"
-                   "// words/WordIndex.h).\n") +
+                   "// an expression); WORD_INDEX(index, bucket bits, count), and\n"
+                   "// WORD_ENTRY_Exact and WORD_ENTRY_Folded(hash, kind, value): each index's\n"
+                   "// words by hash (see words/WordIndex.h); each section is read only where\n"
+                   "// its macro is defined.\n") +
                "// clang-format off\n" + words::index::WordIndexTables() +
                "// clang-format on\n\n#undef WORD_CANDIDATE\n#undef WORD_AMBIGUITY\n"
                "#undef WORD_VOCABULARY_UNIT\n#undef WORD_PREFIX_BASE_UNIT\n#undef WORD_INDEX\n"
-               "#undef WORD_ENTRY\n";
+               "#undef WORD_ENTRY_Exact\n#undef WORD_ENTRY_Folded\n";
     } catch (const std::string& why) {
         throw Failure{why};
     }

@@ -39,6 +39,15 @@ std::string Hex(uint32_t value) {
     return text;
 }
 
+bool InBasicPlane(const Text& text) {
+    for (const wchar_t c : text) {
+        const unsigned long unit = static_cast<unsigned long>(c);
+        if (sizeof(wchar_t) > 2 && unit > 0xFFFFul)
+            return false;
+    }
+    return true;
+}
+
 Text Folded(const Text& text) {
     Text out(text);
     for (wchar_t& c : out)
@@ -100,19 +109,26 @@ public:
                 all.insert(all.end(), a.candidates.begin(), a.candidates.end());
             first.push_back(found.first->second);
         }
+        // Each kind of line in a section of its own, so that a reader
+        // defines only the macro it wants.
+        out << "#ifdef WORD_CANDIDATE\n";
         for (int code : all)
             out << "WORD_CANDIDATE(" << Hex(static_cast<uint32_t>(code)) << ")\n";
+        out << "#endif\n#ifdef WORD_AMBIGUITY\n";
         for (size_t i = 0; i < m_ambiguities.size(); ++i) {
             const Ambiguity& a = m_ambiguities[i];
             out << "WORD_AMBIGUITY(" << i << ", " << RecordText(a.key) << ", " << first[i] << ", "
                 << a.candidates.size() << ", " << a.decision << ")\n";
         }
+        out << "#endif\n#ifdef WORD_VOCABULARY_UNIT\n";
         for (size_t i = 0; i < Vocabulary().size(); ++i)
             out << "WORD_VOCABULARY_UNIT(" << i << ", "
                 << Hex(static_cast<uint32_t>(CatalogueUnit(Vocabulary()[i].Target()))) << ")\n";
+        out << "#endif\n#ifdef WORD_PREFIX_BASE_UNIT\n";
         for (size_t b = 0; b < PrefixBases().size(); ++b)
             out << "WORD_PREFIX_BASE_UNIT(" << b << ", "
                 << Hex(static_cast<uint32_t>(CatalogueUnit(PrefixBases()[b].Target()))) << ")\n";
+        out << "#endif\n";
         out << Index("Exact", m_exact, false) << Index("Folded", m_folded, true);
         return out.str();
     }
@@ -313,21 +329,21 @@ private:
             ++bits;
         std::vector<std::pair<uint32_t, uint32_t>> entries;
         for (const auto& word : words) {
-            for (const wchar_t c : word.first) {
-                // One code unit a character wherever wchar_t is 16 bits too.
-                if (static_cast<uint32_t>(c) > 0xFFFF)
-                    throw std::string("a word beyond the Basic Multilingual Plane");
-            }
+            // One code unit a character wherever wchar_t is 16 bits too.
+            if (!InBasicPlane(word.first))
+                throw std::string("a word beyond the Basic Multilingual Plane");
             entries.emplace_back(HashWord(word.first.data(), word.first.size(), fold), word.second);
         }
         std::stable_sort(entries.begin(), entries.end(),
                          [](const std::pair<uint32_t, uint32_t>& a,
                             const std::pair<uint32_t, uint32_t>& b) { return a.first < b.first; });
         std::ostringstream out;
-        out << "WORD_INDEX(" << name << ", " << bits << ", " << entries.size() << ")\n";
+        out << "#ifdef WORD_INDEX\nWORD_INDEX(" << name << ", " << bits << ", " << entries.size()
+            << ")\n#endif\n#ifdef WORD_ENTRY_" << name << "\n";
         for (const auto& entry : entries)
-            out << "WORD_ENTRY(" << name << ", " << Hex(entry.first) << ", "
+            out << "WORD_ENTRY_" << name << "(" << Hex(entry.first) << ", "
                 << RecordText(entry.second) << ")\n";
+        out << "#endif\n";
         return out.str();
     }
 

@@ -56,9 +56,13 @@ def test_the_import_and_a_first_conversion_leave_the_heavy_modules_unimported():
     # What a first conversion does not need stays out of a fresh process:
     # numpy and pandas until an array comes, typing and re (which the code
     # systems, dialects and profiles bring) until those are used.
-    code = ("import sys, tivolen_units as tu\n"
+    # Only what the package brings counts, not what the interpreter's start
+    # (site, a .pth file) had loaded already.
+    code = ("import sys\n"
+            "before = set(sys.modules)\n"
+            "import tivolen_units as tu\n"
             "assert tu.convert(12.0, 'ft', 'm') == 3.6576000000000004\n"
-            "print(' '.join(sorted(m for m in sys.modules if m.split('.')[0] in "
+            "print(' '.join(sorted(m for m in set(sys.modules) - before if m.split('.')[0] in "
             "('numpy', 'pandas', 'typing', 're', 'enum'))))\n")
     done = subprocess.run([sys.executable, "-c", code], capture_output=True, text=True,
                           timeout=60, check=True)

@@ -4,11 +4,17 @@
 #include <stdio.h>
 #include <string.h>
 
+#include <algorithm>
+#include <iterator>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <tivolen/units/UnitTypes.h>
 
+#include "api/DirectTable.h"
 #include "catalogue/Evaluated.h"
+#include "exact/ExactKernels.h"
 #include "exact/ExactPath.h"
 #include "exact/ExactTable.h"
 
@@ -92,6 +98,66 @@ TEST(ExactValues, UndecidedRoundingsAreDecidedExactly) {
     EXPECT_TRUE(zero == 0.0 && !signbit(zero));
     EXPECT_EQ(beforeZero + 1, exact::FallbackConversions());
     EXPECT_EQ(0u, exact::UndecidedPiRoundings());
+}
+
+}  // namespace
+
+namespace {
+
+// The scalar fast path picks the plain ratio for two units the direct table
+// calls generic and never reads their exact offsets: every generic unit must
+// have none. And a temperature's integer map must be what its rationals say:
+// degree Celsius to degree Fahrenheit is (x * 9 + 160) / 5, unreduced.
+TEST(ExactValues, GenericUnitsHaveNoExactOffset) {
+    for (const catalogue::EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        if (EntryOf(unit.code).Kind() == kGeneric) {
+            EXPECT_EQ(0.0, exact::ExactDetailOf(unit.code).offsetHigh) << std::hex << unit.code;
+        }
+    }
+    exact::IntegerMap map;
+    ASSERT_TRUE(exact::IntegerMapOf(eDegreeCelsius, eDegreeFahrenheit, true, map));
+    EXPECT_EQ(map.a * 160, map.b * 9);
+    EXPECT_EQ(map.a * 5, map.c * 9);
+}
+
+}  // namespace
+
+namespace {
+
+// The kernels without fused operations (what a processor without them, or
+// WebAssembly, runs) against the big-number conversion, over every pair of a
+// few groups and values with ties among them: the oracle only reaches the
+// kernels this processor chooses.
+TEST(ExactValues, BaselineKernelsRoundAsTheBigNumbers) {
+    const int groups[] = {GroupCodeOf(eFoot), GroupCodeOf(eDegreeCelsius), GroupCodeOf(eKilogram),
+                          GroupCodeOf(eLiter)};
+    std::vector<double> values = {0.0,  -0.0,  1.0, 3.0,    5.5,   -40.0,  98.6,
+                                  1.37, 100.0, 0.1, 1e-300, 1e300, 5e-324, 1.0 + 0x1p-52};
+    for (int i = 0; i < 64; ++i)
+        values.push_back(1.0 + 0.37 * i);
+    for (int i = 1; i < 400; i += 7)
+        values.push_back(i / 256.0);
+    int compared = 0;
+    for (const catalogue::EvaluatedUnit& a : catalogue::kEvaluatedUnits) {
+        for (const catalogue::EvaluatedUnit& b : catalogue::kEvaluatedUnits) {
+            const int group = GroupCodeOf(a.code);
+            if (group != GroupCodeOf(b.code) || a.code == b.code ||
+                std::find(std::begin(groups), std::end(groups), group) == std::end(groups))
+                continue;
+            const bool linear = exact::ExactDetailOf(a.code).offsetHigh != 0.0 ||
+                                exact::ExactDetailOf(b.code).offsetHigh != 0.0;
+            for (double x : values) {
+                double got = 0.0;
+                ASSERT_EQ(eOk, exact::BaselineConvert(x, a.code, got, b.code));
+                const double want =
+                    exact::ConvertExactly(x, exact::SideOf(a.code), exact::SideOf(b.code), linear);
+                ASSERT_EQ(exact::BitsOf(want), exact::BitsOf(got))
+                    << std::hex << a.code << " -> " << b.code << ": " << x;
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 10000);
 }
 
 }  // namespace

@@ -6,7 +6,8 @@ on both sides of the fast path's range limits, exact ties between two doubles
 and their neighbours), converted by the library's tvu_convert_exact_array (in
 place for every other pair) and tvu_convert_exact, and compared with the
 correctly rounded value that Python's fractions give; and decimal texts
-through tvu_convert_decimal_exact, each converted as the decimal it spells.
+through tvu_convert_decimal_exact and tvu_convert_decimal_difference_exact,
+each converted as the decimal it spells.
 
 The oracle reads the catalogue rows' sources itself (units/catalogue/*.cpp):
 each DEF(...) text, with its Exact(...) where a row states one, evaluated with
@@ -316,6 +317,8 @@ def main():
     lib.tvu_convert_decimal_exact.argtypes = [ctypes.c_char_p, ctypes.c_char_p, ctypes.c_char_p,
                                               ctypes.POINTER(ctypes.c_double)]
     lib.tvu_convert_decimal_exact.restype = ctypes.c_int
+    lib.tvu_convert_decimal_difference_exact.argtypes = lib.tvu_convert_decimal_exact.argtypes
+    lib.tvu_convert_decimal_difference_exact.restype = ctypes.c_int
     lib.tvu_name.argtypes = [ctypes.c_int, ctypes.c_char_p, ctypes.c_size_t,
                              ctypes.POINTER(ctypes.c_size_t)]
     lib.tvu_name.restype = ctypes.c_int
@@ -334,7 +337,7 @@ def main():
             names[code] = buffer.value
     pis = [pi_bounds(400), pi_bounds(4000)]
     rng = random.Random(20261225)
-    cases = misrounded = 0
+    cases = misrounded = texts = 0
     scalar = ctypes.c_double()
 
     def check(what, a, b, x, got, want):
@@ -385,8 +388,21 @@ def main():
                     want = expected(Fraction(text.lstrip("+")), fa, oa, fb, ob, offsets, pis,
                                     text.startswith("-"))
                     cases += 1
+                    texts += 1
                     check("decimal", a, b, text, scalar.value, want)
-    print("%d cases over %d groups, %d misrounded" % (cases, len(groups), misrounded))
+                for text in ["10", "-5.5", "0.1", "1e2"]:
+                    if lib.tvu_convert_decimal_difference_exact(text.encode(), names[a], names[b],
+                                                                ctypes.byref(scalar)) != 0:
+                        print("0x%X -> 0x%X: decimal difference %s failed" % (a, b, text))
+                        misrounded += 1
+                        continue
+                    want = expected(Fraction(text), fa, oa, fb, ob, False, pis)
+                    cases += 1
+                    texts += 1
+                    check("decimal difference", a, b, text, scalar.value, want)
+    print("%d cases over %d groups (%d values, each through the array and the scalar call, "
+          "and %d decimal texts), %d misrounded"
+          % (cases, len(groups), (cases - texts) // 2, texts, misrounded))
     return 1 if misrounded or cases == 0 else 0
 
 

@@ -1,5 +1,7 @@
-// The word service's indexes are built on first use: many threads asking at
-// once, in a fresh process, get the answers one thread gets.
+// What a first parse still builds (the built-in definitions, read when a
+// word is no catalogue word, "%" here; the display texts a search hands out)
+// beside the constant word indexes: many threads asking at once, in a fresh
+// process, get the answers one thread gets.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -31,7 +33,8 @@ const char* const kTexts[] = {"ton",
                               "F",
                               "gal",
                               "Mm2",
-                              "Pound*kN"};
+                              "Pound*kN",
+                              "%"};
 
 Answer Ask(const char* text) {
     Answer a = {};

@@ -72,10 +72,6 @@ const char* SymbolRecord::Ascii() const {
     return rows.Text(ascii != blob::kNull ? ascii : text);
 }
 
-const char* SymbolRecord::OwnAscii() const {
-    return RowsOfGroup(group).Text(ascii);
-}
-
 const wchar_t* UnitRow::Name() const {
     return RowsOfGroup(GroupNumberOf(code)).Wide(name);
 }

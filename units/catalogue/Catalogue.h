@@ -299,6 +299,8 @@ constexpr CompiledRows<Rows, Symbols, Narrow, Wide> CompileRows(
     return compiled;
 }
 
+// A definition as a template argument is a constant even without
+// optimisation: a direct call, and the rows as written are not needed to run.
 template <Definition kDefinition>
 UnitConverter* Call(Resolver& resolver) {
     return kDefinition(resolver);

@@ -77,8 +77,6 @@ struct SymbolRecord {
     /// The ASCII form for hosts that cannot show more: the text itself when
     /// that is ASCII already.
     const char* Ascii() const;
-    /// The ASCII form as the row writes it: null when the text is ASCII.
-    const char* OwnAscii() const;
 };
 
 struct UnitRow {

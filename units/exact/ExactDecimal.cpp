@@ -34,14 +34,14 @@ struct ShortDecimal {
 // A text the full reader takes as a decimal: a sign, digits with at most one
 // point (at least one digit), an optional exponent with at least one digit.
 // False for any other text and for one with more than 15 significant digits,
-// which the full reader decides; and past the full reader's limits (800
-// digits, zeros included, and an exponent of 800), which it refuses.
+// 800 digits in all or an exponent past 800, which the full reader refuses
+// (a zero past them is no exception).
 bool ReadShort(const char* p, ShortDecimal& d) {
     d = ShortDecimal{false, 0, 0};
     if (*p == '+' || *p == '-')
         d.negative = *p++ == '-';
-    int significant = 0, count = 0;
-    bool any = false, point = false;
+    int significant = 0, all = 0;
+    bool point = false;
     for (;; ++p) {
         if (*p == '.' && !point) {
             point = true;
@@ -49,9 +49,9 @@ bool ReadShort(const char* p, ShortDecimal& d) {
         }
         if (*p < '0' || *p > '9')
             break;
-        if (++count > 800)
-            return false;
-        any = true;
+        if (++all > 800)
+            return false;  // as many digits as the full reader takes
+
         if (point)
             --d.tens;
         if (significant == 0 && *p == '0')
@@ -60,7 +60,7 @@ bool ReadShort(const char* p, ShortDecimal& d) {
             return false;
         d.digits = d.digits * 10 + (*p - '0');
     }
-    if (!any)
+    if (all == 0)
         return false;
     if (*p == 'e' || *p == 'E') {
         ++p;

@@ -62,15 +62,10 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
 #pragma GCC push_options
 #pragma GCC target("avx2,fma")
 #endif
-// AVX2 with FMA: four lanes, the product's error in one fused operation
-// (fma(x, r, -p) is x * r - p exactly).
+// AVX2 with FMA: four lanes, each product rounded once.
 namespace fused {
 typedef double Vector __attribute__((vector_size(32)));
 typedef long long Mask __attribute__((vector_size(32)));
-inline Vector ErrorOfProduct(Vector x, Vector rh, Vector, Vector, Vector p) {
-    return _mm256_fmsub_pd(x, rh, p);
-}
-#include "exact/ExactSpan.inc"
 
 inline double ProductError(double a, double b, double p) {
     return __builtin_fma(a, b, -p);
@@ -78,6 +73,20 @@ inline double ProductError(double a, double b, double p) {
 inline double Remainder(double q, double c, double n) {
     return __builtin_fma(-q, c, n);
 }
+// InFastRange(r) && Decided(r, d, |r| * 2^-100) in floating point: 2^E,
+// the power of two at or below |r|, from its exponent bits; half the gap
+// below it is a quarter of an ulp when |r| is 2^E.
+__attribute__((always_inline)) inline bool FusedDecided(double r, double d) {
+    const __m128d a =
+        _mm_and_pd(_mm_set_sd(r), _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
+    const __m128d e = _mm_and_pd(a, _mm_castsi128_pd(_mm_set1_epi64x(0x7FF0000000000000ll)));
+    const double magnitude = _mm_cvtsd_f64(a);
+    const double power = _mm_cvtsd_f64(e);
+    const double halfGap = (magnitude == power ? 0x1p-54 : 0x1p-53) * power;
+    return magnitude >= 0x1p-960 && magnitude < 0x1p960 &&
+           __builtin_fma(magnitude, 0x1p-100, fabs(d)) < halfGap;
+}
+
 // The ratio as p + low, unnormalised: p + e = fa * ib exactly, the cross
 // products and the sum rounded, within 9 * 2^-106 of the ratio. Then
 // r = fma(x, p, x * low), rounded once, and what is left, d = (x * p - r) +
@@ -94,9 +103,55 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
     const double r = __builtin_fma(value, p, xl);
     const double d = __builtin_fma(value, p, -r) + xl;
     estimate = Estimate{r, d, fabs(r) * 0x1p-100};
-    return InFastRange(BitsOf(r)) && Decided(r, d, estimate.error);
+    return FusedDecided(r, d);
 }
 #include "exact/ExactScalar.inc"
+
+// ProductSpan with fused operations: r = fma(x, high, x * low) and what is
+// left, d = (x * high - r) + x * low, each rounded once, within 2^-101.9 of
+// |r| of the exact value minus r (the ratio's 2^-102.4 included); the test
+// is RatioDecided's. Only r need be in the fast range.
+void FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
+    const size_t lanes = sizeof(Vector) / sizeof(double);
+    const Vector h = Vector{} + ratio.high, l = Vector{} + ratio.low;
+    const Mask mantissaBits = Mask{} + 0x000FFFFFFFFFFFFFll;
+    const Mask exponentField = Mask{} + 0x7FF0000000000000ll;
+    const Mask halfShift = Mask{} + (53ll << 52);
+    const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    size_t i = 0;
+    for (; i + lanes <= n; i += lanes) {
+        Vector x;
+        memcpy(&x, in + i, sizeof x);
+        const Vector xl = x * l;
+        const Vector r = _mm256_fmadd_pd(x, h, xl);
+        const Vector d = _mm256_fmsub_pd(x, h, r) + xl;
+        Mask rb, db;
+        memcpy(&rb, &r, sizeof rb);
+        memcpy(&db, &d, sizeof db);
+        const Mask halfBits = (rb & exponentField) - halfShift;
+        Vector halfUlp;
+        memcpy(&halfUlp, &halfBits, sizeof halfUlp);
+        const Mask power = (rb & mantissaBits) == 0;
+        const Vector halfGap = power ? halfUlp * 0.5 : halfUlp;
+        const Mask absRBits = rb & signless;
+        const Mask absDBits = db & signless;
+        Vector absR, absD;
+        memcpy(&absR, &absRBits, sizeof absR);
+        memcpy(&absD, &absDBits, sizeof absD);
+        // A NaN fails every comparison.
+        const Mask ok = (absR >= 0x1p-960) & (absR < 0x1p960) & (absD + absR * 0x1p-100 < halfGap);
+        memcpy(out + i, &r, sizeof r);
+        memcpy(decided + i, &ok, sizeof ok);
+    }
+    for (; i < n; ++i) {
+        const double x = in[i];
+        const double xl = x * ratio.low;
+        const double r = __builtin_fma(x, ratio.high, xl);
+        const double d = __builtin_fma(x, ratio.high, -r) + xl;
+        out[i] = r;
+        decided[i] = InFastRange(BitsOf(r)) && Decided(r, d, fabs(r) * 0x1p-100) ? -1 : 0;
+    }
+}
 
 bool QuickSpan(const double* in, double* out, size_t n, double high, double low) {
     const size_t lanes = sizeof(Vector) / sizeof(double);
@@ -152,8 +207,8 @@ struct Kernels {
 const Kernels kBaseline = {baseline::ProductSpan, nullptr, baseline::RatioDecided,
                            baseline::MapDecided, baseline::QuickConvert};
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-const Kernels kFused = {fused::ProductSpan, fused::QuickSpan, fused::RatioDecided,
-                        fused::MapDecided, fused::QuickConvert};
+const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided, fused::MapDecided,
+                        fused::QuickConvert};
 #endif
 
 const Kernels* Choose() {
@@ -194,6 +249,10 @@ ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
 // Constant-initialised, so that a call before the library's constructors
 // have run still converts.
 std::atomic<QuickConversion> g_quickConversion(ChooseAndConvert);
+
+ErrorCode BaselineConvert(double value, int from, double& result, int to) {
+    return baseline::QuickConvert(value, from, result, to);
+}
 
 bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estimate& estimate) {
     return KernelsHere().ratio(value, a, b, estimate);

@@ -47,8 +47,12 @@ bool LinearMapDecided(double value, const IntegerMap* map, int from, int to, Est
 
 /// The same from an integer map alone, (value * a + b) / c: false, with an
 /// estimate that settles nothing, where a or b is not below 2^53 or c is
-/// above 2^50.
+/// above 2^48.
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate);
+
+/// QuickConvert by the kernels without fused operations, whatever the
+/// processor has (for the tests: the oracle reaches only the chosen ones).
+ErrorCode BaselineConvert(double value, int from, double& result, int to);
 
 /// ExactConverter::Convert's answer by its general path (defined beside
 /// it).

@@ -375,7 +375,11 @@ void Decompose(uint64_t bits, int64_t& significand, int& exponent) {
 
 // term * 2^shift, or false where it would pass 2^124.
 bool Shifted(Signed term, int shift, Signed& r) {
-    if (term != 0 && BitLength(term) + shift > 124)
+    if (term == 0) {
+        r = 0;
+        return true;
+    }
+    if (BitLength(term) + shift > 124)
         return false;
     r = term * (Signed(1) << shift);
     return true;

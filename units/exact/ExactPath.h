@@ -4,19 +4,23 @@
 //
 // The fast path works in double-double arithmetic: the ratio of the two
 // factors from their stored double-doubles, then value * ratio, each product
-// exact through Veltkamp's split (no fused multiply-add needed), the sums
-// rounded. Its error is below 2^-101.8 of the result (the bound is worked out
-// beside ProductDecided), so the double nearest the computed hi + lo is the
-// double nearest the exact value unless the exact value may lie on the other
-// side of a rounding boundary: that is, unless |lo| plus the error bound
-// reaches half the gap to the neighbouring double. Those cases, and values or
-// results outside [2^-960, 2^960] where the split or the error terms could
-// underflow or overflow, are *undecided*: they go to the fallback, which
-// computes the conversion as an exact rational with big integers
-// (exact/BigNumber.h) and rounds it once. Where a pi remains in the ratio the
-// fallback brackets it between two rationals from 1024 bits of pi and
-// rounds both ends: equal roundings decide; a difference (never seen) is
-// counted and answered with the lower end's.
+// exact through Veltkamp's split or rounded once by a fused multiply-add
+// where the processor has one (exact/ExactKernels.h); temperatures through
+// their integer map, (x * a + b) / c. Its error is below 2^-100 of the
+// result (each bound is worked out beside its code), so the double nearest
+// the computed hi + lo is the double nearest the exact value unless the
+// exact value may lie on the other side of a rounding boundary: that is,
+// unless |lo| plus the error bound reaches half the gap to the neighbouring
+// double. Those cases are *undecided*. Most are exact ties, which Settle
+// decides with one comparison in 128-bit integers; the rest, and values or
+// results outside [2^-960, 2^960] where the error terms could underflow or
+// overflow, go to the fallback, which computes the conversion as an exact
+// rational with big integers (exact/BigNumber.h) and rounds it once. Where
+// a pi remains in the ratio the fallback brackets it between two rationals
+// from 1024 bits of pi and rounds both ends: equal roundings decide; a
+// difference (never seen) is counted and answered with the lower end's.
+// Arrays of a ratio whose products can never be midpoints (HasNoMidpoints)
+// skip the test altogether.
 #ifndef TIVOLEN_UNITS_EXACT_EXACTPATH_H
 #define TIVOLEN_UNITS_EXACT_EXACTPATH_H
 

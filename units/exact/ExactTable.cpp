@@ -101,7 +101,8 @@ constexpr ExactTableData MakeTable() {
         table.entries[index] =
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
         table.details[index] = ExactDetail{
-            unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0};
+            unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0, 0.0,
+            0.0,     0.0,     0.0,     0.0};
         int64_t p = 0, q = 0, nq = 0, dq = 0, pd = 0;
         const int64_t n = static_cast<int64_t>(unit.numerator);
         const int64_t d = static_cast<int64_t>(unit.denominator);
@@ -112,6 +113,15 @@ constexpr ExactTableData MakeTable() {
             table.details[index].mapNumerator = nq;
             table.details[index].mapDenominator = dq;
             table.details[index].mapOffset = pd;
+            const int64_t small = int64_t(1) << 24;
+            if (nq < small && dq < small && pd < small && pd > -small) {
+                ExactDetail& detail = table.details[index];
+                detail.smallNumerator = static_cast<double>(nq);
+                detail.smallDenominator = static_cast<double>(dq);
+                detail.smallOffset = static_cast<double>(pd);
+                detail.smallInverseNumerator = 1.0 / static_cast<double>(nq);
+                detail.smallInverseDenominator = 1.0 / static_cast<double>(dq);
+            }
         }
     }
     return table;

@@ -56,6 +56,14 @@ struct ExactDetail {
     int64_t mapNumerator;
     int64_t mapDenominator;
     int64_t mapOffset;
+    /// The same three as doubles where each is below 2^24 in magnitude (so
+    /// that the products of two units' parts are exact and below 2^48), and
+    /// 1 / (n * q) and 1 / (d * q) rounded; all 0 otherwise.
+    double smallNumerator;
+    double smallDenominator;
+    double smallOffset;
+    double smallInverseNumerator;
+    double smallInverseDenominator;
 };
 
 struct ExactTableData {
@@ -79,6 +87,16 @@ inline const ExactEntry& ExactEntryOf(int code) {
 }
 inline const ExactDetail& ExactDetailOf(int code) {
     return g_exactTable.details[ExactIndexOf(code)];
+}
+
+/// The same by a slot of EntrySlotOf (twice the direct table's index, which
+/// the exact values share, and an empty entry for any code outside the
+/// catalogue), for a caller that has the slot already.
+inline const ExactEntry& ExactEntryAt(size_t slot) {
+    return g_exactTable.entries[slot / 2];
+}
+inline const ExactDetail& ExactDetailAt(size_t slot) {
+    return g_exactTable.details[slot / 2];
 }
 
 /// The texts of a unit, in the order ExactValues.inc lists them.

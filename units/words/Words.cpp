@@ -70,85 +70,41 @@ struct WordEntry {
     uint32_t record;
 };
 
-#define WORD_CANDIDATE(code)
-#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
-#define WORD_VOCABULARY_UNIT(i, unit)
-#define WORD_PREFIX_BASE_UNIT(i, unit)
 #define WORD_INDEX(index, bits, count)   \
     constexpr int k##index##Bits = bits; \
     constexpr size_t k##index##Count = count;
-#define WORD_ENTRY(index, hash, kind, value)
 #include "words/WordIndex.inc"
 
 constexpr int kCandidates[] = {
 #define WORD_CANDIDATE(code) code,
-#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
-#define WORD_VOCABULARY_UNIT(i, unit)
-#define WORD_PREFIX_BASE_UNIT(i, unit)
-#define WORD_INDEX(index, bits, count)
-#define WORD_ENTRY(index, hash, kind, value)
 #include "words/WordIndex.inc"
 };
 
 constexpr AmbiguityEntry kAmbiguities[] = {
-#define WORD_CANDIDATE(code)
 #define WORD_AMBIGUITY(i, kind, key, first, count, decision) \
     {index::Record(index::kind, key), first, count, decision},
-#define WORD_VOCABULARY_UNIT(i, unit)
-#define WORD_PREFIX_BASE_UNIT(i, unit)
-#define WORD_INDEX(index, bits, count)
-#define WORD_ENTRY(index, hash, kind, value)
 #include "words/WordIndex.inc"
 };
 
 constexpr int kVocabularyUnits[] = {
-#define WORD_CANDIDATE(code)
-#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
 #define WORD_VOCABULARY_UNIT(i, unit) unit,
-#define WORD_PREFIX_BASE_UNIT(i, unit)
-#define WORD_INDEX(index, bits, count)
-#define WORD_ENTRY(index, hash, kind, value)
 #include "words/WordIndex.inc"
 };
 
 constexpr int kPrefixBaseUnits[] = {
-#define WORD_CANDIDATE(code)
-#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
-#define WORD_VOCABULARY_UNIT(i, unit)
 #define WORD_PREFIX_BASE_UNIT(i, unit) unit,
-#define WORD_INDEX(index, bits, count)
-#define WORD_ENTRY(index, hash, kind, value)
 #include "words/WordIndex.inc"
 };
 
-// One index's entries come out of the file by its name.
-#define WORD_ENTRY_OF_Exact(hash, kind, value) {hash, index::Record(index::kind, value)},
-#define WORD_ENTRY_OF_Folded(hash, kind, value)
 constexpr WordEntry kExactEntries[] = {
-#define WORD_CANDIDATE(code)
-#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
-#define WORD_VOCABULARY_UNIT(i, unit)
-#define WORD_PREFIX_BASE_UNIT(i, unit)
-#define WORD_INDEX(index, bits, count)
-#define WORD_ENTRY(index, hash, kind, value) WORD_ENTRY_OF_##index(hash, kind, value)
+#define WORD_ENTRY_Exact(hash, kind, value) {hash, index::Record(index::kind, value)},
 #include "words/WordIndex.inc"
 };
-#undef WORD_ENTRY_OF_Exact
-#undef WORD_ENTRY_OF_Folded
 
-#define WORD_ENTRY_OF_Exact(hash, kind, value)
-#define WORD_ENTRY_OF_Folded(hash, kind, value) {hash, index::Record(index::kind, value)},
 constexpr WordEntry kFoldedEntries[] = {
-#define WORD_CANDIDATE(code)
-#define WORD_AMBIGUITY(i, kind, key, first, count, decision)
-#define WORD_VOCABULARY_UNIT(i, unit)
-#define WORD_PREFIX_BASE_UNIT(i, unit)
-#define WORD_INDEX(index, bits, count)
-#define WORD_ENTRY(index, hash, kind, value) WORD_ENTRY_OF_##index(hash, kind, value)
+#define WORD_ENTRY_Folded(hash, kind, value) {hash, index::Record(index::kind, value)},
 #include "words/WordIndex.inc"
 };
-#undef WORD_ENTRY_OF_Exact
-#undef WORD_ENTRY_OF_Folded
 
 static_assert(sizeof(kExactEntries) / sizeof(kExactEntries[0]) == kExactCount, "exact words");
 static_assert(sizeof(kFoldedEntries) / sizeof(kFoldedEntries[0]) == kFoldedCount, "folded words");

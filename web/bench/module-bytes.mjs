@@ -80,7 +80,9 @@ const lines = map.split('\n');
 const dataStart = lines.findIndex((l) => / DATA$/.test(l));
 const tables = [];
 for (const line of lines.slice(dataStart + 1)) {
-  const m = line.match(/^\s*([0-9a-f]+)\s+[0-9a-f]+\s+([0-9a-f]+)\s+\S.*?:\((.*)\)$/);
+  // An input section is indented one level under its output section, a
+  // symbol two: "file:(section)" and "name", which may hold "::(".
+  const m = line.match(/^\s*([0-9a-f]+)\s+[0-9a-f]+\s+([0-9a-f]+) {9}\S[^(]*:\((.*)\)$/);
   if (m === null) {
     if (/^\s+-\s+[0-9a-f]+\s+[0-9a-f]+\s+\S+$/.test(line)) break; // the next output section
     continue;
@@ -93,7 +95,8 @@ for (const line of lines.slice(dataStart + 1)) {
 }
 
 // Names people read: demangled where c++filt is at hand.
-const mangled = tables.map((t) => t.section.replace(/^\.(rodata|data\.rel\.ro|data|bss)\./, ''));
+// (Link-time optimisation numbers some local names: ".234".)
+const mangled = tables.map((t) => t.section.replace(/^\.(rodata|data\.rel\.ro|data|bss)\./, '').replace(/\.\d+$/, ''));
 let names = mangled;
 try {
   names = execFileSync('c++filt', { input: mangled.join('\n'), encoding: 'utf8' }).split('\n');
