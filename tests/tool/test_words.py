@@ -82,14 +82,16 @@ class RealWorldTexts(unittest.TestCase):
 
 
 class ResolutionTable(unittest.TestCase):
-    """The tool names the unit the C interface's table names, for a sample of it."""
+    """The tool names the unit the C interface's table names."""
 
     def test_every_row_of_the_table(self):
         if not os.path.exists(TABLE):
             self.skipTest("the build writes the table only where it runs its programs")
         table = rows(TABLE)
         self.assertGreater(len(table), 12000)
-        # Every row: the tool is one more surface held to the one answer.
+        # Every row: the tool is one more surface held to the one answer
+        # (every STRIDE-th where the build makes each process slow).
+        table = table[::max(1, int(os.environ.get("UNITSCONV_TABLE_STRIDE") or 1))]
         for row, (status, found, err) in zip(table, in_parallel(info, [r[0] for r in table])):
             text, resolved, code, candidates, parsed, unit = row[:6]
             lines = "" if row[10] == "-" else row[10].replace(" \\n ", "\n")
