@@ -53,6 +53,16 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
 }
 #include "exact/ExactScalar.inc"
 
+inline ErrorCode RatioConvert(double value, size_t fs, size_t ts, int from, double& result,
+                              int to) {
+    Estimate estimate;
+    if (__builtin_expect(RatioDecided(value, ExactEntryAt(fs), ExactEntryAt(ts), estimate), 1)) {
+        result = estimate.high;
+        return eOk;
+    }
+    return Undecided(value, from, result, to, false, estimate.high, estimate.low, estimate.error);
+}
+
 }  // namespace baseline
 
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
@@ -87,25 +97,69 @@ __attribute__((always_inline)) inline bool FusedDecided(double r, double d) {
            __builtin_fma(magnitude, 0x1p-100, fabs(d)) < halfGap;
 }
 
-// The ratio as p + low, unnormalised: p + e = fa * ib exactly, the cross
-// products and the sum rounded, within 9 * 2^-106 of the ratio. Then
-// r = fma(x, p, x * low), rounded once, and what is left, d = (x * p - r) +
-// x * low, each step rounded once: d is within 2^-101.5 of |r| of the exact
-// value minus r; the bound used is 2^-100. Only r need be in the fast range:
-// then nothing underflows past 2^-1075, far below the bound.
-inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
-                         Estimate& estimate) {
+// The ratio as high + low, unnormalised: high + e = fa * ib exactly, the
+// cross products and the sum rounded, within 9 * 2^-106 of the ratio (so
+// within 2^-102.4, with |low| about half an ulp of high at most).
+struct FusedRatio {
+    double high;
+    double low;
+};
+__attribute__((always_inline)) inline FusedRatio FusedRatioOf(const ExactEntry& a,
+                                                              const ExactEntry& b) {
     const double p = a.factorHigh * b.inverseHigh;
     const double e = __builtin_fma(a.factorHigh, b.inverseHigh, -p);
     const double t = __builtin_fma(a.factorHigh, b.inverseLow, a.factorLow * b.inverseHigh);
-    const double low = e + t;
-    const double xl = value * low;
-    const double r = __builtin_fma(value, p, xl);
-    const double d = __builtin_fma(value, p, -r) + xl;
+    return FusedRatio{p, e + t};
+}
+
+// Then r = fma(x, high, x * low), rounded once, and what is left, d =
+// (x * high - r) + x * low, each step rounded once: d is within 2^-101.5 of
+// |r| of the exact value minus r; the bound used is 2^-100. Only r need be
+// in the fast range: then nothing underflows past 2^-1075, far below the
+// bound.
+__attribute__((always_inline)) inline bool RatioTest(double value, double high, double xl, double r,
+                                                     Estimate& estimate) {
+    const double d = __builtin_fma(value, high, -r) + xl;
     estimate = Estimate{r, d, fabs(r) * 0x1p-100};
     return FusedDecided(r, d);
 }
+
+inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
+                         Estimate& estimate) {
+    const FusedRatio ratio = FusedRatioOf(a, b);
+    const double xl = value * ratio.low;
+    return RatioTest(value, ratio.high, xl, __builtin_fma(value, ratio.high, xl), estimate);
+}
 #include "exact/ExactScalar.inc"
+
+// RatioConvert's rounding test and what follows it, out of line: the pairs
+// that need no test go without the code for it.
+__attribute__((noinline)) ErrorCode RatioTested(double value, double high, double xl, double r,
+                                                int from, double& result, int to) {
+    Estimate estimate;
+    if (__builtin_expect(RatioTest(value, high, xl, r, estimate), 1)) {
+        result = r;
+        return eOk;
+    }
+    return Undecided(value, from, result, to, false, estimate.high, estimate.low, estimate.error);
+}
+
+// For a pair without midpoints r is the exact path's result wherever it is
+// in the fast range (the proof is beside HasNoMidpoints: the ratio here is
+// within the 2^-102.4 it assumes, and so is fma's one rounding of x * low
+// below it), with no test. Zeros, infinities and NaN leave the range.
+inline ErrorCode RatioConvert(double value, size_t fs, size_t ts, int from, double& result,
+                              int to) {
+    const FusedRatio ratio = FusedRatioOf(ExactEntryAt(fs), ExactEntryAt(ts));
+    const double xl = value * ratio.low;
+    const double r = __builtin_fma(value, ratio.high, xl);
+    if (__builtin_expect(
+            NoMidpointsOf(ExactDetailAt(fs), ExactDetailAt(ts)) & InFastRange(BitsOf(r)), 1)) {
+        result = r;
+        return eOk;
+    }
+    return RatioTested(value, ratio.high, xl, r, from, result, to);
+}
 
 // ProductSpan with fused operations: r = fma(x, high, x * low) and what is
 // left, d = (x * high - r) + x * low, each rounded once, within 2^-101.9 of

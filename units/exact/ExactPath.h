@@ -204,6 +204,18 @@ ExactRatio ExactRatioOf(int from, int to);
 /// without a rounding test (the proof is beside its code).
 bool HasNoMidpoints(int from, int to);
 
+/// HasNoMidpoints from the units' odd parts with no gcd, for the scalar
+/// path; true for fewer pairs (a test holds it to imply HasNoMidpoints). The
+/// reduced ratio's odd parts are P / G and Q / G, where P and Q are those of
+/// the unreduced ratio and G is their greatest common divisor: so p <= q
+/// exactly when P <= Q, and q <= Q. A unit without parts has infinities,
+/// which fail one comparison or the other.
+inline bool NoMidpointsOf(const ExactDetail& a, const ExactDetail& b) {
+    const double p = a.oddNumerator * b.oddDenominator;
+    const double q = a.oddDenominator * b.oddNumerator;
+    return (p <= q) & (q <= 0x1p40);
+}
+
 /// One side of a conversion as the fallback reads it: the factor
 /// numerator / denominator * pi^pi and the offset (signed) numerator /
 /// denominator, exactly.

@@ -1,5 +1,6 @@
 #include "exact/ExactTable.h"
 
+#include <math.h>
 #include <string.h>
 
 #include "catalogue/Evaluated.h"
@@ -92,8 +93,16 @@ constexpr bool Times(int64_t a, int64_t b, int64_t& r) {
     return true;
 }
 
+constexpr uint64_t OddPartOf(uint64_t x) {
+    while (x != 0 && (x & 1) == 0)
+        x >>= 1;
+    return x;
+}
+
 constexpr ExactTableData MakeTable() {
     ExactTableData table{};
+    for (ExactDetail& detail : table.details)
+        detail.oddNumerator = detail.oddDenominator = INFINITY;
     for (const Unit& unit : kUnits) {
         const unsigned code = static_cast<unsigned>(unit.code);
         const unsigned index =
@@ -102,7 +111,15 @@ constexpr ExactTableData MakeTable() {
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
         table.details[index] = ExactDetail{
             unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0, 0.0,
-            0.0,     0.0,     0.0,     0.0};
+            0.0,     0.0,     0.0,     0.0,        INFINITY,       INFINITY};
+        const uint64_t oddNumerator = OddPartOf(unit.numerator);
+        const uint64_t oddDenominator = OddPartOf(unit.denominator);
+        const uint64_t odd = uint64_t(1) << 26;
+        if (unit.denominator != 0 && oddNumerator != 0 && oddNumerator < odd &&
+            oddDenominator < odd) {
+            table.details[index].oddNumerator = static_cast<double>(oddNumerator);
+            table.details[index].oddDenominator = static_cast<double>(oddDenominator);
+        }
         int64_t p = 0, q = 0, nq = 0, dq = 0, pd = 0;
         const int64_t n = static_cast<int64_t>(unit.numerator);
         const int64_t d = static_cast<int64_t>(unit.denominator);

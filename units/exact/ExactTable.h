@@ -64,6 +64,11 @@ struct ExactDetail {
     double smallOffset;
     double smallInverseNumerator;
     double smallInverseDenominator;
+    /// The odd parts of numerator and denominator as doubles where both are
+    /// below 2^26 (so that the products of two units' parts are exact);
+    /// infinity otherwise. See NoMidpointsOf.
+    double oddNumerator;
+    double oddDenominator;
 };
 
 struct ExactTableData {
@@ -92,11 +97,17 @@ inline const ExactDetail& ExactDetailOf(int code) {
 /// The same by a slot of EntrySlotOf (twice the direct table's index, which
 /// the exact values share, and an empty entry for any code outside the
 /// catalogue), for a caller that has the slot already.
+/// A slot is even, so half of each size times it is the address with no
+/// shift of the slot back.
+static_assert(sizeof(ExactEntry) % 2 == 0 && sizeof(ExactDetail) % 2 == 0,
+              "an exact entry's size is odd");
 inline const ExactEntry& ExactEntryAt(size_t slot) {
-    return g_exactTable.entries[slot / 2];
+    const char* base = reinterpret_cast<const char*>(g_exactTable.entries);
+    return *reinterpret_cast<const ExactEntry*>(base + slot * (sizeof(ExactEntry) / 2));
 }
 inline const ExactDetail& ExactDetailAt(size_t slot) {
-    return g_exactTable.details[slot / 2];
+    const char* base = reinterpret_cast<const char*>(g_exactTable.details);
+    return *reinterpret_cast<const ExactDetail*>(base + slot * (sizeof(ExactDetail) / 2));
 }
 
 /// The texts of a unit, in the order ExactValues.inc lists them.
