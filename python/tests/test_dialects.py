@@ -137,3 +137,23 @@ def test_convert_in_a_dialect_refuses_as_parse_unit_does():
         tu.convert(1.0, "[ft_i]", "kg", dialect="ucum")
     # A code or a Unit is taken as it is.
     assert tu.convert(1.0, 0x2017, "m", dialect="ucum") == tu.convert(1.0, "ft", "m")
+
+
+# The exact path knows catalogue units' exact values only: a dialect text
+# that is one catalogue unit converts exactly, any other is refused rather
+# than converted under its rounded factor taken as exact.
+@pytest.mark.parametrize("value, source, target, dialect, expected", [
+    (100.0, "Cel", "[degF]", "ucum", 212.0),
+    (5.5, "mm", "cm", "ucum", 0.55),
+    (1.0, "lbm/ft3", "kg/m3", "default", 16.018463373960138),
+])
+def test_exact_in_a_dialect_is_exact(value, source, target, dialect, expected):
+    assert tu.convert(value, source, target, dialect=dialect, exact=True) == expected
+
+
+def test_exact_in_a_dialect_refuses_what_is_no_catalogue_unit():
+    with pytest.raises(tu.UnitParseError):
+        tu.convert(1.0, "[lb_av]/[ft_i]3", "kg/m3", dialect="ucum", exact=True)
+    with pytest.raises(tu.UnitParseError):
+        tu.convert_difference(1.0, "kg m-2 s-1", "kg/(m2*s)", dialect="udunits", exact=True)
+    assert tu.convert(1.0, "[lb_av]/[ft_i]3", "kg/m3", dialect="ucum") == 16.01846337396014

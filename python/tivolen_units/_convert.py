@@ -266,7 +266,8 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     are taken as they are.
     """
     if dialect is not None:  # kept off the scalar path's way
-        from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
+        from_unit, to_unit = (_in_dialect(from_unit, dialect, exact),
+                              _in_dialect(to_unit, dialect, exact))
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:
@@ -289,11 +290,14 @@ def convert(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike", *,
     return _apply(value, _Pair(from_unit, to_unit, False), out, convert)
 
 
-def _in_dialect(unit: "UnitLike", dialect: str) -> "UnitLike":
-    """A unit text read in ``dialect``; anything else as it is."""
-    from ._dialects import _dialect, parse_unit
+def _in_dialect(unit: "UnitLike", dialect: str, exact: bool = False) -> "UnitLike":
+    """A unit text read in ``dialect``; anything else as it is. For the
+    exact path a text must be one catalogue unit (see ``_exact_unit``)."""
+    from ._dialects import _dialect, _exact_unit, parse_unit
     _dialect(dialect)  # an unknown dialect is refused whatever the units are
-    return parse_unit(unit, dialect) if isinstance(unit, str) else unit
+    if not isinstance(unit, str):
+        return unit
+    return _exact_unit(unit, dialect) if exact else parse_unit(unit, dialect)
 
 
 def _convert_exact(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike") -> "Any":
@@ -322,7 +326,8 @@ def convert_difference(value: "Any", from_unit: "UnitLike", to_unit: "UnitLike",
     same values and units as :func:`convert`, ``exact=True`` and
     ``dialect`` included (``tvu_convert_difference_exact``)."""
     if dialect is not None:  # kept off the scalar path's way
-        from_unit, to_unit = _in_dialect(from_unit, dialect), _in_dialect(to_unit, dialect)
+        from_unit, to_unit = (_in_dialect(from_unit, dialect, exact),
+                              _in_dialect(to_unit, dialect, exact))
     if expected is not None:
         from_unit, to_unit = Unit(from_unit, expected), Unit(to_unit, expected)
     if exact:

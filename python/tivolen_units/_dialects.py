@@ -79,3 +79,24 @@ def parse_unit(text: str, dialect: str = "default") -> Unit:
     powers = ["%s^%d" % (base, e) for base, e in zip(_BASE, parsed.dimension) if e]
     return Unit(" ".join([repr(parsed.factor)] + ["*".join(powers)] if powers else
                          [repr(parsed.factor)]))
+
+
+def _exact_unit(text: str, dialect: str) -> Unit:
+    """A dialect's unit text for the exact path: the catalogue unit it is.
+
+    Only catalogue units carry exact values; any other dialect expression
+    would reach the exact path as its rounded factor, so it is refused
+    rather than answered with the contract's bits as if they were exact.
+    """
+    unit = parse_unit(text, dialect)  # refuses what parse_unit refuses
+    if _dialect(dialect) == DIALECTS["default"] or not unit._expression:
+        return unit
+    parsed = _c.UnitExpression()
+    offset = ctypes.c_size_t(0)
+    _lib.tvu_parse_unit_dialect(text.encode("utf-8"), _dialect(dialect), parsed, offset)
+    if parsed.unit:
+        return Unit(parsed.unit)
+    raise UnitParseError(text, 0, "the %s unit %r is no catalogue unit, so it has no exact "
+                         "value: convert it without exact=True, or write it in the "
+                         "library's own words" % (dialect, text))
+

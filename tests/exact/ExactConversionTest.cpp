@@ -150,6 +150,34 @@ TEST(ExactConversion, DecimalTexts) {
     EXPECT_EQ(TVU_INCOMPATIBLE_UNITS, tvu_convert_decimal_exact("1", "ft", "s", &result));
 }
 
+// A text past the reader's limits (800 digits, an exponent within 800) is
+// refused whether or not the pair's last decimal left its plan behind: zeros
+// have no significant digits, and were once answered 0 after a plan.
+TEST(ExactConversion, DecimalLimitsDoNotDependOnThePreviousCall) {
+    const std::string zeros801 = "0." + std::string(800, '0');
+    const std::string zeros800 = "0." + std::string(799, '0');
+    struct Case {
+        std::string value;
+        int answer;
+    };
+    const Case cases[] = {
+        {"0e900", TVU_FAILED},  {"-0e801", TVU_FAILED}, {"0e-999", TVU_FAILED},
+        {zeros801, TVU_FAILED}, {"1e801", TVU_FAILED},  {"0e800", TVU_OK},
+        {"-0e-800", TVU_OK},    {zeros800, TVU_OK},
+    };
+    for (const Case& c : cases) {
+        double result = 7.0;
+        ASSERT_EQ(TVU_OK, tvu_convert_decimal_exact("1", "in", "m", &result));  // another pair
+        EXPECT_EQ(c.answer, tvu_convert_decimal_exact(c.value.c_str(), "ft", "m", &result))
+            << c.value.substr(0, 12) << " with no plan";
+        ASSERT_EQ(TVU_OK, tvu_convert_decimal_exact("1", "ft", "m", &result));  // this pair
+        result = 7.0;
+        EXPECT_EQ(c.answer, tvu_convert_decimal_exact(c.value.c_str(), "ft", "m", &result))
+            << c.value.substr(0, 12) << " after the pair's plan";
+        EXPECT_EQ(0.0, result);
+    }
+}
+
 TEST(ExactConversion, ArraysGiveTheScalarAnswersInPlaceAndOverlapping) {
     std::vector<double> values;
     for (int i = 0; i < 1000; ++i)

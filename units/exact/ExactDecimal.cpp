@@ -34,7 +34,8 @@ struct ShortDecimal {
 // A text the full reader takes as a decimal: a sign, digits with at most one
 // point (at least one digit), an optional exponent with at least one digit.
 // False for any other text and for one with more than 15 significant digits,
-// 800 digits in all or an exponent past 999, which the full reader decides.
+// 800 digits in all or an exponent past 800, which the full reader refuses
+// (a zero past them is no exception).
 bool ReadShort(const char* p, ShortDecimal& d) {
     d = ShortDecimal{false, 0, 0};
     if (*p == '+' || *p == '-')
@@ -71,7 +72,7 @@ bool ReadShort(const char* p, ShortDecimal& d) {
         int exponent = 0;
         for (; *p >= '0' && *p <= '9'; ++p) {
             exponent = exponent * 10 + (*p - '0');
-            if (exponent > 999)
+            if (exponent > 800)
                 return false;
         }
         d.tens += negative ? -exponent : exponent;

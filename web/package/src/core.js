@@ -41,6 +41,45 @@ export function characterOffset(bytes, byte) {
   return decoder.decode(bytes.subarray(0, Math.min(byte, bytes.length)), { stream: true }).length;
 }
 
+// The custom section web/bindings/identity.mjs writes into the .wasm.
+const BUILD_SECTION = 'tivolen-units-build';
+
+/**
+ * The module compiled from `wasmBinary` (bytes), or fetched from `url`, once
+ * it carries the build identity of the loader (`expected`); a module of
+ * another build (another package version, a cache's older .wasm) would be
+ * called by names its loader does not know it by, so it is refused here,
+ * before any call into it, with an error naming both identities.
+ */
+export async function compileModule({ wasmBinary, url }, expected) {
+  let module;
+  if (wasmBinary) {
+    module = await WebAssembly.compile(wasmBinary);
+  } else {
+    const response = await fetch(url, { credentials: 'same-origin' });
+    if (!response.ok) {
+      throw new UnitsError(`cannot fetch the WebAssembly module ${url}: HTTP ${response.status}`, 'FAILED');
+    }
+    // Streaming needs the wasm media type; a server that sends another gets the bytes compiled.
+    module =
+      typeof WebAssembly.compileStreaming === 'function' && response.headers.get('content-type') === 'application/wasm'
+        ? await WebAssembly.compileStreaming(response)
+        : await WebAssembly.compile(await response.arrayBuffer());
+  }
+  const sections = WebAssembly.Module.customSections(module, BUILD_SECTION);
+  const found = sections.length === 1 ? new TextDecoder().decode(sections[0]) : undefined;
+  if (found !== expected) {
+    const shown = found === undefined ? 'no build identity' : `build ${JSON.stringify(found.slice(0, 64))}`;
+    throw new UnitsError(
+      `the WebAssembly module is not the one this loader was built for: the module carries ${shown}, ` +
+        `the loader expects build "${expected}"; serve the tivolen-units-core.wasm of the same tivolen-units ` +
+        'package version as its loader',
+      'FAILED',
+    );
+  }
+  return module;
+}
+
 /** One instance of the module: its functions by their C names, its memory, scratch space. */
 export class Core {
   constructor(module) {

@@ -102,9 +102,23 @@ const BASE = ['m', 'kg', 's', 'A', 'K', 'mol', 'cd'];
 // same factor, offset and dimension to the bit (its factor and the SI base
 // units, or the catalogue unit it is when it keeps an offset), as Python's
 // dialect reading builds it; codes and other units are taken as they are.
-function inDefault(units, unit, dialect) {
+//
+// The exact path knows the exact values of catalogue units only, so with
+// `exact` a text must be one catalogue unit (or the library's own words):
+// its rounded factor would be taken as exact and give the contract's bits.
+function inDefault(units, unit, dialect, exact) {
   if (typeof unit !== 'string') return unit;
   const { factor, offset, dimension, unit: named } = units.parseUnit(unit, { dialect });
+  if (dialect === 'default') return unit;
+  if (exact === true) {
+    if (named !== null) return named.code;
+    throw new UnitParseError(
+      `the ${dialect} unit ${JSON.stringify(unit.slice(0, 80))} is no catalogue unit, so it has no exact ` +
+        "value: convert it without exact, or write it in the library's own words",
+      unit,
+      0,
+    );
+  }
   if (offset !== 0 && named !== null) return named.code;
   const powers = dimension.flatMap((e, i) => (e === 0 ? [] : [`${BASE[i]}^${e}`]));
   return [String(factor), ...(powers.length > 0 ? [powers.join('*')] : [])].join(' ');
@@ -120,8 +134,8 @@ Object.assign(Units.prototype, {
       return withOptions.call(this, kind, value, from, to, options, out);
     }
     dialectOf(options.dialect);
-    const source = inDefault(this, from, options.dialect);
-    const target = inDefault(this, to, options.dialect);
+    const source = inDefault(this, from, options.dialect, options.exact);
+    const target = inDefault(this, to, options.dialect, options.exact);
     const { dialect, ...rest } = options;
     return withOptions.call(this, kind, value, source, target, rest, out);
   },

@@ -94,12 +94,17 @@ export interface UnitExpressionInfo {
 }
 
 export interface LoadOptions {
-  /** The module's bytes, when the .wasm is not to be fetched beside the loader. */
+  /** The module's bytes (of this package's own .wasm), when it is not to be fetched beside the loader. */
   wasmBinary?: ArrayBuffer | Uint8Array;
   /** Where to fetch the .wasm from. */
   wasmUrl?: string | URL;
 }
 
+/**
+ * Loads the module. The .wasm must be the one built with this loader (the
+ * package's own dist/tivolen-units-core.wasm); one of another build rejects
+ * with a UnitsError (code FAILED) naming both build identities.
+ */
 export function load(options?: LoadOptions): Promise<Units>;
 
 /**

@@ -6,7 +6,8 @@
 // adds its methods to Units (units.js holds the conversions and the
 // catalogue, words.js the word service, codes.js other systems' unit
 // codes); a new feature is a new module imported here.
-import createCore from '../dist/tivolen-units-core.mjs';
+import createCore, { buildIdentity } from '../dist/tivolen-units-core.mjs';
+import { compileModule } from './core.js';
 import { Units } from './units.js';
 import './words.js';
 import './exact.js';
@@ -28,15 +29,25 @@ export {
 
 /**
  * Loads the module. `options.wasmBinary` (bytes) or `options.wasmUrl` say
- * where the .wasm is when it is not beside the loader.
+ * where the .wasm is when it is not beside the loader; it must be the .wasm
+ * of the same build as the loader, or the promise rejects.
  */
 export async function load(options = {}) {
-  const coreOptions = {};
-  if (options.wasmBinary) {
-    coreOptions.wasmBinary = options.wasmBinary;
-  } else if (options.wasmUrl) {
-    const url = String(options.wasmUrl);
-    coreOptions.locateFile = () => url;
-  }
-  return new Units(await createCore(coreOptions));
+  const module = await compileModule(
+    options.wasmBinary
+      ? { wasmBinary: options.wasmBinary }
+      : { url: options.wasmUrl ? String(options.wasmUrl) : new URL('../dist/tivolen-units-core.wasm', import.meta.url) },
+    buildIdentity,
+  );
+  let refused;
+  const failed = new Promise((_, reject) => {
+    refused = reject;
+  });
+  const core = createCore({
+    instantiateWasm(imports, receive) {
+      WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module), refused);
+      return {};
+    },
+  });
+  return new Units(await Promise.race([core, failed]));
 }

@@ -110,9 +110,13 @@ class Plan {
     this.from = from;
     this.to = to;
     // The arguments again, split by type for convert()'s comparisons; a
-    // string never equals fromCode (NaN) and a number never fromKey.
+    // string never equals fromCode (NaN) and a number never fromKey. The key
+    // of a code is '', which the text '' would equal, so a text also needs
+    // fromText/toText (the text '' is no unit and must not take the plan).
     this.fromKey = typeof from === 'string' ? from : '';
     this.toKey = typeof to === 'string' ? to : '';
+    this.fromText = typeof from === 'string' ? 1 : 0;
+    this.toText = typeof to === 'string' ? 1 : 0;
     this.fromCode = typeof from === 'number' ? from : NaN;
     this.toCode = typeof to === 'number' ? to : NaN;
     this.kind = kind;
@@ -181,8 +185,10 @@ export class Units {
     const plan = this.#last;
     const same =
       typeof from === 'string'
-        ? from === plan.fromKey && (typeof to === 'string' ? to === plan.toKey : to === plan.toCode)
-        : from === plan.fromCode && (typeof to === 'string' ? to === plan.toKey : to === plan.toCode);
+        ? from === plan.fromKey &&
+          plan.fromText === 1 &&
+          (typeof to === 'string' ? to === plan.toKey && plan.toText === 1 : to === plan.toCode)
+        : from === plan.fromCode && (typeof to === 'string' ? to === plan.toKey && plan.toText === 1 : to === plan.toCode);
     if (same && typeof value === 'number') {
       const si = plan.linear === 1 ? value * plan.a + plan.sourceOffset - plan.targetOffset : value * plan.a;
       return plan.byReciprocal === 1 ? si * plan.reciprocal : si / plan.b;

@@ -82,6 +82,17 @@ test('search finds names and symbols ignoring case, exact matches first', () => 
   assert.deepEqual(units.search('no such unit anywhere'), []);
 });
 
+test('the empty text never takes the last pair converted by codes', () => {
+  // A pair given by code keeps '' as its texts' keys; '' is no unit.
+  assert.equal(units.convert(2, 0x2017, 0x2001), 0.6096);
+  for (const [from, to] of [['', 0x2001], [0x2017, ''], ['', '']]) {
+    assert.throws(() => units.convert(2, from, to), UnitParseError, `${from} -> ${to}`);
+    assert.equal(units.convert(2, 0x2017, 0x2001), 0.6096);
+  }
+  assert.equal(units.convert(2, 'ft', 0x2001), 0.6096);
+  assert.throws(() => units.convert(2, 'ft', ''), UnitParseError);
+});
+
 test('failures throw errors of their kind with a code', () => {
   const cases = [
     [() => units.convert(1, 'ft', 'kg'), IncompatibleUnitsError, 'INCOMPATIBLE_UNITS'],

@@ -85,3 +85,16 @@ test('convert and convertDifference read both texts in options.dialect', () => {
   // A code is taken as it is.
   assert.equal(units.convert(1, 0x2017, 'm', { dialect: 'ucum' }), units.convert(1, 'ft', 'm'));
 });
+
+// The exact path knows catalogue units' exact values only: a dialect text
+// that is one catalogue unit converts exactly, any other is refused rather
+// than converted under its rounded factor taken as exact.
+test('exact conversions in a dialect: catalogue units exactly, other expressions refused', () => {
+  assert.equal(units.convert(100, 'Cel', '[degF]', { dialect: 'ucum', exact: true }), 212);
+  assert.equal(units.convert(5.5, 'mm', 'cm', { dialect: 'ucum', exact: true }), 0.55);
+  assert.equal(units.convert(1, 'lbm/ft3', 'kg/m3', { dialect: 'default', exact: true }), 16.018463373960138);
+  assert.throws(() => units.convert(1, '[lb_av]/[ft_i]3', 'kg/m3', { dialect: 'ucum', exact: true }), UnitParseError);
+  assert.throws(() => units.convertDifference(1, 'kg m-2 s-1', 'kg/(m2*s)', { dialect: 'udunits', exact: true }), UnitParseError);
+  // Without exact the same text converts by the contract path.
+  assert.equal(units.convert(1, '[lb_av]/[ft_i]3', 'kg/m3', { dialect: 'ucum' }), 16.01846337396014);
+});
