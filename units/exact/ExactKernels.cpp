@@ -132,10 +132,11 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
 }
 #include "exact/ExactScalar.inc"
 
-// RatioConvert's rounding test and what follows it, out of line: the pairs
-// that need no test go without the code for it.
-__attribute__((noinline)) ErrorCode RatioTested(double value, double high, double xl, double r,
-                                                int from, double& result, int to) {
+// RatioConvert's rounding test and what follows it, for the pairs that may
+// have midpoints (inline: out of line it measured slower for them).
+__attribute__((always_inline)) inline ErrorCode RatioTested(double value, double high, double xl,
+                                                            double r, int from, double& result,
+                                                            int to) {
     Estimate estimate;
     if (__builtin_expect(RatioTest(value, high, xl, r, estimate), 1)) {
         result = r;
