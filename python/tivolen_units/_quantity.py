@@ -235,7 +235,7 @@ class Quantity:
 
     def __format__(self, format_spec: str) -> str:
         """``f"{q:FixedPoint.2}"`` formats with a number format and a precision;
-        any other format spec applies to the magnitude (``f"{q:.3f}"`` is
+        any other format applies to the magnitude (``f"{q:.3f}"`` is
         ``"3.658 m"``)."""
         if not format_spec:
             return str(self)
