@@ -31,7 +31,7 @@ struct EvaluatedUnit {
 };
 
 /// Every unit type in ascending code.
-constexpr EvaluatedUnit kEvaluatedUnits[] = {
+inline constexpr EvaluatedUnit kEvaluatedUnits[] = {
 #define EVALUATED_UNIT(code, kind, factor, offset, tag) \
     {code, EvaluatedKind::kind, factor, offset, tag},
 #include "catalogue/Evaluated.inc"

@@ -99,8 +99,8 @@ constexpr uint64_t OddPartOf(uint64_t x) {
     return x;
 }
 
-constexpr ExactTableData MakeTable() {
-    ExactTableData table{};
+// Fills a zeroed table.
+constexpr void FillTable(ExactTableData& table) {
     for (ExactDetail& detail : table.details)
         detail.oddNumerator = detail.oddDenominator = INFINITY;
     for (const Unit& unit : kUnits) {
@@ -141,12 +141,26 @@ constexpr ExactTableData MakeTable() {
             }
         }
     }
+}
+
+#if !defined(TIVOLEN_UNITS_TABLES_AT_START)
+constexpr ExactTableData MakeTable() {
+    ExactTableData table{};
+    FillTable(table);
     return table;
 }
+#endif
 
 }  // namespace
 
+#if defined(TIVOLEN_UNITS_TABLES_AT_START)
+ExactTableData g_exactTable;
+TIVOLEN_UNITS_FILLED_FIRST static void FillTableAtStart() {
+    FillTable(g_exactTable);
+}
+#else
 constexpr ExactTableData g_exactTable = MakeTable();
+#endif
 
 const char* ExactTextOf(int code, ExactText which) {
     if (ExactEntryOf(code).factorHigh == 0.0)
