@@ -127,10 +127,10 @@ constexpr Factors FactorsOf() {
 }
 constexpr Factors kFactors = FactorsOf();
 
-// 16 bytes a code.
+// 12 bytes a code.
 struct CodeEntry {
     int unit;
-    blob::Offset text;
+    blob::ShortOffset text;
     unsigned short factor;  ///< index into kFactors
     unsigned char system;
     unsigned char exactness;
