@@ -305,14 +305,31 @@ def pair_values(rng, fa, oa, fb, ob, offsets):
     for k in (4, 10, 12, 13, 14, 15, 16, 20, 30, 40):
         out += [zero * (1 + 2.0 ** -k), zero * (1 - 2.0 ** -k)]
     out += [zero * (1 + rng.uniform(-2.0 ** -12, 2.0 ** -12)) for _ in range(4)]
-    # Temperatures: short dyadic values whose results tie.
+    # Temperatures: short dyadic values whose results tie, and longer ones
+    # of every size (ties settled in doubles, or beyond their limits in
+    # integers), with a neighbour each.
+    def tie(x):
+        y = Fraction(x) * ratio + shift  # a float times a Fraction would be a float
+        d = float(y)
+        return y != Fraction(d) and abs(y - Fraction(d)) == Fraction(math.ulp(d)) / 2
+
+    found = 0
     for n in range(1, 4000, 7):
         x = n / 256.0
-        y = x * ratio + shift
-        d = float(y)
-        if y != Fraction(d) and abs(y - Fraction(d)) == Fraction(math.ulp(d)) / 2:
+        if tie(x):
             out += [x, math.nextafter(x, math.inf), -x]
-            if len(out) >= 12:
+            found += 1
+            if found == 4:
+                break
+    found = 0
+    for _ in range(4000):
+        bits = rng.choice((53, 53, rng.randint(2, 52)))
+        x = rng.randrange(1, 2 ** bits) * 2.0 ** rng.randint(-40 - bits, 30)
+        x = -x if rng.random() < 0.5 else x
+        if tie(x):
+            out += [x, math.nextafter(x, math.inf)]
+            found += 1
+            if found == 12:
                 break
     return out
 

@@ -1,5 +1,7 @@
 #include "exact/ExactKernels.h"
 
+#include <tivolen/units/ExactConverter.h>
+
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
 
@@ -231,7 +233,9 @@ const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided,
                         fused::QuickConvert};
 #endif
 
-const Kernels* Choose() {
+// Whether the processor and the system run AVX2 with FMA: cpuid and xgetbv
+// alone, no call and no data, so that an ifunc resolver may ask it.
+bool FusedHere() {
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0 &&
@@ -239,8 +243,16 @@ const Kernels* Choose() {
         unsigned features = 0;
         if ((SavedStates() & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d) &&
             (features & bit_AVX2) != 0)
-            return &kFused;
+            return true;
     }
+#endif
+    return false;
+}
+
+const Kernels* Choose() {
+#if defined(TIVOLEN_UNITS_EXACT_WIDE)
+    if (FusedHere())
+        return &kFused;
 #endif
     return &kBaseline;
 }
@@ -265,6 +277,22 @@ ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
 }
 
 }  // namespace
+
+#if defined(TIVOLEN_UNITS_EXACT_IFUNC)
+// ExactConverter::Convert is the chosen QuickConvert itself: the loader asks
+// this resolver while it relocates the library, before any of the library's
+// code runs, so a host's call lands in the kernel with no dispatch of its
+// own. The address comes PC-relative, from no relocated data.
+extern "C" {
+static QuickConversion tivolen_units_exact_convert_resolver() {
+    return FusedHere() ? &fused::QuickConvert : &baseline::QuickConvert;
+}
+}
+}  // namespace exact
+ErrorCode ExactConverter::Convert(double value, int from, double& result, int to)
+    __attribute__((ifunc("tivolen_units_exact_convert_resolver")));
+namespace exact {
+#endif
 
 // Constant-initialised, so that a call before the library's constructors
 // have run still converts.
