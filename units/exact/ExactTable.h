@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include "api/DirectTable.h"
+#include "core/StartTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -79,7 +80,7 @@ struct ExactTableData {
     LinearMap linear[kLinearUnits][kLinearUnits];
 };
 
-extern const ExactTableData g_exactTable;
+extern TIVOLEN_UNITS_START_TABLE ExactTableData g_exactTable;
 
 inline unsigned ExactIndexOf(int code) {
     const unsigned group = (static_cast<unsigned>(code) & kGroupMask) >> kGroupShift;
