@@ -15,6 +15,10 @@
 #include <immintrin.h>
 #endif
 
+// The ifunc resolver (at the end) runs before a sanitizer's runtime is set
+// up, so it and what it calls carry no sanitizer's instrumentation.
+#define TIVOLEN_UNITS_UNINSTRUMENTED __attribute__((no_sanitize("address", "undefined", "thread")))
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -211,7 +215,7 @@ bool QuickSpan(const double* in, double* out, size_t n, double high, double low)
 #pragma GCC pop_options
 #endif
 
-unsigned SavedStates() {
+TIVOLEN_UNITS_UNINSTRUMENTED unsigned SavedStates() {
     unsigned low = 0, high = 0;
     __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
     return low;
@@ -235,7 +239,7 @@ const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided,
 
 // Whether the processor and the system run AVX2 with FMA: cpuid and xgetbv
 // alone, no call and no data, so that an ifunc resolver may ask it.
-bool FusedHere() {
+TIVOLEN_UNITS_UNINSTRUMENTED bool FusedHere() {
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
     unsigned a = 0, b = 0, c = 0, d = 0;
     if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0 &&
@@ -284,7 +288,7 @@ ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
 // code runs, so a host's call lands in the kernel with no dispatch of its
 // own. The address comes PC-relative, from no relocated data.
 extern "C" {
-static QuickConversion tivolen_units_exact_convert_resolver() {
+TIVOLEN_UNITS_UNINSTRUMENTED static QuickConversion tivolen_units_exact_convert_resolver() {
     return FusedHere() ? &fused::QuickConvert : &baseline::QuickConvert;
 }
 }
