@@ -254,10 +254,11 @@ TIVOLEN_UNITS_UNINSTRUMENTED bool FusedHere() {
 }
 
 const Kernels* Choose() {
+    if (FusedHere()) {
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-    if (FusedHere())
         return &kFused;
 #endif
+    }
     return &kBaseline;
 }
 
