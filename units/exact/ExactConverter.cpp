@@ -292,11 +292,9 @@ ErrorCode ExactConverter::ConvertDecimalDifference(const char* value, const char
     return ConvertDecimalText(value, from, result, to, true);
 }
 
-#if !defined(TIVOLEN_UNITS_EXACT_IFUNC)
 ErrorCode ExactConverter::Convert(double value, int from, double& result, int to) {
     return exact::QuickConvert(value, from, result, to);
 }
-#endif
 
 ErrorCode ExactConverter::Convert(const double* values, int from, double* results, int to,
                                   size_t count) {

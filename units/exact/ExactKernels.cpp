@@ -1,7 +1,5 @@
 #include "exact/ExactKernels.h"
 
-#include <tivolen/units/ExactConverter.h>
-
 #include "api/DirectTable.h"
 #include "api/RegistryPath.h"
 
@@ -11,13 +9,10 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TIVOLEN_UNITS_EXACT_WIDE 1
-#include <cpuid.h>
 #include <immintrin.h>
-#endif
 
-// The ifunc resolver (at the end) runs before a sanitizer's runtime is set
-// up, so it and what it calls carry no sanitizer's instrumentation.
-#define TIVOLEN_UNITS_UNINSTRUMENTED __attribute__((no_sanitize("address", "undefined", "thread")))
+#include "core/CpuFeatures.h"
+#endif
 
 namespace tivolen {
 namespace platform {
@@ -215,11 +210,6 @@ bool QuickSpan(const double* in, double* out, size_t n, double high, double low)
 #pragma GCC pop_options
 #endif
 
-TIVOLEN_UNITS_UNINSTRUMENTED unsigned SavedStates() {
-    unsigned low = 0, high = 0;
-    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    return low;
-}
 #endif
 
 struct Kernels {
@@ -237,20 +227,15 @@ const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided,
                         fused::QuickConvert};
 #endif
 
-// Whether the processor and the system run AVX2 with FMA: cpuid and xgetbv
-// alone, no call and no data, so that an ifunc resolver may ask it.
-TIVOLEN_UNITS_UNINSTRUMENTED bool FusedHere() {
+// Whether the processor and the system run AVX2 with FMA, from the C
+// library's start-up probe where it has one (core/CpuFeatures.h).
+bool FusedHere() {
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0 &&
-        (c & bit_FMA) != 0) {
-        unsigned features = 0;
-        if ((SavedStates() & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d) &&
-            (features & bit_AVX2) != 0)
-            return true;
-    }
-#endif
+    const CpuFeatures cpu = ProbeCpu();
+    return cpu.avx2 && cpu.fma;
+#else
     return false;
+#endif
 }
 
 const Kernels* Choose() {
@@ -282,22 +267,6 @@ ErrorCode ChooseAndConvert(double value, int from, double& result, int to) {
 }
 
 }  // namespace
-
-#if defined(TIVOLEN_UNITS_EXACT_IFUNC)
-// ExactConverter::Convert is the chosen QuickConvert itself: the loader asks
-// this resolver while it relocates the library, before any of the library's
-// code runs, so a host's call lands in the kernel with no dispatch of its
-// own. The address comes PC-relative, from no relocated data.
-extern "C" {
-TIVOLEN_UNITS_UNINSTRUMENTED static QuickConversion tivolen_units_exact_convert_resolver() {
-    return FusedHere() ? &fused::QuickConvert : &baseline::QuickConvert;
-}
-}
-}  // namespace exact
-ErrorCode ExactConverter::Convert(double value, int from, double& result, int to)
-    __attribute__((ifunc("tivolen_units_exact_convert_resolver")));
-namespace exact {
-#endif
 
 // Constant-initialised, so that a call before the library's constructors
 // have run still converts.

@@ -58,13 +58,6 @@ ErrorCode BaselineConvert(double value, int from, double& result, int to);
 /// it).
 ErrorCode SlowConvert(double value, int from, double& result, int to);
 
-#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && defined(__ELF__)
-/// ExactConverter::Convert is an ifunc of the kernels' QuickConvert (in
-/// ExactKernels.cpp); elsewhere (clang takes no ifunc on a member declared
-/// out of its class) it calls QuickConvert below.
-#define TIVOLEN_UNITS_EXACT_IFUNC 1
-#endif
-
 typedef ErrorCode (*QuickConversion)(double value, int from, double& result, int to);
 extern std::atomic<QuickConversion> g_quickConversion;
 
