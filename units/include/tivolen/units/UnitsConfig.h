@@ -65,8 +65,15 @@ private:
     TIVOLEN_UNITS_LOCAL const Tables* BuiltTables() const;
     mutable Tables* m_tables;  // null until a call first needs a converter
     // Keeps m_names where hosts built against earlier headers, which read it
-    // inline, expect it.
+    // inline, expect it; nothing reads it, which clang would warn of.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-private-field"
+#endif
     void* m_reserved[8];
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     UnitsGlobalNames m_names;
 
     TIVOLEN_UNITS_LOCAL static const UnitsConfig s_instance;
