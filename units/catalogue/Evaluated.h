@@ -13,6 +13,7 @@
 #include <array>
 
 #include "catalogue/Rows.h"
+#include "core/HexLiteral.h"
 
 namespace tivolen {
 namespace platform {
@@ -30,11 +31,8 @@ struct EvaluatedOffsets {
     double values[kSlots];
     size_t count;
 
-    static constexpr bool IsPositiveZero(const char* text) {
-        return text[0] == '0' && text[1] == 'x' && text[2] == '0' && text[3] == 'p';
-    }
     constexpr void Add(double offset, const char* text) {
-        if (IsPositiveZero(text))
+        if (IsPositiveZeroLiteral(text))
             return;
         size_t i = 1;
         while (i < count && values[i] != offset)
@@ -46,7 +44,7 @@ struct EvaluatedOffsets {
         }
     }
     constexpr unsigned char IndexOf(double offset, const char* text) const {
-        if (IsPositiveZero(text))
+        if (IsPositiveZeroLiteral(text))
             return 0;
         unsigned char i = 1;
         while (values[i] != offset)

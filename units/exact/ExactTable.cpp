@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "catalogue/Evaluated.h"
+#include "core/HexLiteral.h"
 
 namespace tivolen {
 namespace platform {
@@ -25,10 +26,6 @@ struct Unit {
     bool ilZero;    ///< il written as a positive zero
 };
 
-constexpr bool IsPositiveZero(const char* text) {
-    return text[0] == '0' && text[1] == 'x' && text[2] == '0' && text[3] == 'p';
-}
-
 constexpr Unit kUnits[] = {
 #define EXACT_UNIT(code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator) \
     {code,                                                                          \
@@ -42,9 +39,9 @@ constexpr Unit kUnits[] = {
      texts,                                                                         \
      numerator,                                                                     \
      denominator,                                                                   \
-     IsPositiveZero(#oh) && IsPositiveZero(#ol),                                    \
-     IsPositiveZero(#fl),                                                           \
-     IsPositiveZero(#il)},
+     IsPositiveZeroLiteral(#oh) && IsPositiveZeroLiteral(#ol),                      \
+     IsPositiveZeroLiteral(#fl),                                                    \
+     IsPositiveZeroLiteral(#il)},
 #include "exact/ExactValues.inc"
 };
 constexpr size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
