@@ -166,13 +166,14 @@ inline ErrorCode RatioConvert(double value, size_t fs, size_t ts, int from, doub
 // left, d = (x * high - r) + x * low, each rounded once, within 2^-101.9 of
 // |r| of the exact value minus r (the ratio's 2^-102.4 included); the test
 // is RatioDecided's. Only r need be in the fast range.
-void FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
+bool FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
     const size_t lanes = sizeof(Vector) / sizeof(double);
     const Vector h = Vector{} + ratio.high, l = Vector{} + ratio.low;
     const Mask mantissaBits = Mask{} + 0x000FFFFFFFFFFFFFll;
     const Mask exponentField = Mask{} + 0x7FF0000000000000ll;
     const Mask halfShift = Mask{} + (53ll << 52);
     const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    Mask all = Mask{} - 1;
     size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
         Vector x;
@@ -197,7 +198,11 @@ void FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
         const Mask ok = (absR >= 0x1p-960) & (absR < 0x1p960) & (absD + absR * 0x1p-100 < halfGap);
         memcpy(out + i, &r, sizeof r);
         memcpy(decided + i, &ok, sizeof ok);
+        all &= ok;
     }
+    bool every = true;
+    for (size_t k = 0; k < lanes; ++k)
+        every = every && all[k] != 0;
     for (; i < n; ++i) {
         const double x = in[i];
         const double xl = x * ratio.low;
@@ -205,7 +210,82 @@ void FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
         const double d = __builtin_fma(x, ratio.high, -r) + xl;
         out[i] = r;
         decided[i] = InFastRange(BitsOf(r)) && Decided(r, d, fabs(r) * 0x1p-100) ? -1 : 0;
+        every = every && decided[i] != 0;
     }
+    return every;
+}
+
+// FusedSpan's product with a cheaper test: the rounding at both ends of an
+// interval that holds the exact value. Why it decides soundly. First the
+// ratio's parts are made h + l with l >= 0: high and low, or, for a
+// negative low, the double below high and low + (high - that double),
+// rounded once (within 2^-104.4 of the ratio: |l| stays below 2^-51.4 h).
+// With c = h 2^-100, lp and lm the doubles nearest l + c and l - c, the
+// ends are the reals a+ = x h + RN(x lp) and a- = x h + RN(x lm), which fma
+// rounds once each. The exact value is y = x (h + l) (1 + t), |t| <=
+// 2^-102.08 (RatioOf's 2^-102.4 and the step above). Then a+ - y = x (lp -
+// l) + e2 - x (h + l) t, where lp - l is c within 2^-104.4 h and the
+// rounding e2 of x * lp is at most 2^-104.4 |x h| (plus 2^-1075 if it
+// underflows): so |a+ - y| >= |x h| 2^-100 (1 - 2^-4.4 - 2^-4.4 - 2^-2.08
+// (1 + 2^-51)) - 2^-1075 > 0, a+ - y of the sign of x; the same holds for
+// a- with the other sign. So y lies strictly between a- and a+, and where
+// both round to the same double r, so does y (rounding is monotonic): an
+// exact tie, with the ends on either side of it, never passes.
+// - The 2^-1075 is negligible while |r| >= 2^-960, checked once a chunk
+//   from the smallest |r| (vminpd keeps the running bound where r is NaN,
+//   which fails the comparison anyway). Zeros fail it, as in the other
+//   loops.
+// - At the top no check is needed: the bound on e2 holds while x * lp is
+//   finite, and where it is not (x huge), x * lp is an infinity of the sign
+//   of x h since lp > 0, and so is y's rounding; rounding to an infinity is
+//   monotonic too. An infinite x gives r = s = that infinity (its answer)
+//   or NaN. (With l < 0 a wrong-signed infinity could pass on both ends.)
+uint32_t BracketSpan(const double* in, double* out, size_t n, size_t chunk, double high,
+                     double low) {
+    const size_t lanes = sizeof(Vector) / sizeof(double);
+    if (low < 0.0) {
+        const double below = DoubleOf(BitsOf(high) - 1);
+        low = low + (high - below);
+        high = below;
+    }
+    const double c = high * 0x1p-100;
+    const double lp = low + c, lm = low - c;
+    const Vector h = Vector{} + high, p = Vector{} + lp, m = Vector{} + lm;
+    const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    uint32_t failed = 0;
+    for (size_t begin = 0, bit = 0; begin < n; begin += chunk, ++bit) {
+        const size_t end = n - begin < chunk ? n : begin + chunk;
+        Mask ok = Mask{} - 1;
+        __m256d smallest = _mm256_set1_pd(INFINITY);
+        size_t i = begin;
+        for (; i + lanes <= end; i += lanes) {
+            Vector x;
+            memcpy(&x, in + i, sizeof x);
+            const Vector r = _mm256_fmadd_pd(x, h, x * p);
+            ok &= r == _mm256_fmadd_pd(x, h, x * m);
+            Mask rb;
+            memcpy(&rb, &r, sizeof rb);
+            const Mask absBits = rb & signless;
+            __m256d a;
+            memcpy(&a, &absBits, sizeof a);
+            smallest = _mm256_min_pd(a, smallest);
+            memcpy(out + i, &r, sizeof r);
+        }
+        double least[4];
+        _mm256_storeu_pd(least, smallest);
+        bool all = true;
+        for (size_t k = 0; k < lanes; ++k)
+            all = all && ok[k] != 0 && least[k] >= 0x1p-960;
+        for (; i < end; ++i) {
+            const double x = in[i];
+            const double r = __builtin_fma(x, high, x * lp);
+            out[i] = r;
+            all = all && r == __builtin_fma(x, high, x * lm) && fabs(r) >= 0x1p-960;
+        }
+        if (!all)
+            failed |= uint32_t(1) << bit;
+    }
+    return failed;
 }
 
 bool QuickSpan(const double* in, double* out, size_t n, double high, double low) {
@@ -252,17 +332,20 @@ unsigned SavedStates() {
 #endif
 
 struct Kernels {
-    void (*span)(const double*, double*, long long*, size_t, const Ratio&);
-    bool (*quick)(const double*, double*, size_t, double, double);  // null without FMA
+    ArrayKernels array;
     bool (*ratio)(double, const ExactEntry&, const ExactEntry&, Estimate&);
     bool (*map)(double, double, double, double, Estimate&);
     QuickConversion convert;
 };
 
-const Kernels kBaseline = {baseline::ProductSpan, nullptr, baseline::RatioDecided,
-                           baseline::MapDecided, baseline::QuickConvert};
+const Kernels kBaseline = {{baseline::ProductSpan, nullptr, nullptr},
+                           baseline::RatioDecided,
+                           baseline::MapDecided,
+                           baseline::QuickConvert};
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided, fused::MapDecided,
+const Kernels kFused = {{fused::FusedSpan, fused::BracketSpan, fused::QuickSpan},
+                        fused::RatioDecided,
+                        fused::MapDecided,
                         fused::QuickConvert};
 #endif
 
@@ -313,16 +396,12 @@ bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estim
     return KernelsHere().ratio(value, a, b, estimate);
 }
 
-void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r) {
-    KernelsHere().span(in, out, decided, n, r);
+const ArrayKernels& ChosenArrayKernels() {
+    return KernelsHere().array;
 }
 
-bool QuickAvailable() {
-    return KernelsHere().quick != nullptr;
-}
-
-bool QuickBlock(const double* in, double* out, size_t n, double high, double low) {
-    return KernelsHere().quick(in, out, n, high, low);
+const ArrayKernels& BaselineArrayKernels() {
+    return kBaseline.array;
 }
 
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate) {
