@@ -3,7 +3,8 @@
    bit, and its value texts (below). One record per conversion, little-endian:
      int32 from, int32 to, int32 result code, int32 0,
      float64 value, float64 result, float64 factor
-   after an 8-byte magic and a uint32 record count. */
+   after an 8-byte magic and a uint32 record count. The exact path's answers
+   for every pair of every group go to a fourth file (WriteExact). */
 #include <math.h>
 #include <stdint.h>
 #include <stdio.h>
@@ -151,6 +152,47 @@ static int WriteExpressions(FILE* out, const double* values, size_t nvalues, uns
     return 1;
 }
 
+/* The exact path: every pair of every group with a few values, one record
+   per conversion as above but for the factor:
+     int32 from, int32 to, int32 result code, int32 0, float64 value, float64 result
+   after the magic "TVUEXAC1" and a uint32 record count. */
+static int WriteExact(FILE* out, unsigned* count) {
+    static const double values[] = {0.0,       -0.0,           1e-310, 0.1,  1.0 / 3.0,
+                                    1.0,       12.0,           -40.0,  98.6, 273.15,
+                                    1234.5678, -9.87654321e15, 1e300,  NAN,  INFINITY};
+    const size_t nvalues = sizeof values / sizeof values[0];
+    int groups[128];
+    const size_t ngroups = tvu_groups(groups, 128);
+    if (ngroups == 0 || ngroups > 128)
+        return 0;
+    uint32_t n = 0;
+    for (size_t g = 0; g < ngroups; ++g) {
+        const size_t m = tvu_units(groups[g], NULL, 0);
+        n += (uint32_t)(m * m * nvalues);
+    }
+    if (!Put(out, "TVUEXAC1", 8) || !Put(out, &n, sizeof n))
+        return 0;
+    for (size_t g = 0; g < ngroups; ++g) {
+        int units[256];
+        const size_t m = tvu_units(groups[g], units, 256);
+        if (m > 256)
+            return 0;
+        for (size_t i = 0; i < m; ++i)
+            for (size_t j = 0; j < m; ++j)
+                for (size_t v = 0; v < nvalues; ++v) {
+                    double result = -1.0;
+                    const int32_t head[4] = {
+                        units[i], units[j],
+                        tvu_convert_exact(values[v], units[i], units[j], &result), 0};
+                    const double tail[2] = {values[v], result};
+                    if (!Put(out, head, sizeof head) || !Put(out, tail, sizeof tail))
+                        return 0;
+                }
+    }
+    *count = n;
+    return 1;
+}
+
 static FILE* Open(const char* path, const char* mode) {
     FILE* file = fopen(path, mode);
     if (file == NULL)
@@ -168,8 +210,8 @@ static int Close(FILE* file, const char* path, int written) {
 }
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        fprintf(stderr, "usage: %s CASES TEXTS EXPRESSIONS\n", argv[0]);
+    if (argc != 5) {
+        fprintf(stderr, "usage: %s CASES TEXTS EXPRESSIONS EXACT\n", argv[0]);
         return 2;
     }
     const double values[] = {0.0,
@@ -293,5 +335,11 @@ int main(int argc, char** argv) {
         !Close(expressions, argv[3], WriteExpressions(expressions, values, nvalues, &lines)))
         return 1;
     printf("%u expression cases\n", lines);
+
+    lines = 0;
+    FILE* exact = Open(argv[4], "wb");
+    if (exact == NULL || !Close(exact, argv[4], WriteExact(exact, &lines)))
+        return 1;
+    printf("%u exact cases\n", lines);
     return 0;
 }

@@ -25,8 +25,8 @@ static_assert(static_cast<uint32_t>(catalogue::kEvaluatedTagCount) << kTagShift 
               "a key no longer fits a targetKey");
 static_assert(2 * kTableRows * kUnitsPerRow <= 0xFFFFu, "a row start no longer fits its slot");
 
-constexpr DirectTableData MakeDirectTable() {
-    DirectTableData table{};
+// Fills a zeroed table.
+constexpr void FillDirectTable(DirectTableData& table) {
     table.sourceOffsets[0] = -0.0;
     for (TableEntry& entry : table.entries)
         entry.targetKey = kEmptyTargetKey;
@@ -63,7 +63,6 @@ constexpr DirectTableData MakeDirectTable() {
             table.sourceOffsets[linear] = unit.offset;
         }
     }
-    return table;
 }
 
 constexpr int LinearUnitCount() {
@@ -76,9 +75,24 @@ static_assert(LinearUnitCount() < static_cast<int>(sizeof(DirectTableData::offse
                                                    sizeof(DirectTableData::offsets[0])),
               "more linear units than the table has offset slots");
 
+#if !defined(TIVOLEN_UNITS_TABLES_AT_START)
+constexpr DirectTableData MakeDirectTable() {
+    DirectTableData table{};
+    FillDirectTable(table);
+    return table;
+}
+#endif
+
 }  // namespace
 
+#if defined(TIVOLEN_UNITS_TABLES_AT_START)
+DirectTableData g_directTable;
+TIVOLEN_UNITS_FILLED_FIRST static void FillDirectTableAtStart() {
+    FillDirectTable(g_directTable);
+}
+#else
 constexpr DirectTableData g_directTable = MakeDirectTable();
+#endif
 
 }  // namespace units
 }  // namespace core

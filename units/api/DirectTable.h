@@ -13,6 +13,7 @@
 
 #include "api/ConversionStep.h"
 #include "catalogue/Rows.h"
+#include "core/StartTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -84,7 +85,7 @@ struct DirectTableData {
     double sourceOffsets[8];
 };
 
-extern const DirectTableData g_directTable;
+extern TIVOLEN_UNITS_START_TABLE DirectTableData g_directTable;
 
 /// Twice the index of the entry of a type or symbol code (high and symbol bits
 /// ignored, as FindConverter does); any code outside the catalogue gets an

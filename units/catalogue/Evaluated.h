@@ -22,18 +22,19 @@ namespace catalogue {
 
 enum class EvaluatedKind : unsigned char { Generic = 1, Linear = 2 };
 
+// 24 bytes, the doubles first.
 struct EvaluatedUnit {
-    int code;
-    EvaluatedKind kind;
     double factor;
     double offset;  ///< 0 for a generic unit
-    int tag;        ///< index into kEvaluatedTags
+    int code;
+    unsigned short tag;  ///< index into kEvaluatedTags
+    EvaluatedKind kind;
 };
 
 /// Every unit type in ascending code.
-constexpr EvaluatedUnit kEvaluatedUnits[] = {
+inline constexpr EvaluatedUnit kEvaluatedUnits[] = {
 #define EVALUATED_UNIT(code, kind, factor, offset, tag) \
-    {code, EvaluatedKind::kind, factor, offset, tag},
+    {factor, offset, code, tag, EvaluatedKind::kind},
 #include "catalogue/Evaluated.inc"
 };
 constexpr size_t kEvaluatedUnitCount = sizeof(kEvaluatedUnits) / sizeof(kEvaluatedUnits[0]);
@@ -44,6 +45,7 @@ constexpr int kEvaluatedTags[][7] = {
 #include "catalogue/Evaluated.inc"
 };
 constexpr int kEvaluatedTagCount = sizeof(kEvaluatedTags) / sizeof(kEvaluatedTags[0]);
+static_assert(kEvaluatedTagCount <= 65536, "a unit's tag is 16 bits");
 
 // The evaluated units run in ascending code, each group's numbered 1, 2, 3,
 // ... from its first, within the groups Groups.def lists; each tag is one of
@@ -55,8 +57,9 @@ constexpr bool EvaluatedUnitsAreInOrder() {
         const int number = unit.code & kUnitMask;
         const bool next =
             (previous >> kGroupShift) == group ? number == (previous & kUnitMask) + 1 : number == 1;
-        if (!next || group < 1 || group > kGroupCount || unit.tag < 0 ||
-            unit.tag >= kEvaluatedTagCount || unit.code <= previous)
+        // (A negative tag does not compile: it would narrow.)
+        if (!next || group < 1 || group > kGroupCount || unit.tag >= kEvaluatedTagCount ||
+            unit.code <= previous)
             return false;
         previous = unit.code;
     }

@@ -24,6 +24,10 @@
 #include <array>
 #include <utility>
 
+#if defined(TIVOLEN_UNITS_WIDE_AS_UTF8)
+#include "core/Utf8.h"
+#endif
+
 namespace tivolen {
 namespace platform {
 namespace core {
@@ -42,14 +46,80 @@ public:
     constexpr const Char* At(Offset offset) const {
         return offset == kNull ? nullptr : m_chars.data() + offset;
     }
-    constexpr void Put(size_t at, Char c) {
+    /// Writes a character at `at`; answers how many places it took.
+    constexpr size_t Put(size_t at, Char c) {
         if (N > 0)
             m_chars[at] = c;
+        return 1;
     }
 
 private:
     std::array<Char, (N > 0 ? N : 1)> m_chars{};
 };
+
+#if defined(TIVOLEN_UNITS_WIDE_AS_UTF8)
+/// Wide texts kept as UTF-8, a quarter of their size where they are ASCII
+/// (as names are), for a build that carries every byte of its data in its
+/// file (the WebAssembly module). Offsets count bytes; on first use the blob
+/// is widened once into as many wide characters, each text at its own
+/// offset (followed by zeros where it was longer in UTF-8), which live as
+/// long as the program. A program of one thread: the widening takes no lock.
+template <size_t N>
+class Chars<wchar_t, N> {
+    static_assert(sizeof(wchar_t) == 4, "wide texts as UTF-8 need 32-bit wide characters");
+
+public:
+    const wchar_t* Data() const { return Widened(); }
+    const wchar_t* At(Offset offset) const {
+        return offset == kNull ? nullptr : Widened() + offset;
+    }
+    constexpr size_t Put(size_t at, wchar_t c) {
+        const uint32_t cp = static_cast<uint32_t>(c);
+        if (cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
+            throw "a wide text that is no Unicode";
+        const size_t n = cp < 0x80 ? 1 : cp < 0x800 ? 2 : cp < 0x10000 ? 3 : 4;
+        if (N > 0) {
+            if (n == 1) {
+                m_chars[at] = static_cast<char>(cp);
+            } else {
+                // The lead byte: n ones and a zero, then the top bits.
+                const unsigned lead = (0xF00u >> n) & 0xFFu;
+                m_chars[at] = static_cast<char>(lead | (cp >> (6 * (n - 1))));
+                for (size_t i = 1; i < n; ++i)
+                    m_chars[at + i] =
+                        static_cast<char>(0x80u | ((cp >> (6 * (n - 1 - i))) & 0x3Fu));
+            }
+        }
+        return n;
+    }
+
+private:
+    const wchar_t* Widened() const {
+        if (m_widened == nullptr) {
+            wchar_t* wide = new wchar_t[N > 0 ? N : 1]();
+            const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_chars.data());
+            for (size_t text = 0; text < N;) {
+                size_t at = text;
+                size_t out = text;
+                unsigned long cp = 1;
+                while (at < N && cp != 0) {
+                    const size_t n = utf::DecodeUtf8Character(bytes + at, N - at, cp);
+                    if (n == 0)
+                        break;  // never, for the blob was written above
+                    wide[out++] = static_cast<wchar_t>(cp);
+                    at += n;
+                }
+                text = at > text ? at : text + 1;
+            }
+            m_widened = wide;
+        }
+        return m_widened;
+    }
+
+    std::array<char, (N > 0 ? N : 1)> m_chars{};
+    mutable const wchar_t* m_widened = nullptr;
+};
+#endif
 
 /// A compiled table's two blobs: UTF-8 text and wide text.
 template <size_t NarrowChars, size_t WideChars>
@@ -89,7 +159,7 @@ public:
         const size_t at = m_size;
         size_t i = 0;
         do {
-            chars.Put(m_size++, text[i]);
+            m_size += chars.Put(m_size, text[i]);
         } while (text[i++] != 0);
         return static_cast<Offset>(at);
     }

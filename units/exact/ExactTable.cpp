@@ -20,13 +20,20 @@ struct Unit {
     unsigned texts;
     uint64_t numerator;
     uint64_t denominator;
+    bool noOffset;  ///< both offset parts written as a positive zero
 };
+
+constexpr bool IsPositiveZero(const char* text) {
+    return text[0] == '0' && text[1] == 'x' && text[2] == '0' && text[3] == 'p';
+}
 
 constexpr Unit kUnits[] = {
 #define EXACT_UNIT(code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator) \
-    {code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator},
+    {code, fh, fl,    ih,        il,          oh,                                   \
+     ol,   pi, texts, numerator, denominator, IsPositiveZero(#oh) && IsPositiveZero(#ol)},
 #include "exact/ExactValues.inc"
 };
+constexpr size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
 
 constexpr char kTexts[] =
 #define EXACT_TEXTS(...) __VA_ARGS__
@@ -93,17 +100,141 @@ constexpr bool Times(int64_t a, int64_t b, int64_t& r) {
     return true;
 }
 
+// What a build that fills the table at start keeps of each unit (core/
+// StartTables.h): 40 bytes where a unit above takes 80. The code follows
+// from the unit's place (the units run as Groups.def counts them), the
+// 64-bit numerator and denominator from the texts, and the offset, zero but
+// for a few units, is kept once in kOffsets. KeptUnitsAreTheUnits holds
+// every unit so read to the one above.
+struct KeptUnit {
+    double fh, fl, ih, il;
+    unsigned texts;
+    signed char pi;
+    unsigned char offset;  ///< index into kOffsets; 0 for none
+};
+struct OffsetParts {
+    double high, low;
+};
+constexpr size_t kOffsetSlots = 8;
+struct Offsets {
+    OffsetParts values[kOffsetSlots];
+    size_t count;
+};
+constexpr Offsets OffsetsOf() {
+    Offsets offsets{{{0.0, 0.0}}, 1};
+    for (const Unit& unit : kUnits) {
+        if (unit.noOffset)
+            continue;
+        size_t i = 1;
+        while (i < offsets.count &&
+               (offsets.values[i].high != unit.oh || offsets.values[i].low != unit.ol))
+            ++i;
+        if (i == offsets.count) {
+            if (offsets.count == kOffsetSlots)
+                throw "more distinct offsets than slots";
+            offsets.values[offsets.count++] = OffsetParts{unit.oh, unit.ol};
+        }
+    }
+    return offsets;
+}
+constexpr Offsets kOffsets = OffsetsOf();
+
+struct KeptUnits {
+    KeptUnit units[kUnitCount];
+};
+constexpr KeptUnits KeepUnits() {
+    KeptUnits kept{};
+    for (size_t i = 0; i < kUnitCount; ++i) {
+        const Unit& unit = kUnits[i];
+        unsigned char offset = 0;
+        if (!unit.noOffset) {
+            offset = 1;
+            while (kOffsets.values[offset].high != unit.oh ||
+                   kOffsets.values[offset].low != unit.ol)
+                ++offset;
+        }
+        if (unit.pi < -128 || unit.pi > 127)
+            throw "a power of pi beyond a byte";
+        kept.units[i] = KeptUnit{unit.fh, unit.fl,    unit.ih,
+                                 unit.il, unit.texts, static_cast<signed char>(unit.pi),
+                                 offset};
+    }
+    return kept;
+}
+constexpr KeptUnits kKeptUnits = KeepUnits();
+
+// A hexadecimal text of at most 16 digits as a number; false for a longer one.
+constexpr bool Hex64(unsigned at, uint64_t& value) {
+    uint64_t r = 0;
+    for (int digits = 0; kTexts[at] != 0; ++at, ++digits) {
+        if (digits == 16)
+            return false;
+        const char c = kTexts[at];
+        r = r * 16 + static_cast<uint64_t>(c >= '0' && c <= '9'   ? c - '0'
+                                           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+                                                                  : c - 'A' + 10);
+    }
+    value = r;
+    return true;
+}
+
+// Unit i from what is kept of it.
+constexpr Unit KeptUnitAt(size_t i) {
+    const KeptUnit& kept = kKeptUnits.units[i];
+    int code = 0;
+    size_t first = 0;
+    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
+        const size_t count = static_cast<size_t>(catalogue::kGroupUnitCounts[g - 1]);
+        if (i < first + count) {
+            code = g << kGroupShift | static_cast<int>(i - first + 1);
+            break;
+        }
+        first += count;
+    }
+    uint64_t numerator = 0, denominator = 0;
+    if (kept.pi != 0 || !Hex64(TextAt(kept.texts, kFactorNumerator), numerator) ||
+        !Hex64(TextAt(kept.texts, kFactorDenominator), denominator))
+        numerator = denominator = 0;
+    const OffsetParts& offset = kOffsets.values[kept.offset];
+    return Unit{code,       kept.fh, kept.fl,    kept.ih,   kept.il,     offset.high,
+                offset.low, kept.pi, kept.texts, numerator, denominator, kept.offset == 0};
+}
+
+constexpr bool KeptUnitsAreTheUnits() {
+    for (size_t i = 0; i < kUnitCount; ++i) {
+        const Unit a = KeptUnitAt(i);
+        const Unit& b = kUnits[i];
+        if (a.code != b.code || a.fh != b.fh || a.fl != b.fl || a.ih != b.ih || a.il != b.il ||
+            a.oh != b.oh || a.ol != b.ol || a.pi != b.pi || a.texts != b.texts ||
+            a.numerator != b.numerator || a.denominator != b.denominator ||
+            a.noOffset != b.noOffset)
+            return false;
+    }
+    return true;
+}
+static_assert(KeptUnitsAreTheUnits(), "the units kept for a fill at start differ from the units");
+
+// Unit i, as the fill reads it.
+constexpr Unit UnitAt(size_t i) {
+#if defined(TIVOLEN_UNITS_TABLES_AT_START)
+    return KeptUnitAt(i);
+#else
+    return kUnits[i];
+#endif
+}
+
 constexpr uint64_t OddPartOf(uint64_t x) {
     while (x != 0 && (x & 1) == 0)
         x >>= 1;
     return x;
 }
 
-constexpr ExactTableData MakeTable() {
-    ExactTableData table{};
+// Fills a zeroed table.
+constexpr void FillTable(ExactTableData& table) {
     for (ExactDetail& detail : table.details)
         detail.oddNumerator = detail.oddDenominator = INFINITY;
-    for (const Unit& unit : kUnits) {
+    for (size_t i = 0; i < kUnitCount; ++i) {
+        const Unit unit = UnitAt(i);
         const unsigned code = static_cast<unsigned>(unit.code);
         const unsigned index =
             ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
@@ -141,12 +272,26 @@ constexpr ExactTableData MakeTable() {
             }
         }
     }
+}
+
+#if !defined(TIVOLEN_UNITS_TABLES_AT_START)
+constexpr ExactTableData MakeTable() {
+    ExactTableData table{};
+    FillTable(table);
     return table;
 }
+#endif
 
 }  // namespace
 
+#if defined(TIVOLEN_UNITS_TABLES_AT_START)
+ExactTableData g_exactTable;
+TIVOLEN_UNITS_FILLED_FIRST static void FillTableAtStart() {
+    FillTable(g_exactTable);
+}
+#else
 constexpr ExactTableData g_exactTable = MakeTable();
+#endif
 
 const char* ExactTextOf(int code, ExactText which) {
     if (ExactEntryOf(code).factorHigh == 0.0)

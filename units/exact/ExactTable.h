@@ -11,6 +11,7 @@
 #include <stdint.h>
 
 #include "api/DirectTable.h"
+#include "core/StartTables.h"
 
 namespace tivolen {
 namespace platform {
@@ -76,7 +77,7 @@ struct ExactTableData {
     ExactDetail details[kTableRows * kUnitsPerRow];
 };
 
-extern const ExactTableData g_exactTable;
+extern TIVOLEN_UNITS_START_TABLE ExactTableData g_exactTable;
 
 inline unsigned ExactIndexOf(int code) {
     const unsigned group = (static_cast<unsigned>(code) & kGroupMask) >> kGroupShift;

@@ -19,7 +19,8 @@ namespace units {
 
 namespace {
 
-// A code as the table writes it, read only while compiling kCodes.
+// A code as the table writes it, read only while compiling kCodes; the
+// offset also as written, so that a zero is told from a negative zero.
 struct CodeSource {
     int unit;
     int system;
@@ -28,27 +29,81 @@ struct CodeSource {
     const char* text;
     double factor;  ///< SI = value * factor + offset, as the system states it
     double offset;
+    const char* offsetText;
 };
 
 constexpr CodeSource kCodeSources[] = {
-#define UNIT_CODE(unit, system, exactness, primary, text, factor, offset) \
-    {unit, UnitCodes::k##system, UnitCodes::k##exactness, primary != 0, text, factor, offset},
+#define UNIT_CODE(unit, system, exactness, primary, text, factor, offset)                       \
+    {unit,   UnitCodes::k##system, UnitCodes::k##exactness, primary != 0, text, factor, offset, \
+     #offset},
 #include "interchange/CodeTable.inc"
 };
 
+// The few offsets other than zero that the codes state, each once; a code
+// keeps the index of its own (0 for none) rather than a double that is
+// nearly always zero.
+constexpr bool IsPositiveZero(const char* text) {
+    return text[0] == '0' && text[1] == 'x' && text[2] == '0' && text[3] == 'p';
+}
+constexpr bool IsZero(const char* text) {
+    return IsPositiveZero(text[0] == '-' ? text + 1 : text);
+}
+constexpr size_t kOffsetSlots = 8;
+struct Offsets {
+    double values[kOffsetSlots];
+    size_t count;
+};
+constexpr Offsets OffsetsOf() {
+    Offsets offsets{{0.0}, 1};
+    for (const CodeSource& e : kCodeSources) {
+        if (IsZero(e.offsetText)) {
+            if (!IsPositiveZero(e.offsetText))
+                throw "a code's offset is a negative zero, which the offsets do not keep";
+            continue;
+        }
+        size_t i = 1;
+        while (i < offsets.count && offsets.values[i] != e.offset)
+            ++i;
+        if (i == offsets.count) {
+            if (offsets.count == kOffsetSlots)
+                throw "more distinct offsets than slots";
+            offsets.values[offsets.count++] = e.offset;
+        }
+    }
+    return offsets;
+}
+constexpr Offsets kOffsets = OffsetsOf();
+
+constexpr unsigned char OffsetIndexOf(const CodeSource& e) {
+    if (IsZero(e.offsetText))
+        return 0;
+    unsigned char i = 1;
+    while (kOffsets.values[i] != e.offset)
+        ++i;
+    return i;
+}
+
+// 24 bytes a code.
 struct CodeEntry {
     int unit;
-    int system;
-    int exactness;
-    bool primary;
     blob::Offset text;
     double factor;
-    double offset;
+    unsigned char system;
+    unsigned char exactness;
+    bool primary;
+    unsigned char offset;  ///< index into kOffsets
+
+    double Offset() const { return kOffsets.values[offset]; }
 };
 
 constexpr auto kCompileCode = [](auto& texts, const CodeSource& e) {
-    return CodeEntry{e.unit,   e.system, e.exactness, e.primary, texts.Add(e.text),
-                     e.factor, e.offset};
+    return CodeEntry{e.unit,
+                     texts.Add(e.text),
+                     e.factor,
+                     static_cast<unsigned char>(e.system),
+                     static_cast<unsigned char>(e.exactness),
+                     e.primary,
+                     OffsetIndexOf(e)};
 };
 // The codes with their texts in one blob.
 constexpr auto kCodes = TIVOLEN_STRING_BLOB_TABLE(kCodeSources, kCompileCode);
@@ -166,7 +221,7 @@ ErrorCode UnitCodes::GetReference(int unit, int system, int& exactness, double& 
         return eFailed;
     exactness = e->exactness;
     factor = e->factor;
-    offset = e->offset;
+    offset = e->Offset();
     relativeDifference = (e->factor - catalogueFactor) / catalogueFactor;
     return eOk;
 }

@@ -1,5 +1,6 @@
 // What the WebAssembly module's bytes are: its sections, and its data by
-// table. Links the module once more as the wasm preset builds it, with the
+// table (its bytes kept and the headers of the segments that start in it).
+// Links the module once more as the wasm preset builds it, with the
 // linker's map, and counts for each table the bytes the module keeps of it
 // (the optimiser drops runs of zeros from the data, not their addresses).
 //   node web/bench/module-bytes.mjs [build/wasm] [tables to list]
@@ -54,6 +55,7 @@ for (let at = 8; at < wasm.length; ) {
     let [count, p] = leb(wasm, body);
     for (; count > 0; --count) {
       let flags;
+      const start = p;
       [flags, p] = leb(wasm, p);
       if (flags !== 0 || wasm[p] !== 0x41) throw new Error('a data segment that is not active at a constant');
       let offset;
@@ -61,7 +63,8 @@ for (let at = 8; at < wasm.length; ) {
       if (wasm[p] !== 0x0b) throw new Error('a data segment offset that is not one constant');
       let length;
       [length, p] = leb(wasm, p + 1);
-      segments.push([offset, wasm.subarray(p, p + length)]);
+      // A segment's own bytes before its data: flags, offset, end, length.
+      segments.push([offset, wasm.subarray(p, p + length), p - start]);
       p += length;
     }
   }
@@ -70,9 +73,13 @@ for (let at = 8; at < wasm.length; ) {
 const end = Math.max(...segments.map(([o, d]) => o + d.length));
 const memory = new Uint8Array(end);
 const kept = new Uint8Array(end);
-for (const [offset, data] of segments) {
+// Where each segment starts, and the bytes of its header, charged to the
+// table it starts in.
+const headerAt = new Map();
+for (const [offset, data, header] of segments) {
   memory.set(data, offset);
   kept.fill(1, offset, offset + data.length);
+  headerAt.set(offset, header);
 }
 
 // The map's input sections in the data: address, size, section name.
@@ -90,8 +97,12 @@ for (const line of lines.slice(dataStart + 1)) {
   const address = parseInt(m[1], 16);
   const size = parseInt(m[2], 16);
   let bytes = 0;
-  for (let i = address; i < Math.min(address + size, end); ++i) bytes += kept[i];
-  tables.push({ address, size, bytes, section: m[3] });
+  let headers = 0;
+  for (let i = address; i < Math.min(address + size, end); ++i) {
+    bytes += kept[i];
+    headers += headerAt.get(i) ?? 0;
+  }
+  tables.push({ address, size, bytes, headers, section: m[3] });
 }
 
 // Names people read: demangled where c++filt is at hand.
@@ -121,9 +132,17 @@ tables.forEach((t, i) => {
 console.log(`${wasm.length} bytes (${kib(wasm.length)}):`);
 for (const [name, size] of sections) console.log(`  ${name.padEnd(12)} ${String(size).padStart(8)}  ${kib(size)}`);
 const total = tables.reduce((s, t) => s + t.bytes, 0);
-console.log(`data kept by table: ${total} bytes (${kib(total)})`);
+const headers = segments.reduce((s, [, , h]) => s + h, 0);
+console.log(`data kept by table: ${total} bytes (${kib(total)}), and ${segments.length} segments' headers ${headers} bytes (${kib(headers)})`);
+console.log('     bytes       kept   headers  table');
 const groups = new Map();
-for (const t of tables) groups.set(t.group, (groups.get(t.group) ?? 0) + t.bytes);
-for (const [group, bytes] of [...groups].sort((p, q) => q[1] - p[1]).slice(0, listed)) {
-  console.log(`  ${String(bytes).padStart(8)}  ${kib(bytes).padStart(10)}  ${group}`);
+for (const t of tables) {
+  const g = groups.get(t.group) ?? { bytes: 0, headers: 0 };
+  g.bytes += t.bytes;
+  g.headers += t.headers;
+  groups.set(t.group, g);
+}
+const sum = (g) => g.bytes + g.headers;
+for (const [group, g] of [...groups].sort((p, q) => sum(q[1]) - sum(p[1])).slice(0, listed)) {
+  console.log(`  ${String(sum(g)).padStart(8)} ${kib(g.bytes).padStart(10)} ${kib(g.headers).padStart(9)}  ${group}`);
 }

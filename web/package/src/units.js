@@ -112,11 +112,12 @@ class Plan {
     // The arguments again, split by type for convert()'s comparisons; a
     // string never equals fromCode (NaN) and a number never fromKey. The key
     // of a code is '', which the text '' would equal, so a text also needs
-    // fromText/toText (the text '' is no unit and must not take the plan).
+    // fromIsText/toIsText (the text '' is no unit and must not take the
+    // plan). Not fromText/toText: those hold a BY_TEXTS plan's texts.
     this.fromKey = typeof from === 'string' ? from : '';
     this.toKey = typeof to === 'string' ? to : '';
-    this.fromText = typeof from === 'string' ? 1 : 0;
-    this.toText = typeof to === 'string' ? 1 : 0;
+    this.fromIsText = typeof from === 'string' ? 1 : 0;
+    this.toIsText = typeof to === 'string' ? 1 : 0;
     this.fromCode = typeof from === 'number' ? from : NaN;
     this.toCode = typeof to === 'number' ? to : NaN;
     this.kind = kind;
@@ -142,6 +143,20 @@ class Plan {
 // offsets that are no small integers, so that the fields hold doubles from
 // the first plan on.
 const NO_PLAN = new Plan(undefined, undefined, INCOMPATIBLE, 1.5, 1.5, 0.5, 0.5);
+
+// Whether `plan` is the plan of the pair (from, to), compared by type so that
+// each comparison sees one type (a comparison fed strings and numbers alike
+// is many times slower). Small, so that the compiler inlines it in convert().
+export function isPairOf(plan, from, to) {
+  return typeof from === 'string'
+    ? from === plan.fromKey &&
+        plan.fromIsText === 1 &&
+        (typeof to === 'string' ? to === plan.toKey && plan.toIsText === 1 : to === plan.toCode)
+    : from === plan.fromCode && (typeof to === 'string' ? to === plan.toKey && plan.toIsText === 1 : to === plan.toCode);
+}
+
+// The last pair convert() did, for the tests that it takes the quick path.
+export const LAST_PLAN = Symbol('last plan');
 
 /** The catalogue and its conversions, over one instance of the module. */
 export class Units {
@@ -179,23 +194,19 @@ export class Units {
    */
   convert(value, from, to, options) {
     if (options !== undefined) return this[WITH_OPTIONS]('convert', value, from, to, options);
-    // The last pair done here, compared by type so that each comparison sees
-    // one type (a comparison fed strings and numbers alike is many times
-    // slower); only pairs converted here become the last pair.
+    // The last pair done here (only pairs converted here become it).
     const plan = this.#last;
-    const same =
-      typeof from === 'string'
-        ? from === plan.fromKey &&
-          plan.fromText === 1 &&
-          (typeof to === 'string' ? to === plan.toKey && plan.toText === 1 : to === plan.toCode)
-        : from === plan.fromCode && (typeof to === 'string' ? to === plan.toKey && plan.toText === 1 : to === plan.toCode);
-    if (same && typeof value === 'number') {
+    if (isPairOf(plan, from, to) && typeof value === 'number') {
       const si = plan.linear === 1 ? value * plan.a + plan.sourceOffset - plan.targetOffset : value * plan.a;
       return plan.byReciprocal === 1 ? si * plan.reciprocal : si / plan.b;
     }
     // (The + tells the compiler a number comes back, so the fast path's
     // result stays an unboxed double.)
     return +this.#convertOther(value, from, to);
+  }
+
+  [LAST_PLAN]() {
+    return this.#last;
   }
 
   #convertOther(value, from, to) {

@@ -11,6 +11,7 @@ import {
   InvalidArgumentError,
   UnitParseError,
 } from 'tivolen-units';
+import { LAST_PLAN, isPairOf } from '../src/units.js';
 
 const units = await load();
 // The catalogue's counts, from the one file the tests of every language read.
@@ -91,6 +92,21 @@ test('the empty text never takes the last pair converted by codes', () => {
   }
   assert.equal(units.convert(2, 'ft', 0x2001), 0.6096);
   assert.throws(() => units.convert(2, 'ft', ''), UnitParseError);
+});
+
+test('a pair converted again takes the quick path, by texts as by codes', () => {
+  // The quick path is convert()'s last-pair check: after a pair's first call
+  // that pair must be the last plan, and its check must take it, whatever mix
+  // of texts and codes names it.
+  for (const [from, to] of [['ft', 'm'], [0x2017, 0x2001], ['ft', 0x2001], [0x2017, 'm'], ['DegF', 'degC']]) {
+    const twelve = units.convert(12, from, to);
+    const plan = units[LAST_PLAN]();
+    assert.ok(isPairOf(plan, from, to), `${from} -> ${to}`);
+    assert.equal(units.convert(12, from, to), twelve);
+    assert.equal(units[LAST_PLAN](), plan);
+    // ... and no other pair's.
+    assert.ok(!isPairOf(plan, typeof from === 'string' ? 'in' : 0x2018, to), `${from} -> ${to}`);
+  }
 });
 
 test('failures throw errors of their kind with a code', () => {
