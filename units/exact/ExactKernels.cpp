@@ -219,27 +219,28 @@ bool FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
 // interval that holds the exact value. Why it decides soundly. First the
 // ratio's parts are made h + l with l >= 0: high and low, or, for a
 // negative low, the double below high and low + (high - that double),
-// rounded once (within 2^-104.4 of the ratio: |l| stays below 2^-51.4 h).
-// With c = h 2^-100, lp and lm the doubles nearest l + c and l - c, the
-// ends are the reals a+ = x h + RN(x lp) and a- = x h + RN(x lm), which fma
-// rounds once each. The exact value is y = x (h + l) (1 + t), |t| <=
+// rounded once (within 2^-104.4 of the ratio: l stays below 2^-51.4 h).
+// With c = h 2^-100, lp and lm the doubles nearest l + c and l - c, and D =
+// 2^-1070 with the sign of x, the ends are a+ = x h + RN(x lp + D) and a- =
+// x h + RN(x lm - D), each rounded once more by fma. Every step is odd in
+// x, so take x > 0. The exact value is y = x (h + l) (1 + t), |t| <=
 // 2^-102.08 (RatioOf's 2^-102.4 and the step above). Then a+ - y = x (lp -
-// l) + e2 - x (h + l) t, where lp - l is c within 2^-104.4 h and the
-// rounding e2 of x * lp is at most 2^-104.4 |x h| (plus 2^-1075 if it
-// underflows): so |a+ - y| >= |x h| 2^-100 (1 - 2^-4.4 - 2^-4.4 - 2^-2.08
-// (1 + 2^-51)) - 2^-1075 > 0, a+ - y of the sign of x; the same holds for
-// a- with the other sign. So y lies strictly between a- and a+, and where
-// both round to the same double r, so does y (rounding is monotonic): an
-// exact tie, with the ends on either side of it, never passes.
-// - The 2^-1075 is negligible while |r| >= 2^-960, checked once a chunk
-//   from the smallest |r| (vminpd keeps the running bound where r is NaN,
-//   which fails the comparison anyway). Zeros fail it, as in the other
-//   loops.
-// - At the top no check is needed: the bound on e2 holds while x * lp is
-//   finite, and where it is not (x huge), x * lp is an infinity of the sign
-//   of x h since lp > 0, and so is y's rounding; rounding to an infinity is
-//   monotonic too. An infinite x gives r = s = that infinity (its answer)
-//   or NaN. (With l < 0 a wrong-signed infinity could pass on both ends.)
+// l) + D + e - x (h + l) t, where x (lp - l) >= x h 2^-100 (1 - 2^-4.4) and
+// the rounding e of x lp + D is at most 2^-53 (x lp + D) + 2^-1075 <=
+// 2^-104.4 x h + 2^-53 D + 2^-1075 (the last for a subnormal result): so
+// a+ - y >= x h 2^-100 (1 - 2^-4.4 - 2^-4.4 - 2^-2.08 (1 + 2^-51)) + D / 2
+// > 0, and y - a- > 0 the same way, for every finite x however small (D
+// outweighs what underflow loses). So y lies strictly between a- and a+,
+// and where both round to the same double r, so does y (rounding is
+// monotonic): an exact tie, with the ends on either side of it, never
+// passes, nor does a zero (its ends are -D and D) or a result among the
+// subnormals (its ends are 32 of their steps apart).
+// At the top, the bound on e holds while x * lp is finite; where it is not
+// (x huge), it is the infinity of x's sign since lp > 0, which y rounds to
+// as well, and rounding to an infinity is monotonic too (with l < 0 both
+// ends could be the wrong infinity). An infinite x gives that infinity
+// (the exact path's answer) or NaN; a NaN fails the comparison. So no
+// range is checked.
 uint32_t BracketSpan(const double* in, double* out, size_t n, size_t chunk, double high,
                      double low) {
     const size_t lanes = sizeof(Vector) / sizeof(double);
@@ -251,36 +252,34 @@ uint32_t BracketSpan(const double* in, double* out, size_t n, size_t chunk, doub
     const double c = high * 0x1p-100;
     const double lp = low + c, lm = low - c;
     const Vector h = Vector{} + high, p = Vector{} + lp, m = Vector{} + lm;
-    const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    const Mask sign = Mask{} + static_cast<long long>(0x8000000000000000ull);
+    const Mask tiny = Mask{} + static_cast<long long>(BitsOf(0x1p-1070));
     uint32_t failed = 0;
     for (size_t begin = 0, bit = 0; begin < n; begin += chunk, ++bit) {
         const size_t end = n - begin < chunk ? n : begin + chunk;
         Mask ok = Mask{} - 1;
-        __m256d smallest = _mm256_set1_pd(INFINITY);
         size_t i = begin;
         for (; i + lanes <= end; i += lanes) {
             Vector x;
             memcpy(&x, in + i, sizeof x);
-            const Vector r = _mm256_fmadd_pd(x, h, x * p);
-            ok &= r == _mm256_fmadd_pd(x, h, x * m);
-            Mask rb;
-            memcpy(&rb, &r, sizeof rb);
-            const Mask absBits = rb & signless;
-            __m256d a;
-            memcpy(&a, &absBits, sizeof a);
-            smallest = _mm256_min_pd(a, smallest);
+            Mask xb;
+            memcpy(&xb, &x, sizeof xb);
+            const Mask db = (xb & sign) | tiny;
+            Vector d;
+            memcpy(&d, &db, sizeof d);
+            const Vector r = _mm256_fmadd_pd(x, h, _mm256_fmadd_pd(x, p, d));
+            ok &= r == _mm256_fmadd_pd(x, h, _mm256_fmsub_pd(x, m, d));
             memcpy(out + i, &r, sizeof r);
         }
-        double least[4];
-        _mm256_storeu_pd(least, smallest);
         bool all = true;
         for (size_t k = 0; k < lanes; ++k)
-            all = all && ok[k] != 0 && least[k] >= 0x1p-960;
+            all = all && ok[k] != 0;
         for (; i < end; ++i) {
             const double x = in[i];
-            const double r = __builtin_fma(x, high, x * lp);
+            const double d = copysign(0x1p-1070, x);
+            const double r = __builtin_fma(x, high, __builtin_fma(x, lp, d));
             out[i] = r;
-            all = all && r == __builtin_fma(x, high, x * lm) && fabs(r) >= 0x1p-960;
+            all = all && r == __builtin_fma(x, high, __builtin_fma(x, lm, -d));
         }
         if (!all)
             failed |= uint32_t(1) << bit;

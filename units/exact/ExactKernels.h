@@ -27,9 +27,9 @@ struct ArrayKernels {
     /// out[i] = the exact path's result for a ratio high + low (from
     /// RatioOf), the same rounding computed at both ends of an interval
     /// that holds the exact value. Bit k of the answer is set where a value
-    /// of the k-th `chunk` values is not decided so (the ends differ, or the
-    /// result is outside the fast range): n <= 32 * chunk. Null without a
-    /// fused multiply-add.
+    /// of the k-th `chunk` values is not decided so (the ends differ: ties,
+    /// values within about 2^-100 of a midpoint, zeros, subnormal results,
+    /// NaN): n <= 32 * chunk. Null without a fused multiply-add.
     uint32_t (*bracketed)(const double* in, double* out, size_t n, size_t chunk, double high,
                           double low);
     /// The same for a ratio of HasNoMidpoints units, with no rounding test:
