@@ -1,6 +1,6 @@
-// The cost of loading the library: the registry (catalogue and name indexes)
-// that its start-up builds, on its own and as part of a whole load, beside
-// an empty shared object. The whole load is that of a private copy of the
+// The cost of loading the library, on its own and beside an empty shared
+// object, and of the registry's converters, which the first call that needs
+// one builds. The whole load is that of a private copy of the
 // library, since the copy this program links is loaded already and a second
 // dlopen of it would only count a reference.
 #include <dlfcn.h>
@@ -177,16 +177,16 @@ void LoadEmpty(benchmark::State& state) {
 }  // namespace
 
 void AddLoad() {
-    const char* registry = "load/registry construction";
+    const char* registry = "load/registry converters, first use";
     Add(registry, 1, "", ConstructRegistry)->UseManualTime();
     Compare(registry, "udunits/ut_read_xml(NULL)", 0.05);
-    AddCounter("load/registry heap held", registry, "heap_bytes");
-    Compare("load/registry heap held", "udunits/database heap", 0.5);
+    AddCounter("load/registry converters heap held", registry, "heap_bytes");
+    Compare("load/registry converters heap held", "udunits/database heap", 0.5);
     const char* names = "load/name indexes alone";
     Add(names, 1, "", ConstructNames)->UseManualTime();
     Compare(names, registry);
     AddCounter("load/name indexes heap held", names, "heap_bytes");
-    Compare("load/name indexes heap held", "load/registry heap held");
+    Compare("load/name indexes heap held", "load/registry converters heap held");
 
     const char* library = "load/whole library (dlopen)";
     const char* empty = "load/empty object (dlopen)";

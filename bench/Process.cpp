@@ -42,6 +42,10 @@ const std::string& IdleLibrary() {
         Program("TIVOLEN_BENCH_IDLE_LIBRARY", TIVOLEN_BENCH_IDLE_LIBRARY);
     return path;
 }
+const std::string& IdleStatic() {
+    static const std::string path = Program("TIVOLEN_BENCH_IDLE_STATIC", TIVOLEN_BENCH_IDLE_STATIC);
+    return path;
+}
 
 bool Works(const std::string& program, const std::vector<std::string>& args) {
     return !program.empty() && access(program.c_str(), X_OK) == 0 && Run(program, args) == 0;
@@ -84,6 +88,9 @@ void IdleCxxProcess(benchmark::State& state) {
 void IdleLibraryProcess(benchmark::State& state) {
     Spawn(state, IdleLibrary(), {});
 }
+void IdleStaticProcess(benchmark::State& state) {
+    Spawn(state, IdleStatic(), {});
+}
 void UnitsconvProcess(benchmark::State& state) {
     Spawn(state, Unitsconv(), kTwelveFeet);
 }
@@ -113,16 +120,19 @@ void AddProcesses() {
         Add(nothing, 1, "", NothingProcess)->Unit(benchmark::kMillisecond);
     else
         Note("no `true` program to time a process that does nothing");
-    // The floor under the tool's process, step by step: the C++ runtime's
-    // load, then the library's.
+    // The floor under a host's process, step by step: the C++ runtime's
+    // load, then the library's; and under the tool's, which links both in.
     const char* idleCxx = "process/a C++ process doing nothing";
     const char* idleLibrary = "process/a process loading the library, doing nothing";
-    const bool floors = Works(IdleCxx(), {}) && Works(IdleLibrary(), {});
+    const char* idleStatic = "process/a C++ process with its runtime linked in, doing nothing";
+    const bool floors = Works(IdleCxx(), {}) && Works(IdleLibrary(), {}) && Works(IdleStatic(), {});
     if (floors) {
         Add(idleCxx, 1, "", IdleCxxProcess)->Unit(benchmark::kMillisecond);
         Compare(idleCxx, nothing);
         Add(idleLibrary, 1, "", IdleLibraryProcess)->Unit(benchmark::kMillisecond);
         Compare(idleLibrary, idleCxx);
+        Add(idleStatic, 1, "", IdleStaticProcess)->Unit(benchmark::kMillisecond);
+        Compare(idleStatic, nothing);
     } else {
         Note("the idle processes were not built: the floor under the tool is not timed");
     }
@@ -139,7 +149,7 @@ void AddProcesses() {
         Compare(tool, gnu, 0.3);
         Compare(tool, nothing);
         if (floors)
-            Compare(tool, idleLibrary);
+            Compare(tool, idleStatic);
         Add("process/unitsconv ft m, 1M lines", double(kLines), "line", UnitsconvLines)
             ->Unit(benchmark::kMillisecond);
         Add("process/unitsconv --contract ft m, 1M lines", double(kLines), "line",

@@ -1,7 +1,8 @@
 // A bench-only shared object holding a private build of the library, so the
-// benchmark can construct and destroy the very registry that the library's
-// load constructs, and time that alone. The registry's constructor is private
-// to the library, so this one file is compiled with access checks off.
+// benchmark can construct and destroy a registry, with the converters that
+// the library's first call needing one builds, and time that alone. The
+// registry's constructor is private to the library, so this one file is
+// compiled with access checks off.
 #include <tivolen/units/UnitsConfig.h>
 
 using tivolen::platform::core::units::UnitsConfig;
@@ -10,7 +11,9 @@ using tivolen::platform::core::units::UnitsGlobalNames;
 extern "C" {
 
 __attribute__((visibility("default"))) void* tivolen_bench_registry_new() {
-    return new UnitsConfig();
+    UnitsConfig* registry = new UnitsConfig();
+    registry->FindConverter(0x2001);  // builds the converters
+    return registry;
 }
 
 __attribute__((visibility("default"))) void tivolen_bench_registry_delete(void* registry) {

@@ -30,7 +30,7 @@
 #include "core/ConverterAccess.h"
 #include "names/NameHash.h"
 #include "names/NameTables.h"
-#include "registry/RegisterGroupTag.h"
+#include "registry/GroupTable.h"
 
 namespace {
 

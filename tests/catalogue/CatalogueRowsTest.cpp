@@ -23,7 +23,7 @@
 #include "core/ConverterHolder.h"
 #include "names/NameTables.h"
 #include "registry/CatalogueBuilder.h"
-#include "registry/RegisterGroupTag.h"
+#include "registry/GroupTable.h"
 
 namespace {
 

@@ -84,6 +84,7 @@ struct Answers {
     double parsedValue;
     int symbolText;
     char symbolTextUtf8[32];
+    int groupOfLengthTag;
     bool ran;
 };
 Answers g_early;
@@ -160,6 +161,8 @@ void CallEarly(int, char**, char**) {
     a.parseValue = tvu_parse_value("63.5", kFootSymbol, &a.parsedValue, nullptr);
     a.symbolText =
         tvu_symbol_text(kFootSymbol, 0, a.symbolTextUtf8, sizeof a.symbolTextUtf8, nullptr);
+    const int lengthTag[7] = {1, 0, 0, 0, 0, 0, 0};
+    a.groupOfLengthTag = UnitsConfig::GetInstance()->FindUnitGroup(lengthTag);
     a.ran = true;
 }
 
@@ -195,6 +198,7 @@ TEST(Preinit, NameLookupsSayNotInitialized) {
 }
 
 TEST(Preinit, ConstantTablesAnswerRightAway) {
+    EXPECT_EQ(g_early.groupOfLengthTag, kLength);  // each group's dimension is constant data
     EXPECT_EQ(g_early.name, TVU_OK);
     EXPECT_STREQ(g_early.nameText, "Foot");
     EXPECT_EQ(g_early.units, static_cast<size_t>(TVU_FACTS_LENGTH_UNITS));

@@ -1,6 +1,7 @@
 // Loads and unloads the shared library a thousand times, converting once per
-// load. Each unload must really take the library out of the process and free
-// everything its load built: every holder, converter, vector and map node.
+// load and asking once for a converter, which builds the registry's. Each
+// unload must really take the library out of the process and free everything
+// its load and its calls built.
 //
 // Three witnesses, depending on the build:
 // - with TIVOLEN_TEST_COUNT_ALLOCATIONS this program replaces operator new
@@ -165,7 +166,16 @@ int Cycles() {
     return n > 0 ? n : 1000;
 }
 
-// One load, one conversion, a name and an enumeration, one unload.
+typedef int (*Dimension)(int, int*);
+
+// Asks for a unit's dimension, which the registry's converters answer: the
+// first such call builds them.
+int FootDimension(Library handle, int (&exponents)[7]) {
+    const auto dimension = reinterpret_cast<Dimension>(Find(handle, "tvu_dimension"));
+    return dimension != nullptr ? dimension(0x2017, exponents) : TVU_FAILED;
+}
+
+// One load, one conversion, a name, an enumeration and a dimension, one unload.
 void Cycle(int n) {
     const Library handle = Load();
     ASSERT_NE(handle, nullptr) << "cycle " << n << ": " << LastError();
@@ -173,6 +183,9 @@ void Cycle(int n) {
     const auto name = reinterpret_cast<decltype(&tvu_name)>(Find(handle, "tvu_name"));
     const auto units = reinterpret_cast<decltype(&tvu_units)>(Find(handle, "tvu_units"));
     ASSERT_TRUE(convert != nullptr && name != nullptr && units != nullptr);
+    int exponents[7] = {0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(FootDimension(handle, exponents), TVU_OK) << "cycle " << n;
+    EXPECT_EQ(exponents[0], 1) << "cycle " << n;
 
     double meters = 0.0;
     EXPECT_EQ(convert(12.0, 0x2017, 0x2001, &meters), TVU_OK);
@@ -227,11 +240,15 @@ TEST(LoadUnload, EveryUnloadFreesWhatItsLoadBuilt) {
 TEST(LoadUnload, TheLibraryAllocatesThroughTheCountedOperatorNew) {
     const Library handle = Load();
     ASSERT_NE(handle, nullptr) << LastError();
-    const Live loaded = Now();
+    int exponents[7];
+    ASSERT_EQ(FootDimension(handle, exponents), TVU_OK);
+    const Live built = Now();
     ASSERT_TRUE(Unload(handle));
     const Live unloaded = Now();
-    // The registry alone holds a converter and a holder for every unit type.
-    EXPECT_GE(loaded.blocks - unloaded.blocks, 2 * TVU_FACTS_UNITS);
+    // The registry's converters, at least a pointer's worth for every unit type.
+    EXPECT_GE(built.blocks - unloaded.blocks, 1);
+    EXPECT_GE(built.bytes - unloaded.bytes,
+              static_cast<long long>(TVU_FACTS_UNITS * sizeof(void*)));
 }
 #endif
 

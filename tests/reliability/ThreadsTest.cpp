@@ -336,6 +336,9 @@ TEST(ManyThreads, FirstCallsFromManyThreadsAtOnce) {
         {kUnitByName, 0, 0, 0.0, 0, L"Quart", ""},
         {kCUnitByName, 0, 0, 0.0, 0, L"", "ft"},
         {kNameCopy, 0x3C002, 0, 0.0, 28, L"", ""},
+        // The registry's converters, built by the first call that needs one.
+        {kGroupOfTag, 0x2A003, 0, 0.0, 0, L"", ""},
+        {kIsSymbol, 0x202017, 0, 0.0, 0, L"", ""},
     };
     for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {

@@ -9,8 +9,9 @@
 // kernels are compiled for their own targets and chosen at run time.
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TIVOLEN_UNITS_WIDE_KERNELS 1
-#include <cpuid.h>
 #include <immintrin.h>
+
+#include "core/CpuFeatures.h"
 #endif
 
 namespace tivolen {
@@ -96,13 +97,6 @@ inline void StreamFence() {
 #else
 #pragma GCC pop_options
 #endif
-
-// Which register states the operating system saves (XCR0).
-unsigned SavedStates() {
-    unsigned low = 0, high = 0;
-    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    return low;
-}
 #endif
 
 typedef void (*KernelFunction)(const double* values, double* results, size_t count, StepKinds kinds,
@@ -110,18 +104,11 @@ typedef void (*KernelFunction)(const double* values, double* results, size_t cou
 
 KernelFunction ChooseKernel() {
 #if defined(TIVOLEN_UNITS_WIDE_KERNELS)
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0) {
-        const unsigned states = SavedStates();
-        unsigned features = 0;
-        if ((states & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d)) {
-            // AVX-512 needs the opmask and upper register states saved as well.
-            if ((features & bit_AVX512F) != 0 && (states & 0xE6u) == 0xE6u)
-                return avx512::Kernel;
-            if ((features & bit_AVX2) != 0)
-                return avx2::Kernel;
-        }
-    }
+    const CpuFeatures cpu = ProbeCpu();
+    if (cpu.avx512f)
+        return avx512::Kernel;
+    if (cpu.avx2)
+        return avx2::Kernel;
 #endif
     return baseline::Kernel;
 }

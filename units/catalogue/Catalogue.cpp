@@ -95,7 +95,7 @@ UnitConverter* UnitRow::Define(Resolver& resolver) const {
 const wchar_t* UnitRow::FirstSymbol() const {
     const GroupRows rows = RowsOfGroup(GroupNumberOf(code));
     const blob::Offset first = rows.symbols[firstSymbol].identifier;
-    return rows.Wide(first != blob::kNull ? first : name);
+    return rows.Wide(first != blob::kNull ? first : blob::Offset{name});
 }
 
 const SymbolRecord* UnitRow::Record(size_t k) const {

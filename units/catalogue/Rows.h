@@ -62,10 +62,13 @@ enum class SymbolForm : unsigned char {
 /// metre (kg/m³), `LPercum` to litre per second and cubic metre (L/(s·m³)),
 /// `mLPerd` to a million litres a day (ML/d, not millilitres), and `cufm` and
 /// `fm3` to the cubic fathom (fath³, not femtometres).
+///
+/// A record's offsets are 16 bits (a group's blobs are short), so that a
+/// symbol takes 8 bytes and a row 20.
 struct SymbolRecord {
-    blob::Offset identifier;  ///< its global name; for symbol 1, null when it is the unit's
-    blob::Offset text;        ///< how the symbol is written on screen or paper, UTF-8
-    blob::Offset ascii;       ///< the ASCII form for hosts that cannot show more, or null
+    blob::ShortOffset identifier;  ///< its global name; for symbol 1, null when it is the unit's
+    blob::ShortOffset text;        ///< how the symbol is written on screen or paper, UTF-8
+    blob::ShortOffset ascii;       ///< the ASCII form for hosts that cannot show more, or null
     SymbolForm form;
     unsigned char group;  ///< the group number, whose blob holds the texts
 
@@ -82,10 +85,10 @@ struct SymbolRecord {
 struct UnitRow {
     int number;   ///< unit number within the group
     teType code;  ///< type code: group code + number
-    blob::Offset name;
-    blob::Offset alias;
-    blob::Offset note;
-    blob::Offset definitionText;
+    blob::ShortOffset name;
+    blob::ShortOffset alias;
+    blob::ShortOffset note;
+    blob::ShortOffset definitionText;
     unsigned short firstSymbol;  ///< symbol 1's place in the group's symbols
     unsigned short symbolCount;
 

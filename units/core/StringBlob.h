@@ -38,6 +38,26 @@ namespace blob {
 typedef uint32_t Offset;
 constexpr Offset kNull = 0xFFFFFFFFu;
 
+/// An Offset in 16 bits, for records of a table whose blobs are that short
+/// (the catalogue's rows: a group's texts): it reads as an Offset, kNull
+/// included, and refuses at compile time an offset it cannot hold.
+class ShortOffset {
+public:
+    constexpr ShortOffset() = default;
+    constexpr ShortOffset(Offset offset)
+        : m_value(offset == kNull ? kShortNull : Checked(offset)) {}
+    constexpr operator Offset() const { return m_value == kShortNull ? kNull : m_value; }
+
+private:
+    static constexpr uint16_t kShortNull = 0xFFFFu;
+    static constexpr uint16_t Checked(Offset offset) {
+        if (offset >= kShortNull)
+            throw "a blob too long for 16-bit offsets";
+        return static_cast<uint16_t>(offset);
+    }
+    uint16_t m_value = kShortNull;
+};
+
 /// The characters of one type, each string with its terminator.
 template <class Char, size_t N>
 class Chars {
@@ -58,6 +78,27 @@ private:
 };
 
 #if defined(TIVOLEN_UNITS_WIDE_AS_UTF8)
+/// A blob of `size` bytes of UTF-8 texts as wide characters, each text at
+/// the offset of its bytes. Out of line: every table's blob calls it.
+__attribute__((noinline)) inline const wchar_t* Widen(const char* chars, size_t size) {
+    wchar_t* wide = new wchar_t[size > 0 ? size : 1]();
+    const unsigned char* bytes = reinterpret_cast<const unsigned char*>(chars);
+    for (size_t text = 0; text < size;) {
+        size_t at = text;
+        size_t out = text;
+        unsigned long cp = 1;
+        while (at < size && cp != 0) {
+            const size_t n = utf::DecodeUtf8Character(bytes + at, size - at, cp);
+            if (n == 0)
+                break;  // never, for the blob was written by Put
+            wide[out++] = static_cast<wchar_t>(cp);
+            at += n;
+        }
+        text = at > text ? at : text + 1;
+    }
+    return wide;
+}
+
 /// Wide texts kept as UTF-8, a quarter of their size where they are ASCII
 /// (as names are), for a build that carries every byte of its data in its
 /// file (the WebAssembly module). Offsets count bytes; on first use the blob
@@ -95,24 +136,8 @@ public:
 
 private:
     const wchar_t* Widened() const {
-        if (m_widened == nullptr) {
-            wchar_t* wide = new wchar_t[N > 0 ? N : 1]();
-            const unsigned char* bytes = reinterpret_cast<const unsigned char*>(m_chars.data());
-            for (size_t text = 0; text < N;) {
-                size_t at = text;
-                size_t out = text;
-                unsigned long cp = 1;
-                while (at < N && cp != 0) {
-                    const size_t n = utf::DecodeUtf8Character(bytes + at, N - at, cp);
-                    if (n == 0)
-                        break;  // never, for the blob was written above
-                    wide[out++] = static_cast<wchar_t>(cp);
-                    at += n;
-                }
-                text = at > text ? at : text + 1;
-            }
-            m_widened = wide;
-        }
+        if (m_widened == nullptr)
+            m_widened = Widen(m_chars.data(), N);
         return m_widened;
     }
 

@@ -178,19 +178,9 @@ constexpr bool Hex64(unsigned at, uint64_t& value) {
     return true;
 }
 
-// Unit i from what is kept of it.
-constexpr Unit KeptUnitAt(size_t i) {
+// Unit i, of the given code, from what is kept of it.
+constexpr Unit KeptUnitAt(size_t i, int code) {
     const KeptUnit& kept = kKeptUnits.units[i];
-    int code = 0;
-    size_t first = 0;
-    for (int g = 1; g <= catalogue::kGroupCount; ++g) {
-        const size_t count = static_cast<size_t>(catalogue::kGroupUnitCounts[g - 1]);
-        if (i < first + count) {
-            code = g << kGroupShift | static_cast<int>(i - first + 1);
-            break;
-        }
-        first += count;
-    }
     uint64_t numerator = 0, denominator = 0;
     if (kept.pi != 0 || !Hex64(TextAt(kept.texts, kFactorNumerator), numerator) ||
         !Hex64(TextAt(kept.texts, kFactorDenominator), denominator))
@@ -200,9 +190,28 @@ constexpr Unit KeptUnitAt(size_t i) {
                 offset.low, kept.pi, kept.texts, numerator, denominator, kept.offset == 0};
 }
 
+// The units' codes in turn: they run as Groups.def counts them
+// (UnitsMatchTheGroups).
+class UnitCodes {
+public:
+    constexpr int Next() {
+        ++m_number;
+        while (m_number > catalogue::kGroupUnitCounts[m_group - 1]) {
+            ++m_group;
+            m_number = 1;
+        }
+        return m_group << kGroupShift | m_number;
+    }
+
+private:
+    int m_group = 1;
+    int m_number = 0;
+};
+
 constexpr bool KeptUnitsAreTheUnits() {
+    UnitCodes codes;
     for (size_t i = 0; i < kUnitCount; ++i) {
-        const Unit a = KeptUnitAt(i);
+        const Unit a = KeptUnitAt(i, codes.Next());
         const Unit& b = kUnits[i];
         if (a.code != b.code || a.fh != b.fh || a.fl != b.fl || a.ih != b.ih || a.il != b.il ||
             a.oh != b.oh || a.ol != b.ol || a.pi != b.pi || a.texts != b.texts ||
@@ -215,10 +224,11 @@ constexpr bool KeptUnitsAreTheUnits() {
 static_assert(KeptUnitsAreTheUnits(), "the units kept for a fill at start differ from the units");
 
 // Unit i, as the fill reads it.
-constexpr Unit UnitAt(size_t i) {
+constexpr Unit UnitAt(size_t i, int code) {
 #if defined(TIVOLEN_UNITS_TABLES_AT_START)
-    return KeptUnitAt(i);
+    return KeptUnitAt(i, code);
 #else
+    (void)code;
     return kUnits[i];
 #endif
 }
@@ -233,8 +243,9 @@ constexpr uint64_t OddPartOf(uint64_t x) {
 constexpr void FillTable(ExactTableData& table) {
     for (ExactDetail& detail : table.details)
         detail.oddNumerator = detail.oddDenominator = INFINITY;
+    UnitCodes codes;
     for (size_t i = 0; i < kUnitCount; ++i) {
-        const Unit unit = UnitAt(i);
+        const Unit unit = UnitAt(i, codes.Next());
         const unsigned code = static_cast<unsigned>(unit.code);
         const unsigned index =
             ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);

@@ -6,9 +6,8 @@
 #include <algorithm>
 #include <vector>
 
-#include <tivolen/units/UnitsConfig.h>
-
 #include "api/DirectTable.h"
+#include "catalogue/Evaluated.h"
 #include "catalogue/Rows.h"
 
 namespace tivolen {
@@ -17,17 +16,16 @@ namespace core {
 namespace units {
 namespace expression {
 
-// The conversion path's own reading of the registry: the numbers that
-// conversions of the code use.
+// The numbers that conversions of the code use, read from the direct table
+// and the evaluated tags (the registry's converters are made of the same).
 bool ReadUnit(int code, UnitNumbers& numbers) {
     const TableEntry& entry = EntryOf(code);
-    const UnitConverter* converter = UnitsConfig::GetInstance()->FindConverter(code);
-    if (entry.Kind() == kVirtual || converter == nullptr)
+    if (entry.Kind() == kVirtual)
         return false;
     numbers.factor = entry.factor;
     numbers.linear = entry.Kind() == kLinear;
     numbers.offset = numbers.linear ? OffsetOf(entry) : 0.0;
-    const int(&tag)[7] = converter->GetDimTag();
+    const int(&tag)[7] = catalogue::kEvaluatedTags[entry.Tag()];
     for (int k = 0; k < 7; ++k)
         numbers.tag[k] = tag[k];
     return true;

@@ -2,7 +2,6 @@
 // ucum-essence.xml into UcumAtoms.inc (generators/ucum-atoms), looked up
 // case-sensitively, whole atoms before prefixed ones (no prefixed atom of
 // UCUM spells another atom).
-#include <string.h>
 #include <wchar.h>
 
 #include "core/StringBlob.h"
@@ -56,18 +55,26 @@ constexpr auto kCompilePrefix = [](auto& texts, const UcumPrefix& e) {
 };
 constexpr auto kPrefixes = TIVOLEN_STRING_BLOB_TABLE(kUcumPrefixes, kCompilePrefix);
 
+// 24 bytes an atom: its powers of ten and exponents are small.
 struct Atom {
-    blob::Offset code;
     double factor;
-    int tens;
-    int tag[7];
+    blob::Offset code;
+    short tens;
+    signed char tag[7];
     bool metric;
     UcumKind kind;
 };
+constexpr signed char SmallExponent(int e) {
+    if (e < -128 || e > 127)
+        throw "a UCUM atom's exponent beyond a byte";
+    return static_cast<signed char>(e);
+}
 constexpr auto kCompileAtom = [](auto& texts, const UcumAtomRow& e) {
-    Atom atom{texts.Add(e.code), e.factor, e.tens, {}, e.metric, e.kind};
+    if (e.tens < -32768 || e.tens > 32767)
+        throw "a UCUM atom's power of ten beyond 16 bits";
+    Atom atom{e.factor, texts.Add(e.code), static_cast<short>(e.tens), {}, e.metric, e.kind};
     for (int i = 0; i < 7; ++i)
-        atom.tag[i] = e.tag[i];
+        atom.tag[i] = SmallExponent(e.tag[i]);
     return atom;
 };
 constexpr auto kAtoms = TIVOLEN_STRING_BLOB_TABLE(kUcumAtoms, kCompileAtom);
@@ -122,7 +129,8 @@ DialectAtom FromRow(const Atom& row, const Prefix* prefix) {
             atom.kind = DialectAtom::kValue;
             atom.factor = prefix != nullptr ? prefix->factor * row.factor : row.factor;
             atom.tens = prefix != nullptr ? prefix->tens + row.tens : row.tens;
-            memcpy(atom.tag, row.tag, sizeof atom.tag);
+            for (int i = 0; i < 7; ++i)
+                atom.tag[i] = row.tag[i];
             return atom;
         case UcumKind::kCelsius:
         case UcumKind::kFahrenheit:

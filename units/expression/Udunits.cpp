@@ -188,10 +188,11 @@ constexpr PrefixSource kPrefixSource[] = {
     {L"yocto", L"y", nullptr, -24},  {nullptr, L"\u03BC", nullptr, -6},
 };
 
-// The compiled tables: offsets into one blob each.
+// The compiled tables: offsets into one blob each (16 bits for the words,
+// whose blob is short).
 struct Word {
-    blob::Offset word;
-    blob::Offset definition;
+    blob::ShortOffset word;
+    blob::ShortOffset definition;
     unsigned flags;
 };
 constexpr auto kCompileWord = [](auto& texts, const UdunitsWord& e) {

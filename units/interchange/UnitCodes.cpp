@@ -83,23 +83,68 @@ constexpr unsigned char OffsetIndexOf(const CodeSource& e) {
     return i;
 }
 
-// 24 bytes a code.
+// The distinct factors the codes state, each once (a few hundred for well
+// over a thousand codes, since a unit's codes mostly state one), and the
+// index of each code's; read only while compiling.
+constexpr size_t kCodeSourceCount = sizeof kCodeSources / sizeof kCodeSources[0];
+struct DistinctFactors {
+    double values[kCodeSourceCount];
+    size_t count;
+    unsigned short indexOf[kCodeSourceCount];
+};
+constexpr DistinctFactors DistinctFactorsOf() {
+    DistinctFactors d{};
+    size_t last = 0;
+    for (size_t k = 0; k < kCodeSourceCount; ++k) {
+        const double factor = kCodeSources[k].factor;
+        if (factor == 0.0)
+            throw "a code's factor is zero, whose sign the factors do not keep";
+        size_t i = last;
+        if (i >= d.count || d.values[i] != factor) {
+            i = 0;
+            while (i < d.count && d.values[i] != factor)
+                ++i;
+            if (i == d.count)
+                d.values[d.count++] = factor;
+        }
+        if (i > 0xFFFF)
+            throw "more distinct factors than 16 bits index";
+        d.indexOf[k] = static_cast<unsigned short>(i);
+        last = i;
+    }
+    return d;
+}
+constexpr DistinctFactors kDistinctFactors = DistinctFactorsOf();
+
+struct Factors {
+    double values[kDistinctFactors.count];
+};
+constexpr Factors FactorsOf() {
+    Factors f{};
+    for (size_t i = 0; i < kDistinctFactors.count; ++i)
+        f.values[i] = kDistinctFactors.values[i];
+    return f;
+}
+constexpr Factors kFactors = FactorsOf();
+
+// 12 bytes a code.
 struct CodeEntry {
     int unit;
-    blob::Offset text;
-    double factor;
+    blob::ShortOffset text;
+    unsigned short factor;  ///< index into kFactors
     unsigned char system;
     unsigned char exactness;
     bool primary;
     unsigned char offset;  ///< index into kOffsets
 
+    double Factor() const { return kFactors.values[factor]; }
     double Offset() const { return kOffsets.values[offset]; }
 };
 
 constexpr auto kCompileCode = [](auto& texts, const CodeSource& e) {
     return CodeEntry{e.unit,
                      texts.Add(e.text),
-                     e.factor,
+                     kDistinctFactors.indexOf[&e - kCodeSources],
                      static_cast<unsigned char>(e.system),
                      static_cast<unsigned char>(e.exactness),
                      e.primary,
@@ -220,9 +265,9 @@ ErrorCode UnitCodes::GetReference(int unit, int system, int& exactness, double& 
     if (e == nullptr || UnitsHost::GetUnitFactor(e->unit, catalogueFactor, catalogueOffset) != eOk)
         return eFailed;
     exactness = e->exactness;
-    factor = e->factor;
+    factor = e->Factor();
     offset = e->Offset();
-    relativeDifference = (e->factor - catalogueFactor) / catalogueFactor;
+    relativeDifference = (factor - catalogueFactor) / catalogueFactor;
     return eOk;
 }
 

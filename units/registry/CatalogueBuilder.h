@@ -16,12 +16,11 @@ namespace platform {
 namespace core {
 namespace units {
 
-/// What the builder needs of a group besides its rows: its base converter
-/// and the registration of its dimension tag, both fixed by its dimension.
+/// What the builder needs of a group besides its rows: its base converter,
+/// fixed by its dimension.
 struct GroupRecipe {
     int group;  ///< the group number, 1 to 68
     UnitConverter* (*makeBase)(double factor);
-    void (*registerTag)(UnitsConfig& config, int groupCode);
 };
 
 class CatalogueBuilder final : public catalogue::Resolver {
@@ -43,12 +42,6 @@ public:
     const UnitConverter* Get(teType code) override;
     UnitConverter* MakeBase(double factor) override;
     void Problem(teType code, const char* what) override;
-
-    /// RegisterGroupTag for the dimension Q (the registry's private member).
-    template <class Q>
-    static void RegisterTag(UnitsConfig& config, int groupCode) {
-        config.RegisterGroupTag(Q(0.0), groupCode);
-    }
 
 private:
     enum State : unsigned char { kNotBuilt, kBuilding, kBuilt };

@@ -1,7 +1,7 @@
 // What the builder needs of each group, from its dimension in
 // catalogue/Groups.def. Groups are built in any order: the builder builds
 // each unit a definition names when it is first named.
-#include "registry/RegisterGroupTag.h"
+#include "registry/GroupTable.h"
 
 namespace tivolen {
 namespace platform {
@@ -9,9 +9,8 @@ namespace core {
 namespace units {
 
 // Exponents in DimTag order: L, M, T, I, Theta, N, J.
-#define GROUP(number, name, l, m, t, i, th, n, j)        \
-    {number, &MakeBase<Quantity<l, m, t, i, th, n, j> >, \
-     &CatalogueBuilder::RegisterTag<Quantity<l, m, t, i, th, n, j> >},
+#define GROUP(number, name, l, m, t, i, th, n, j) \
+    {number, &MakeBase<Quantity<l, m, t, i, th, n, j> >},
 
 // Group number g is entry g - 1.
 constexpr GroupRecipe kGroupRecipes[catalogue::kGroupCount] = {

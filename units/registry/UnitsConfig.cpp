@@ -3,9 +3,15 @@
 #include <wchar.h>
 
 #include <atomic>
+#include <map>
+#include <mutex>
+#include <new>
+#include <vector>
+
+#include <tivolen/units/GenericConverter.h>
+#include <tivolen/units/LinearConverter.h>
 
 #include "catalogue/Evaluated.h"
-#include "registry/RegisterGroupTag.h"
 #include "registry/RegistryTables.h"
 
 namespace tivolen {
@@ -34,25 +40,116 @@ constexpr bool EveryLinearUnitIsATemperature() {
 }
 static_assert(EveryLinearUnitIsATemperature(), "a linear unit that is not a temperature");
 
-// The converter the catalogue's definition of `unit` evaluates to.
-UnitConverter* ConverterOf(const EvaluatedUnit& unit) {
-    if (unit.kind == EvaluatedKind::Linear)
-        return new LinearConverter(Temperature(unit.factor), Temperature(unit.offset));
-    return new GenericConverter(unit.factor, catalogue::kEvaluatedTags[unit.tag]);
+// Where each group's units start in the evaluated catalogue, which lists them
+// in ascending code; entry g - 1 for group g, and the total after the last.
+constexpr std::array<int, catalogue::kGroupCount + 1> GroupStarts() {
+    std::array<int, catalogue::kGroupCount + 1> starts{};
+    for (int g = 0; g < catalogue::kGroupCount; ++g)
+        starts[static_cast<size_t>(g + 1)] =
+            starts[static_cast<size_t>(g)] + catalogue::kGroupUnitCounts[static_cast<size_t>(g)];
+    return starts;
+}
+constexpr std::array<int, catalogue::kGroupCount + 1> kGroupStarts = GroupStarts();
+static_assert(kGroupStarts[catalogue::kGroupCount] ==
+                  static_cast<int>(catalogue::kEvaluatedUnitCount),
+              "the groups' unit counts do not add up to the evaluated catalogue");
+
+// The index in the evaluated catalogue of a type or symbol code (symbol bits
+// and bits 28-31 ignored), or -1 for a code that names no unit.
+int EvaluatedIndexOf(int code) {
+    const int group = GroupNumberOf(code);
+    const int unit = UnitNumberOf(code);
+    if (group < 1 || group > catalogue::kGroupCount || unit < 1 ||
+        unit > catalogue::kGroupUnitCounts[static_cast<size_t>(group - 1)])
+        return -1;
+    return kGroupStarts[static_cast<size_t>(group - 1)] + unit - 1;
 }
 
-// Constant-initialised, so it reads false before the registry's constructor
-// runs, however early a host calls.
+// Each group's dimension, as Groups.def gives it; a dimension that several
+// groups have belongs to none of them.
+struct GroupTag {
+    int tag[7];
+    int group;  // the group code
+};
+
+// Exponents in DimTag order: L, M, T, I, Theta, N, J.
+constexpr GroupTag kGroupTags[] = {
+#define GROUP(number, name, l, m, t, i, th, n, j) {{l, m, t, i, th, n, j}, number << kGroupShift},
+#include "catalogue/Groups.def"
+};
+
+constexpr bool SameTag(const int (&a)[7], const int (&b)[7]) {
+    for (int i = 0; i < 7; ++i) {
+        if (a[i] != b[i])
+            return false;
+    }
+    return true;
+}
+
+// The tags with the group they name, 0 where another group has the same.
+constexpr std::array<GroupTag, catalogue::kGroupCount> UniqueGroupTags() {
+    std::array<GroupTag, catalogue::kGroupCount> tags{};
+    for (size_t g = 0; g < tags.size(); ++g) {
+        tags[g] = kGroupTags[g];
+        for (size_t other = 0; other < tags.size(); ++other) {
+            if (other != g && SameTag(kGroupTags[g].tag, kGroupTags[other].tag))
+                tags[g].group = 0;
+        }
+    }
+    return tags;
+}
+constexpr std::array<GroupTag, catalogue::kGroupCount> kGroupOfTag = UniqueGroupTags();
+
+// Constant-initialised, so it reads false before the library's initialisers
+// run, however early a host calls.
 std::atomic<bool> g_built(false);
+
+// Serialises the converters' first build; constant-initialised like the flag.
+std::mutex g_building;
+
+// Room for one converter of either kind, constructed in place.
+union ConverterSlot {
+    alignas(GenericConverter) unsigned char generic[sizeof(GenericConverter)];
+    alignas(LinearConverter) unsigned char linear[sizeof(LinearConverter)];
+};
+
 }  // namespace
 
 bool RegistryBuilt() {
     return g_built.load(std::memory_order_acquire);
 }
 
-// The one registry: built while the library is loaded, destroyed when it is
-// unloaded. Nothing else in the library has a dynamic initialiser; a host that
-// calls before it is built (from a pre-initialiser) is told so.
+// Every unit's converter, made from the catalogue as the build evaluated it
+// (so making them evaluates nothing) in one block; the tests hold those
+// numbers equal to what the definitions give when evaluated now.
+struct UnitsConfig::Tables {
+    // Entry i is the converter of catalogue::kEvaluatedUnits[i].
+    const UnitConverter* converters[catalogue::kEvaluatedUnitCount];
+    ConverterSlot slots[catalogue::kEvaluatedUnitCount];
+
+    Tables() {
+        for (size_t i = 0; i < catalogue::kEvaluatedUnitCount; ++i) {
+            const EvaluatedUnit& unit = catalogue::kEvaluatedUnits[i];
+            if (unit.kind == EvaluatedKind::Linear)
+                converters[i] = new (slots[i].linear)
+                    LinearConverter(Temperature(unit.factor), Temperature(unit.offset));
+            else
+                converters[i] = new (slots[i].generic)
+                    GenericConverter(unit.factor, catalogue::kEvaluatedTags[unit.tag]);
+        }
+    }
+    ~Tables() {
+        for (const UnitConverter* converter : converters)
+            converter->~UnitConverter();
+    }
+    Tables(const Tables&) = delete;
+    Tables& operator=(const Tables&) = delete;
+};
+
+// The one registry, destroyed when the library is unloaded. Its constructor
+// builds nothing, so loading the library takes no heap; a host that calls
+// before it has run (from a pre-initialiser) is told so, or answered from the
+// constant tables.
 const UnitsConfig UnitsConfig::s_instance;
 
 const UnitsConfig* UnitsConfig::GetInstance() {
@@ -63,66 +160,54 @@ const UnitsGlobalNames& UnitsConfig::GetGlobalNames() const {
     return m_names;
 }
 
-UnitsConfig::UnitsConfig() : m_tables(new Tables), m_reserved() {
+UnitsConfig::UnitsConfig() : m_tables(nullptr), m_reserved() {
 #if defined(__GLIBCXX__) && !defined(_GLIBCXX_DEBUG)
+    // The 1.0 header held the converter table and the tag map inline here.
     static_assert(sizeof m_tables + sizeof m_reserved ==
-                      sizeof(Tables::converters) + sizeof(Tables::groupByTag),
+                      sizeof(std::vector<std::vector<void*> >) + sizeof(std::map<int, int>),
                   "m_names must stay where the 1.0 header placed it");
 #endif
-    BuildCatalogue();
     g_built.store(true, std::memory_order_release);
 }
 
 UnitsConfig::~UnitsConfig() {
     g_built.store(false, std::memory_order_release);
-    for (std::vector<ConverterHolder*>& slot : m_tables->converters) {
-        for (ConverterHolder*& holder : slot) {
-            delete holder;
-            holder = nullptr;
-        }
-    }
-    delete m_tables;
+    delete __atomic_load_n(&m_tables, __ATOMIC_ACQUIRE);
     m_tables = nullptr;
 }
 
-// One converter per unit from the catalogue as the build evaluated it, which
-// costs the load no evaluation; the tests hold those numbers equal to what
-// the definitions give when evaluated now.
-void UnitsConfig::BuildCatalogue() {
-    m_tables->converters.resize(catalogue::kGroupCount);
-    for (int g = 1; g <= catalogue::kGroupCount; ++g)
-        m_tables->converters[static_cast<size_t>(g - 1)].resize(
-            static_cast<size_t>(catalogue::kGroupUnitCounts[g - 1]), nullptr);
-    for (const EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
-        const size_t g = static_cast<size_t>(GroupNumberOf(unit.code) - 1);
-        const size_t u = static_cast<size_t>(UnitNumberOf(unit.code) - 1);
-        m_tables->converters[g][u] = new ConverterHolder(ConverterOf(unit));
+// Built once, by the first call that needs a converter: a lock for the build
+// and an acquiring load for every call after it. Out of memory, there are no
+// converters yet, and the next call tries again.
+const UnitsConfig::Tables* UnitsConfig::BuiltTables() const {
+    const Tables* tables = __atomic_load_n(&m_tables, __ATOMIC_ACQUIRE);
+    if (tables != nullptr)
+        return tables;
+    std::lock_guard<std::mutex> lock(g_building);
+    Tables* built = __atomic_load_n(&m_tables, __ATOMIC_ACQUIRE);
+    if (built == nullptr) {
+        built = new (std::nothrow) Tables;
+        __atomic_store_n(&m_tables, built, __ATOMIC_RELEASE);
     }
-    // The order is immaterial: a tag two groups register belongs to neither.
-    for (int g = 1; g <= catalogue::kGroupCount; ++g)
-        kGroupRecipes[g - 1].registerTag(*this, MakeGroupCode(g));
+    return built;
 }
 
 const UnitConverter* UnitsConfig::FindConverter(int code) const {
-    const size_t group = static_cast<size_t>(GroupNumberOf(code));
-    const size_t unit = static_cast<size_t>(UnitNumberOf(code));
-    if (m_tables == nullptr || group == 0 || group > m_tables->converters.size())
+    // Before the constructor has run (a host's pre-initialiser) nothing may be
+    // built into the registry, which that constructor would then clear.
+    const int index = EvaluatedIndexOf(code);
+    if (index < 0 || !RegistryBuilt())
         return nullptr;
-    const std::vector<ConverterHolder*>& slot = m_tables->converters[group - 1];
-    if (unit == 0 || unit > slot.size())
-        return nullptr;
-    const ConverterHolder* holder = slot[unit - 1];
-    return holder != nullptr ? holder->Converter() : nullptr;
+    const Tables* tables = BuiltTables();
+    return tables != nullptr ? tables->converters[index] : nullptr;
 }
 
 int UnitsConfig::FindUnitGroup(const int (&tag)[7]) const {
-    if (m_tables == nullptr)
-        return 0;
-    Tables::TagKey key;
-    for (int i = 0; i < 7; ++i)
-        key.exponents[i] = tag[i];
-    const auto found = m_tables->groupByTag.find(key);
-    return found != m_tables->groupByTag.end() ? found->second : 0;
+    for (const GroupTag& entry : kGroupOfTag) {
+        if (SameTag(entry.tag, tag))
+            return entry.group;
+    }
+    return 0;
 }
 
 size_t UnitsConfig::GetUnitGroups(int* const groups) const {

@@ -539,7 +539,7 @@ constexpr auto kCompilePrefixBase = [](auto& texts, const PrefixBaseSource& e) {
 constexpr auto kPrefixBases = TIVOLEN_STRING_BLOB_TABLE(kPrefixBaseSource, kCompilePrefixBase);
 
 template <class Table, size_t N>
-std::array<const wchar_t*, N> WideAll(const Table& table, const blob::Offset (&offsets)[N]) {
+std::array<const wchar_t*, N> WideAll(const Table& table, const blob::ShortOffset (&offsets)[N]) {
     std::array<const wchar_t*, N> texts;
     for (size_t i = 0; i < N; ++i)
         texts[i] = table.texts.Wide(offsets[i]);

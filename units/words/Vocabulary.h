@@ -19,11 +19,12 @@ namespace units {
 namespace words {
 
 /// A common word: one catalogue word or one expression of catalogue words,
-/// and where the word comes from.
+/// and where the word comes from. (These tables' blobs are short: their
+/// records hold 16-bit offsets.)
 struct VocabularyWord {
-    blob::Offset word;
-    blob::Offset target;
-    blob::Offset source;
+    blob::ShortOffset word;
+    blob::ShortOffset target;
+    blob::ShortOffset source;
 
     const wchar_t* Word() const;
     const wchar_t* Target() const;
@@ -34,9 +35,9 @@ struct VocabularyWord {
 /// global names of its candidates and the reason.
 struct Decision {
     static const size_t kMaxCandidates = 6;
-    blob::Offset word;
-    blob::Offset candidates[kMaxCandidates];
-    blob::Offset reason;
+    blob::ShortOffset word;
+    blob::ShortOffset candidates[kMaxCandidates];
+    blob::ShortOffset reason;
 
     const wchar_t* Word() const;
     /// The candidates' global names; null past the last.
@@ -45,8 +46,8 @@ struct Decision {
 };
 
 struct Prefix {
-    blob::Offset symbol;
-    blob::Offset name;  ///< lower case
+    blob::ShortOffset symbol;
+    blob::ShortOffset name;  ///< lower case
     int power10;
 
     const wchar_t* Symbol() const;
@@ -58,9 +59,9 @@ struct Prefix {
 /// expression it stands for.
 struct PrefixBase {
     static const size_t kMaxSpellings = 4;
-    blob::Offset symbols[kMaxSpellings];
-    blob::Offset names[kMaxSpellings];
-    blob::Offset target;
+    blob::ShortOffset symbols[kMaxSpellings];
+    blob::ShortOffset names[kMaxSpellings];
+    blob::ShortOffset target;
 
     /// The spellings; null past the last.
     std::array<const wchar_t*, kMaxSpellings> Symbols() const;

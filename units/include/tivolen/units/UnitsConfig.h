@@ -14,8 +14,9 @@ namespace units {
 class ConverterHolder;
 class CatalogueBuilder;
 
-/// Built when the library is loaded, read-only until it is unloaded; every
-/// member may be called from any number of threads at once.
+/// Its converters are built the first time a call needs them, once, and are
+/// read-only until the library is unloaded; every member may be called from
+/// any number of threads at once.
 class TIVOLEN_UNITS_API UnitsConfig {
 public:
     /// The one instance; never null.
@@ -53,25 +54,26 @@ public:
     const UnitsGlobalNames& GetGlobalNames() const;
 
 private:
-    friend class CatalogueBuilder;
-
     TIVOLEN_UNITS_LOCAL UnitsConfig();
     TIVOLEN_UNITS_LOCAL ~UnitsConfig();
     UnitsConfig(const UnitsConfig&) = delete;
     UnitsConfig& operator=(const UnitsConfig&) = delete;
 
-    TIVOLEN_UNITS_LOCAL void BuildCatalogue();
-    template <int L, int M, int T, int I, int Th, int N, int J>
-    TIVOLEN_UNITS_LOCAL void RegisterGroupTag(const Quantity<L, M, T, I, Th, N, J>& dimension,
-                                              int group);
-
-    // The converter table and the dimension-tag map live in the library, so
-    // that nothing a host compiles depends on the standard library's layout.
+    // The converters live in the library, so that nothing a host compiles
+    // depends on their storage.
     struct Tables;
-    Tables* m_tables;  // null until the registry is built
+    TIVOLEN_UNITS_LOCAL const Tables* BuiltTables() const;
+    mutable Tables* m_tables;  // null until a call first needs a converter
     // Keeps m_names where hosts built against earlier headers, which read it
-    // inline, expect it.
+    // inline, expect it; nothing reads it, which clang would warn of.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wunused-private-field"
+#endif
     void* m_reserved[8];
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
     UnitsGlobalNames m_names;
 
     TIVOLEN_UNITS_LOCAL static const UnitsConfig s_instance;
