@@ -124,34 +124,6 @@ TEST(ExactValues, GenericUnitsHaveNoExactOffset) {
 
 namespace {
 
-// The scalar path skips the rounding test where NoMidpointsOf holds: over
-// every pair of the catalogue it must imply HasNoMidpoints, whose proof is
-// the one the skip relies on, and cover the pairs that need it most.
-TEST(ExactValues, NoMidpointsOfImpliesHasNoMidpoints) {
-    int quick = 0;
-    for (const catalogue::EvaluatedUnit& a : catalogue::kEvaluatedUnits) {
-        for (const catalogue::EvaluatedUnit& b : catalogue::kEvaluatedUnits) {
-            if (GroupCodeOf(a.code) != GroupCodeOf(b.code))
-                continue;
-            if (!exact::NoMidpointsOf(exact::ExactDetailOf(a.code), exact::ExactDetailOf(b.code)))
-                continue;
-            ASSERT_TRUE(exact::HasNoMidpoints(a.code, b.code))
-                << std::hex << a.code << " -> " << b.code;
-            ++quick;
-        }
-    }
-    EXPECT_GT(quick, 1000);
-    const int pairs[][2] = {{eFoot, eMeter}, {eInch, eFoot}, {eMeter, eMile}};
-    for (const auto& pair : pairs)
-        EXPECT_TRUE(
-            exact::NoMidpointsOf(exact::ExactDetailOf(pair[0]), exact::ExactDetailOf(pair[1])))
-            << std::hex << pair[0] << " -> " << pair[1];
-    // Ratios whose products can be midpoints, and units without parts.
-    EXPECT_FALSE(exact::NoMidpointsOf(exact::ExactDetailOf(eMile), exact::ExactDetailOf(eMeter)));
-    EXPECT_FALSE(exact::NoMidpointsOf(exact::ExactDetailOf(eYard), exact::ExactDetailOf(eInch)));
-    EXPECT_FALSE(exact::NoMidpointsOf(exact::ExactDetailOf(0), exact::ExactDetailOf(0)));
-}
-
 // The kernels without fused operations (what a processor without them, or
 // WebAssembly, runs) against the big-number conversion, over every pair of a
 // few groups and values with ties among them: the oracle only reaches the

@@ -335,6 +335,16 @@ def pair_values(rng, fa, oa, fb, ob, offsets):
         for x, _ in near:
             v = float(x) * 2.0 ** rng.randint(-40, 40)
             out += [v, math.nextafter(v, math.inf), -v]
+        # Results beside a power of two, where the gap below is half the gap
+        # above, and beside the largest double, where rounding up overflows.
+        for target in (Fraction(2) ** rng.randint(-900, 900), Fraction(2) ** rng.randint(-60, 60),
+                       Fraction(sys.float_info.max), Fraction(2) ** 1024):
+            try:
+                x = float(target / ratio)
+            except OverflowError:
+                continue
+            if math.isfinite(x) and x != 0:
+                out += [x, math.nextafter(x, 0), math.nextafter(x, math.inf)]
         # x = t * q_odd makes y = t * p_odd * 2^s: a tie where t * p_odd has 54 bits.
         p, q = odd_part(ratio.numerator), odd_part(ratio.denominator)
         low, high = -(-(2 ** 53) // p), (2 ** 54) // p
@@ -345,14 +355,43 @@ def pair_values(rng, fa, oa, fb, ob, offsets):
                     x = float(t * q) * 2.0 ** rng.randint(-40, 40)
                     out += [x, math.nextafter(x, math.inf), -x]
         return out, 2 * len(near)
-    # Temperatures: short dyadic values whose results tie.
+    # Temperatures near the map's zero, where x * ratio and the shift cancel:
+    # the nearest doubles, and values 2^-k apart from it on either side of
+    # the cancellation the fast path accepts.
+    zero = float(-shift / ratio)
+    up = down = zero
+    out.append(zero)
+    for _ in range(16):
+        up, down = math.nextafter(up, math.inf), math.nextafter(down, -math.inf)
+        out += [up, down]
+    for k in (4, 10, 12, 13, 14, 15, 16, 20, 30, 40):
+        out += [zero * (1 + 2.0 ** -k), zero * (1 - 2.0 ** -k)]
+    out += [zero * (1 + rng.uniform(-2.0 ** -12, 2.0 ** -12)) for _ in range(4)]
+    # Temperatures: short dyadic values whose results tie, and longer ones
+    # of every size (ties settled in doubles, or beyond their limits in
+    # integers), with a neighbour each.
+    def tie(x):
+        y = Fraction(x) * ratio + shift  # a float times a Fraction would be a float
+        d = float(y)
+        return y != Fraction(d) and abs(y - Fraction(d)) == Fraction(math.ulp(d)) / 2
+
+    found = 0
     for n in range(1, 4000, 7):
         x = n / 256.0
-        y = x * ratio + shift
-        d = float(y)
-        if y != Fraction(d) and abs(y - Fraction(d)) == Fraction(math.ulp(d)) / 2:
+        if tie(x):
             out += [x, math.nextafter(x, math.inf), -x]
-            if len(out) >= 12:
+            found += 1
+            if found == 4:
+                break
+    found = 0
+    for _ in range(4000):
+        bits = rng.choice((53, 53, rng.randint(2, 52)))
+        x = rng.randrange(1, 2 ** bits) * 2.0 ** rng.randint(-40 - bits, 30)
+        x = -x if rng.random() < 0.5 else x
+        if tie(x):
+            out += [x, math.nextafter(x, math.inf)]
+            found += 1
+            if found == 12:
                 break
     return out, 0
 
@@ -403,7 +442,7 @@ def main():
             names[code] = buffer.value
     pis = [pi_bounds(400), pi_bounds(4000)]
     rng = random.Random(20261225)
-    cases = misrounded = texts = near = 0
+    cases = misrounded = texts = near = same = 0
     scalar = ctypes.c_double()
 
     def check(what, a, b, x, got, want):
@@ -419,7 +458,17 @@ def main():
             fa, oa = units[a]
             for b in codes:
                 if a == b:
-                    continue  # the same unit passes the value through
+                    # The same unit passes the value through, bit for bit.
+                    xs = values(rng)
+                    for x in xs:
+                        if lib.tvu_convert_exact(x, a, b, ctypes.byref(scalar)) != 0:
+                            print("0x%X -> 0x%X: tvu_convert_exact(%r) failed" % (a, b, x))
+                            misrounded += 1
+                            continue
+                        cases += 1
+                        same += 1
+                        check("same unit", a, b, x, scalar.value, x)
+                    continue
                 xs = values(rng)
                 if quick and rng.random() > 0.05:
                     continue
@@ -450,11 +499,12 @@ def main():
                 # Each value again alone among easy ones, at another place
                 # of its own sixteen, so that no other value's fallback
                 # covers it; in place where the first array was not.
-                spread, spread_wants = [1.0] * (SPREAD * n + 3), [expected(1.0, fa, oa, fb, ob, offsets, pis)] * (SPREAD * n + 3)
+                size = SPREAD * n + 3
+                spread = [1.0] * size
+                spread_wants = [expected(1.0, fa, oa, fb, ob, offsets, pis)] * size
                 for i, (x, want) in enumerate(zip(xs, wants)):
                     spread[SPREAD * i + i % SPREAD] = x
                     spread_wants[SPREAD * i + i % SPREAD] = want
-                size = len(spread)
                 arr = (ctypes.c_double * size).from_buffer_copy(struct.pack("<%dd" % size, *spread))
                 out = arr if (a + b) % 2 == 0 else (ctypes.c_double * size)()
                 if lib.tvu_convert_exact_array(arr, a, out, b, size) != 0:
@@ -489,8 +539,9 @@ def main():
                     texts += 1
                     check("decimal difference", a, b, text, scalar.value, want)
     print("%d cases over %d groups (%d values, each through the array call, alone in an array "
-          "and the scalar call, %d of them within 2^-100 of a midpoint, and %d decimal texts), "
-          "%d misrounded" % (cases, len(groups), (cases - texts) // 3, near, texts, misrounded))
+          "and the scalar call, %d of them within 2^-100 of a midpoint; %d through the scalar "
+          "call between a unit and itself, and %d decimal texts), %d misrounded"
+          % (cases, len(groups), (cases - texts - same) // 3, near, same, texts, misrounded))
     return 1 if misrounded or cases == 0 else 0
 
 
