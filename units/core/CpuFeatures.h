@@ -7,7 +7,9 @@
 #define TIVOLEN_UNITS_CORE_CPUFEATURES_H
 
 #if defined(__x86_64__) && defined(__GNUC__)
-#if defined(__has_include)
+// (Not with clang: glibc's header spells bool _Bool, which clang's C++
+// refuses; clang builds ask the processor themselves.)
+#if defined(__has_include) && !defined(__clang__)
 #if __has_include(<sys/platform/x86.h>)
 #include <sys/platform/x86.h>
 #endif

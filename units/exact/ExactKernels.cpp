@@ -9,8 +9,9 @@
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define TIVOLEN_UNITS_EXACT_WIDE 1
-#include <cpuid.h>
 #include <immintrin.h>
+
+#include "core/CpuFeatures.h"
 #endif
 
 namespace tivolen {
@@ -52,17 +53,10 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
     return ProductDecided(value, RatioOf(a, b), estimate);
 }
 #include "exact/ExactScalar.inc"
-
-inline ErrorCode RatioConvert(double value, size_t fs, size_t ts, int from, double& result,
-                              int to) {
-    Estimate estimate;
-    if (__builtin_expect(RatioDecided(value, ExactEntryAt(fs), ExactEntryAt(ts), estimate), 1)) {
-        result = estimate.high;
-        return eOk;
-    }
-    return Undecided(value, from, result, to, false, estimate.high, estimate.low, estimate.error);
+inline bool MapTest(double x, const MapEstimate& m) {
+    return (x == 0.0 || InFastRange(BitsOf(x))) && InFastRange(BitsOf(m.high)) &&
+           Decided(m.high, m.low, EstimateOf(m).error);
 }
-
 }  // namespace baseline
 
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
@@ -83,20 +77,6 @@ inline double ProductError(double a, double b, double p) {
 inline double Remainder(double q, double c, double n) {
     return __builtin_fma(-q, c, n);
 }
-// InFastRange(r) && Decided(r, d, |r| * 2^-100) in floating point: 2^E,
-// the power of two at or below |r|, from its exponent bits; half the gap
-// below it is a quarter of an ulp when |r| is 2^E.
-__attribute__((always_inline)) inline bool FusedDecided(double r, double d) {
-    const __m128d a =
-        _mm_and_pd(_mm_set_sd(r), _mm_castsi128_pd(_mm_set1_epi64x(0x7FFFFFFFFFFFFFFFll)));
-    const __m128d e = _mm_and_pd(a, _mm_castsi128_pd(_mm_set1_epi64x(0x7FF0000000000000ll)));
-    const double magnitude = _mm_cvtsd_f64(a);
-    const double power = _mm_cvtsd_f64(e);
-    const double halfGap = (magnitude == power ? 0x1p-54 : 0x1p-53) * power;
-    return magnitude >= 0x1p-960 && magnitude < 0x1p960 &&
-           __builtin_fma(magnitude, 0x1p-100, fabs(d)) < halfGap;
-}
-
 // The ratio as high + low, unnormalised: high + e = fa * ib exactly, the
 // cross products and the sum rounded, within 9 * 2^-106 of the ratio (so
 // within 2^-102.4, with |low| about half an ulp of high at most).
@@ -114,14 +94,16 @@ __attribute__((always_inline)) inline FusedRatio FusedRatioOf(const ExactEntry& 
 
 // Then r = fma(x, high, x * low), rounded once, and what is left, d =
 // (x * high - r) + x * low, each step rounded once: d is within 2^-101.5 of
-// |r| of the exact value minus r; the bound used is 2^-100. Only r need be
-// in the fast range: then nothing underflows past 2^-1075, far below the
-// bound.
+// |r| of the exact value minus r, far inside ZivRoundsTo's 2^-91. Only r
+// need be kept out of the subnormals (at 2^-960, as the other paths): then
+// nothing underflows past 2^-1075, far below the bound. Near the top
+// nothing overflows unless r or d does, and an infinite r or d fails the
+// test. Zeros leave the range too (a zero's sign needs the slow path).
 __attribute__((always_inline)) inline bool RatioTest(double value, double high, double xl, double r,
                                                      Estimate& estimate) {
     const double d = __builtin_fma(value, high, -r) + xl;
     estimate = Estimate{r, d, fabs(r) * 0x1p-100};
-    return FusedDecided(r, d);
+    return fabs(r) >= 0x1p-960 && ZivRoundsTo(r, d);
 }
 
 inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
@@ -132,47 +114,32 @@ inline bool RatioDecided(double value, const ExactEntry& a, const ExactEntry& b,
 }
 #include "exact/ExactScalar.inc"
 
-// RatioConvert's rounding test and what follows it, for the pairs that may
-// have midpoints (inline: out of line it measured slower for them).
-__attribute__((always_inline)) inline ErrorCode RatioTested(double value, double high, double xl,
-                                                            double r, int from, double& result,
-                                                            int to) {
-    Estimate estimate;
-    if (__builtin_expect(RatioTest(value, high, xl, r, estimate), 1)) {
-        result = r;
-        return eOk;
-    }
-    return Undecided(value, from, result, to, false, estimate.high, estimate.low, estimate.error);
-}
-
-// For a pair without midpoints r is the exact path's result wherever it is
-// in the fast range (the proof is beside HasNoMidpoints: the ratio here is
-// within the 2^-102.4 it assumes, and so is fma's one rounding of x * low
-// below it), with no test. Zeros, infinities and NaN leave the range.
-inline ErrorCode RatioConvert(double value, size_t fs, size_t ts, int from, double& result,
-                              int to) {
-    const FusedRatio ratio = FusedRatioOf(ExactEntryAt(fs), ExactEntryAt(ts));
-    const double xl = value * ratio.low;
-    const double r = __builtin_fma(value, ratio.high, xl);
-    if (__builtin_expect(
-            NoMidpointsOf(ExactDetailAt(fs), ExactDetailAt(ts)) & InFastRange(BitsOf(r)), 1)) {
-        result = r;
-        return eOk;
-    }
-    return RatioTested(value, ratio.high, xl, r, from, result, to);
+// ZivRoundsTo, where the map's error is within its 2^-91 of |y|: with
+// |x * a / c| at most 2^14 |y| (scaled <= 2^14 |high|, scaled within 2^-49),
+// 2^-101.1 |y| + 2^-106 |x * a / c| is below 2^-91.99 |high|. Nearer the
+// map's zero, where x * a and b cancel, the slow path decides. The range
+// check keeps y out of the subnormals; x needs none: a product x * a too
+// small for its error to be a double leaves an error below 2^-1075 (over c
+// >= 1), under 2^-115 of such a y, and an infinite or NaN x makes y NaN.
+// One comparison for both bounds: |high| >= max(scaled * 2^-14, 2^-960).
+inline bool MapTest(double, const MapEstimate& m) {
+    const double cancelled = m.scaled * 0x1p-14;
+    const double least = cancelled > 0x1p-960 ? cancelled : 0x1p-960;
+    return fabs(m.high) >= least && ZivRoundsTo(m.high, m.low);
 }
 
 // ProductSpan with fused operations: r = fma(x, high, x * low) and what is
 // left, d = (x * high - r) + x * low, each rounded once, within 2^-101.9 of
 // |r| of the exact value minus r (the ratio's 2^-102.4 included); the test
 // is RatioDecided's. Only r need be in the fast range.
-void FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
+bool FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
     const size_t lanes = sizeof(Vector) / sizeof(double);
     const Vector h = Vector{} + ratio.high, l = Vector{} + ratio.low;
     const Mask mantissaBits = Mask{} + 0x000FFFFFFFFFFFFFll;
     const Mask exponentField = Mask{} + 0x7FF0000000000000ll;
     const Mask halfShift = Mask{} + (53ll << 52);
     const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    Mask all = Mask{} - 1;
     size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
         Vector x;
@@ -197,7 +164,11 @@ void FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
         const Mask ok = (absR >= 0x1p-960) & (absR < 0x1p960) & (absD + absR * 0x1p-100 < halfGap);
         memcpy(out + i, &r, sizeof r);
         memcpy(decided + i, &ok, sizeof ok);
+        all &= ok;
     }
+    bool every = true;
+    for (size_t k = 0; k < lanes; ++k)
+        every = every && all[k] != 0;
     for (; i < n; ++i) {
         const double x = in[i];
         const double xl = x * ratio.low;
@@ -205,7 +176,81 @@ void FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
         const double d = __builtin_fma(x, ratio.high, -r) + xl;
         out[i] = r;
         decided[i] = InFastRange(BitsOf(r)) && Decided(r, d, fabs(r) * 0x1p-100) ? -1 : 0;
+        every = every && decided[i] != 0;
     }
+    return every;
+}
+
+// FusedSpan's product with a cheaper test: the rounding at both ends of an
+// interval that holds the exact value. Why it decides soundly. First the
+// ratio's parts are made h + l with l >= 0: high and low, or, for a
+// negative low, the double below high and low + (high - that double),
+// rounded once (within 2^-104.4 of the ratio: l stays below 2^-51.4 h).
+// With c = h 2^-100, lp and lm the doubles nearest l + c and l - c, and D =
+// 2^-1070 with the sign of x, the ends are a+ = x h + RN(x lp + D) and a- =
+// x h + RN(x lm - D), each rounded once more by fma. Every step is odd in
+// x, so take x > 0. The exact value is y = x (h + l) (1 + t), |t| <=
+// 2^-102.08 (RatioOf's 2^-102.4 and the step above). Then a+ - y = x (lp -
+// l) + D + e - x (h + l) t, where x (lp - l) >= x h 2^-100 (1 - 2^-4.4) and
+// the rounding e of x lp + D is at most 2^-53 (x lp + D) + 2^-1075 <=
+// 2^-104.4 x h + 2^-53 D + 2^-1075 (the last for a subnormal result): so
+// a+ - y >= x h 2^-100 (1 - 2^-4.4 - 2^-4.4 - 2^-2.08 (1 + 2^-51)) + D / 2
+// > 0, and y - a- > 0 the same way, for every finite x however small (D
+// outweighs what underflow loses). So y lies strictly between a- and a+,
+// and where both round to the same double r, so does y (rounding is
+// monotonic): an exact tie, with the ends on either side of it, never
+// passes, nor does a zero (its ends are -D and D) or a result among the
+// subnormals (its ends are 32 of their steps apart).
+// At the top, the bound on e holds while x * lp is finite; where it is not
+// (x huge), it is the infinity of x's sign since lp > 0, which y rounds to
+// as well, and rounding to an infinity is monotonic too (with l < 0 both
+// ends could be the wrong infinity). An infinite x gives that infinity
+// (the exact path's answer) or NaN; a NaN fails the comparison. So no
+// range is checked.
+uint32_t BracketSpan(const double* in, double* out, size_t n, size_t chunk, double high,
+                     double low) {
+    const size_t lanes = sizeof(Vector) / sizeof(double);
+    if (low < 0.0) {
+        const double below = DoubleOf(BitsOf(high) - 1);
+        low = low + (high - below);
+        high = below;
+    }
+    const double c = high * 0x1p-100;
+    const double lp = low + c, lm = low - c;
+    const Vector h = Vector{} + high, p = Vector{} + lp, m = Vector{} + lm;
+    const Mask sign = Mask{} + static_cast<long long>(0x8000000000000000ull);
+    const Mask tiny = Mask{} + static_cast<long long>(BitsOf(0x1p-1070));
+    uint32_t failed = 0;
+    for (size_t begin = 0, bit = 0; begin < n; begin += chunk, ++bit) {
+        const size_t end = n - begin < chunk ? n : begin + chunk;
+        Mask ok = Mask{} - 1;
+        size_t i = begin;
+        for (; i + lanes <= end; i += lanes) {
+            Vector x;
+            memcpy(&x, in + i, sizeof x);
+            Mask xb;
+            memcpy(&xb, &x, sizeof xb);
+            const Mask db = (xb & sign) | tiny;
+            Vector d;
+            memcpy(&d, &db, sizeof d);
+            const Vector r = _mm256_fmadd_pd(x, h, _mm256_fmadd_pd(x, p, d));
+            ok &= r == _mm256_fmadd_pd(x, h, _mm256_fmsub_pd(x, m, d));
+            memcpy(out + i, &r, sizeof r);
+        }
+        bool all = true;
+        for (size_t k = 0; k < lanes; ++k)
+            all = all && ok[k] != 0;
+        for (; i < end; ++i) {
+            const double x = in[i];
+            const double d = copysign(0x1p-1070, x);
+            const double r = __builtin_fma(x, high, __builtin_fma(x, lp, d));
+            out[i] = r;
+            all = all && r == __builtin_fma(x, high, __builtin_fma(x, lm, -d));
+        }
+        if (!all)
+            failed |= uint32_t(1) << bit;
+    }
+    return failed;
 }
 
 bool QuickSpan(const double* in, double* out, size_t n, double high, double low) {
@@ -244,39 +289,43 @@ bool QuickSpan(const double* in, double* out, size_t n, double high, double low)
 #pragma GCC pop_options
 #endif
 
-unsigned SavedStates() {
-    unsigned low = 0, high = 0;
-    __asm__ volatile("xgetbv" : "=a"(low), "=d"(high) : "c"(0));
-    return low;
-}
 #endif
 
 struct Kernels {
-    void (*span)(const double*, double*, long long*, size_t, const Ratio&);
-    bool (*quick)(const double*, double*, size_t, double, double);  // null without FMA
+    ArrayKernels array;
     bool (*ratio)(double, const ExactEntry&, const ExactEntry&, Estimate&);
     bool (*map)(double, double, double, double, Estimate&);
     QuickConversion convert;
 };
 
-const Kernels kBaseline = {baseline::ProductSpan, nullptr, baseline::RatioDecided,
-                           baseline::MapDecided, baseline::QuickConvert};
+const Kernels kBaseline = {{baseline::ProductSpan, nullptr, nullptr},
+                           baseline::RatioDecided,
+                           baseline::MapDecided,
+                           baseline::QuickConvert};
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided, fused::MapDecided,
+const Kernels kFused = {{fused::FusedSpan, fused::BracketSpan, fused::QuickSpan},
+                        fused::RatioDecided,
+                        fused::MapDecided,
                         fused::QuickConvert};
 #endif
 
-const Kernels* Choose() {
+// Whether the processor and the system run AVX2 with FMA, from the C
+// library's start-up probe where it has one (core/CpuFeatures.h).
+bool FusedHere() {
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-    unsigned a = 0, b = 0, c = 0, d = 0;
-    if (__get_cpuid(1, &a, &b, &c, &d) && (c & bit_OSXSAVE) != 0 && (c & bit_AVX) != 0 &&
-        (c & bit_FMA) != 0) {
-        unsigned features = 0;
-        if ((SavedStates() & 0x6u) == 0x6u && __get_cpuid_count(7, 0, &a, &features, &c, &d) &&
-            (features & bit_AVX2) != 0)
-            return &kFused;
-    }
+    const CpuFeatures cpu = ProbeCpu();
+    return cpu.avx2 && cpu.fma;
+#else
+    return false;
 #endif
+}
+
+const Kernels* Choose() {
+    if (FusedHere()) {
+#if defined(TIVOLEN_UNITS_EXACT_WIDE)
+        return &kFused;
+#endif
+    }
     return &kBaseline;
 }
 
@@ -313,16 +362,12 @@ bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estim
     return KernelsHere().ratio(value, a, b, estimate);
 }
 
-void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r) {
-    KernelsHere().span(in, out, decided, n, r);
+const ArrayKernels& ChosenArrayKernels() {
+    return KernelsHere().array;
 }
 
-bool QuickAvailable() {
-    return KernelsHere().quick != nullptr;
-}
-
-bool QuickBlock(const double* in, double* out, size_t n, double high, double low) {
-    return KernelsHere().quick(in, out, n, high, low);
+const ArrayKernels& BaselineArrayKernels() {
+    return kBaseline.array;
 }
 
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate) {

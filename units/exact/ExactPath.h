@@ -20,7 +20,9 @@
 // from 1024 bits of pi and rounds both ends: equal roundings decide; a
 // difference (never seen) is counted and answered with the lower end's.
 // Arrays of a ratio whose products can never be midpoints (HasNoMidpoints)
-// skip the test altogether.
+// skip the test altogether; other arrays, where the processor has fused
+// operations, round both ends of an interval around the exact value and
+// keep the result where the two agree (BracketSpan in ExactKernels.cpp).
 #ifndef TIVOLEN_UNITS_EXACT_EXACTPATH_H
 #define TIVOLEN_UNITS_EXACT_EXACTPATH_H
 
@@ -204,18 +206,6 @@ ExactRatio ExactRatioOf(int from, int to);
 /// without a rounding test (the proof is beside its code).
 bool HasNoMidpoints(int from, int to);
 
-/// HasNoMidpoints from the units' odd parts with no gcd, for the scalar
-/// path; true for fewer pairs (a test holds it to imply HasNoMidpoints). The
-/// reduced ratio's odd parts are P / G and Q / G, where P and Q are those of
-/// the unreduced ratio and G is their greatest common divisor: so p <= q
-/// exactly when P <= Q, and q <= Q. A unit without parts has infinities,
-/// which fail one comparison or the other.
-inline bool NoMidpointsOf(const ExactDetail& a, const ExactDetail& b) {
-    const double p = a.oddNumerator * b.oddDenominator;
-    const double q = a.oddDenominator * b.oddNumerator;
-    return (p <= q) & (q <= 0x1p40);
-}
-
 /// One side of a conversion as the fallback reads it: the factor
 /// numerator / denominator * pi^pi and the offset (signed) numerator /
 /// denominator, exactly.
@@ -281,6 +271,27 @@ double ConvertUnits(double value, int from, int to, bool offsets);
 /// must not overlap otherwise.
 void ConvertUnitsArray(const double* values, int from, double* results, int to, size_t count,
                        bool offsets);
+
+/// Ziv's rounding test, for an estimate r + d of a real v whose error
+/// |v - (r + d)| is at most 2^-91 |r|, r a normal double: fma(d, kZivScale,
+/// r) == r proves that r is the double nearest v. The fused multiply-add
+/// rounds r + d * (1 + 2^-36) once, and gives r back exactly when
+/// |d| (1 + 2^-36) <= h, h half the gap from r to its neighbour on d's
+/// side (the hardware's own rounding places the neighbour, a quarter of an
+/// ulp below a power of two, and gives a tie r + h back only to an even r:
+/// either way "<= h"). Then, if v is on d's side of r, |v - r| <= |d| + 2^-91
+/// |r| <= h / (1 + 2^-36) + 2^-37 h < h, as h >= 2^-54 |r|; if it is on the
+/// other side, |v - r| <= 2^-91 |r| < 2^-37 h' for that side's half gap h'.
+/// So v is strictly nearer r than any midpoint, ties included. A NaN or
+/// infinite r or d fails, as does an r + d * (1 + 2^-36) that overflows;
+/// the caller keeps r out of the subnormals, where the bound is not
+/// relative. Two instructions against the half gap's exponent arithmetic,
+/// where the caller is compiled for a processor that fuses (elsewhere fma
+/// is a library call).
+const double kZivScale = 1.0 + 0x1p-36;
+__attribute__((always_inline)) inline bool ZivRoundsTo(double r, double d) {
+    return __builtin_fma(d, kZivScale, r) == r;
+}
 
 }  // namespace exact
 }  // namespace units

@@ -305,35 +305,81 @@ constexpr Unit UnitAt(size_t i, int code) {
 #endif
 }
 
-constexpr uint64_t OddPartOf(uint64_t x) {
-    while (x != 0 && (x & 1) == 0)
-        x >>= 1;
-    return x;
+constexpr unsigned IndexOf(int code) {
+    const unsigned c = static_cast<unsigned>(code);
+    return ((c & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (c & kUnitMask);
+}
+
+// The one tag with linear units, or -1 where it is not one tag whose units
+// are all in one group, numbered below kLinearUnits (as LinearMapAt needs).
+constexpr int LinearTag() {
+    int tag = -1, group = -1;
+    for (const catalogue::EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        if (unit.kind != catalogue::EvaluatedKind::Linear)
+            continue;
+        if (tag != -1 && unit.tag != tag)
+            return -1;
+        tag = unit.tag;
+        group = unit.code >> kGroupShift;
+    }
+    for (const catalogue::EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        if (unit.tag == tag &&
+            ((unit.code >> kGroupShift) != group || (unit.code & kUnitMask) >= int(kLinearUnits)))
+            return -1;
+    }
+    return tag;
+}
+constexpr int kLinearTag = LinearTag();
+static_assert(kLinearTag >= 0,
+              "the linear units and their tag no longer fit LinearMap's table: every unit of "
+              "one tag, in one group, numbered below kLinearUnits");
+
+// A unit's integer-map parts as doubles, where all three are below 2^24.
+constexpr bool SmallParts(const ExactDetail& d, double& n, double& q, double& o) {
+    const int64_t small = int64_t(1) << 24;
+    if (d.mapDenominator == 0 || d.mapNumerator >= small || d.mapDenominator >= small ||
+        d.mapOffset >= small || d.mapOffset <= -small)
+        return false;
+    n = static_cast<double>(d.mapNumerator);
+    q = static_cast<double>(d.mapDenominator);
+    o = static_cast<double>(d.mapOffset);
+    return true;
+}
+
+// IntegerMapOf's map with offsets, from the parts as doubles: each product
+// is below 2^48 and exact, and so is the difference.
+constexpr void AddLinearMaps(ExactTableData& table) {
+    int codes[kLinearUnits] = {};
+    size_t count = 0;
+    for (const catalogue::EvaluatedUnit& unit : catalogue::kEvaluatedUnits) {
+        if (unit.tag == kLinearTag)
+            codes[count++] = unit.code;
+    }
+    for (size_t i = 0; i < count; ++i) {
+        for (size_t j = 0; j < count; ++j) {
+            double na = 0, qa = 0, oa = 0, nb = 0, qb = 0, ob = 0;
+            if (!SmallParts(table.details[IndexOf(codes[i])], na, qa, oa) ||
+                !SmallParts(table.details[IndexOf(codes[j])], nb, qb, ob))
+                continue;
+            LinearMap& map = table.linear[codes[i] & kUnitMask][codes[j] & kUnitMask];
+            map.a = na * qb;
+            map.c = qa * nb;
+            map.b = oa * qb - ob * qa;
+            map.inverse = 1.0 / map.c;
+        }
+    }
 }
 
 // Fills a zeroed table.
 constexpr void FillTable(ExactTableData& table) {
-    for (ExactDetail& detail : table.details)
-        detail.oddNumerator = detail.oddDenominator = INFINITY;
     UnitCodes codes;
     for (size_t i = 0; i < kUnitCount; ++i) {
         const Unit unit = UnitAt(i, codes.Next());
-        const unsigned code = static_cast<unsigned>(unit.code);
-        const unsigned index =
-            ((code & kGroupMask) >> kGroupShift) << kUnitsPerRowShift | (code & kUnitMask);
+        const unsigned index = IndexOf(unit.code);
         table.entries[index] =
             ExactEntry{unit.fh, unit.fl, unit.ih, unit.il, SplitOf(unit.fh), SplitOf(unit.ih)};
         table.details[index] = ExactDetail{
-            unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0, 0.0,
-            0.0,     0.0,     0.0,     0.0,        INFINITY,       INFINITY};
-        const uint64_t oddNumerator = OddPartOf(unit.numerator);
-        const uint64_t oddDenominator = OddPartOf(unit.denominator);
-        const uint64_t odd = uint64_t(1) << 26;
-        if (unit.denominator != 0 && oddNumerator != 0 && oddNumerator < odd &&
-            oddDenominator < odd) {
-            table.details[index].oddNumerator = static_cast<double>(oddNumerator);
-            table.details[index].oddDenominator = static_cast<double>(oddDenominator);
-        }
+            unit.oh, unit.ol, unit.pi, unit.texts, unit.numerator, unit.denominator, 0, 0, 0};
         int64_t p = 0, q = 0, nq = 0, dq = 0, pd = 0;
         const int64_t n = static_cast<int64_t>(unit.numerator);
         const int64_t d = static_cast<int64_t>(unit.denominator);
@@ -344,17 +390,9 @@ constexpr void FillTable(ExactTableData& table) {
             table.details[index].mapNumerator = nq;
             table.details[index].mapDenominator = dq;
             table.details[index].mapOffset = pd;
-            const int64_t small = int64_t(1) << 24;
-            if (nq < small && dq < small && pd < small && pd > -small) {
-                ExactDetail& detail = table.details[index];
-                detail.smallNumerator = static_cast<double>(nq);
-                detail.smallDenominator = static_cast<double>(dq);
-                detail.smallOffset = static_cast<double>(pd);
-                detail.smallInverseNumerator = 1.0 / static_cast<double>(nq);
-                detail.smallInverseDenominator = 1.0 / static_cast<double>(dq);
-            }
         }
     }
+    AddLinearMaps(table);
 }
 
 #if !defined(TIVOLEN_UNITS_TABLES_AT_START)
@@ -367,13 +405,14 @@ constexpr ExactTableData MakeTable() {
 
 }  // namespace
 
+// On a cache line, so that a unit's 64-byte entry is one line.
 #if defined(TIVOLEN_UNITS_TABLES_AT_START)
-ExactTableData g_exactTable;
+alignas(64) ExactTableData g_exactTable;
 TIVOLEN_UNITS_FILLED_FIRST static void FillTableAtStart() {
     FillTable(g_exactTable);
 }
 #else
-constexpr ExactTableData g_exactTable = MakeTable();
+alignas(64) constexpr ExactTableData g_exactTable = MakeTable();
 #endif
 
 const char* ExactTextOf(int code, ExactText which) {

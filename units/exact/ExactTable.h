@@ -57,24 +57,27 @@ struct ExactDetail {
     int64_t mapNumerator;
     int64_t mapDenominator;
     int64_t mapOffset;
-    /// The same three as doubles where each is below 2^24 in magnitude (so
-    /// that the products of two units' parts are exact and below 2^48), and
-    /// 1 / (n * q) and 1 / (d * q) rounded; all 0 otherwise.
-    double smallNumerator;
-    double smallDenominator;
-    double smallOffset;
-    double smallInverseNumerator;
-    double smallInverseDenominator;
-    /// The odd parts of numerator and denominator as doubles where both are
-    /// below 2^26 (so that the products of two units' parts are exact);
-    /// infinity otherwise. See NoMidpointsOf.
-    double oddNumerator;
-    double oddDenominator;
 };
+
+/// The conversion between two units of the tag that has linear units, as
+/// its integer map (x * a + b) / c (IntegerMapOf's, with offsets) in
+/// doubles, where each unit's three parts are below 2^24 (so that a, b and
+/// c are exact and below 2^49), with 1 / c rounded once; all zero where a
+/// unit's parts are larger. Every unit of that tag is in one group and
+/// numbered below kLinearUnits (ExactTable.cpp holds the catalogue to it),
+/// so that a pair's map is found by its unit numbers.
+struct LinearMap {
+    double a;
+    double b;
+    double c;
+    double inverse;
+};
+const unsigned kLinearUnits = 8;
 
 struct ExactTableData {
     ExactEntry entries[kTableRows * kUnitsPerRow];
     ExactDetail details[kTableRows * kUnitsPerRow];
+    LinearMap linear[kLinearUnits][kLinearUnits];
 };
 
 extern TIVOLEN_UNITS_START_TABLE ExactTableData g_exactTable;
@@ -109,6 +112,15 @@ inline const ExactEntry& ExactEntryAt(size_t slot) {
 inline const ExactDetail& ExactDetailAt(size_t slot) {
     const char* base = reinterpret_cast<const char*>(g_exactTable.details);
     return *reinterpret_cast<const ExactDetail*>(base + slot * (sizeof(ExactDetail) / 2));
+}
+
+/// The map of two units of the linear units' tag by their slots: the unit
+/// numbers are bits 1 to 3 of a slot.
+static_assert(sizeof(LinearMap) == 32 && kLinearUnits == 8, "LinearMapAt's shifts are stale");
+inline const LinearMap& LinearMapAt(size_t fromSlot, size_t toSlot) {
+    const char* base = reinterpret_cast<const char*>(g_exactTable.linear);
+    return *reinterpret_cast<const LinearMap*>(base + ((fromSlot & 14) << 7) +
+                                               ((toSlot & 14) << 4));
 }
 
 /// The texts of a unit, in the order ExactValues.inc lists them.
