@@ -182,23 +182,34 @@ TEST(ExactConversion, ArraysGiveTheScalarAnswersInPlaceAndOverlapping) {
     std::vector<double> values;
     for (int i = 0; i < 1000; ++i)
         values.push_back(i * 0.1 - 37.5);
-    std::vector<double> expected(values.size());
-    for (size_t i = 0; i < values.size(); ++i)
-        ASSERT_EQ(TVU_OK, tvu_convert_exact(values[i], eFoot, eInch, &expected[i]));
-    std::vector<double> out(values.size());
-    ASSERT_EQ(TVU_OK,
-              tvu_convert_exact_array(values.data(), eFoot, out.data(), eInch, values.size()));
-    EXPECT_EQ(expected, out);
-    std::vector<double> inPlace = values;
-    ASSERT_EQ(TVU_OK, tvu_convert_exact_array(inPlace.data(), eFoot, inPlace.data(), eInch,
-                                              inPlace.size()));
-    EXPECT_EQ(expected, inPlace);
-    // Results one place after the values: each converts the value that stood there.
-    std::vector<double> shifted(values.size() + 1);
-    std::copy(values.begin(), values.end(), shifted.begin());
-    ASSERT_EQ(TVU_OK, tvu_convert_exact_array(shifted.data(), eFoot, shifted.data() + 1, eInch,
-                                              values.size()));
-    EXPECT_EQ(expected, std::vector<double>(shifted.begin() + 1, shifted.end()));
+    // A ratio that is a double, one whose products are never midpoints, and
+    // one whose products can be (each array loop of its own).
+    const int pairs[][2] = {{eFoot, eInch}, {eFoot, eMeter}, {eMile, eMeter}};
+    for (const auto& pair : pairs) {
+        const int from = pair[0], to = pair[1];
+        std::vector<double> expected(values.size());
+        for (size_t i = 0; i < values.size(); ++i)
+            ASSERT_EQ(TVU_OK, tvu_convert_exact(values[i], from, to, &expected[i]));
+        std::vector<double> out(values.size());
+        ASSERT_EQ(TVU_OK,
+                  tvu_convert_exact_array(values.data(), from, out.data(), to, values.size()));
+        EXPECT_EQ(expected, out) << std::hex << from << " -> " << to;
+        std::vector<double> inPlace = values;
+        ASSERT_EQ(TVU_OK, tvu_convert_exact_array(inPlace.data(), from, inPlace.data(), to,
+                                                  inPlace.size()));
+        EXPECT_EQ(expected, inPlace) << std::hex << from << " -> " << to;
+        // Results one place after the values, and one before: each converts
+        // the value that stood there.
+        std::vector<double> shifted(values.size() + 1);
+        std::copy(values.begin(), values.end(), shifted.begin());
+        ASSERT_EQ(TVU_OK, tvu_convert_exact_array(shifted.data(), from, shifted.data() + 1, to,
+                                                  values.size()));
+        EXPECT_EQ(expected, std::vector<double>(shifted.begin() + 1, shifted.end()));
+        std::copy(values.begin(), values.end(), shifted.begin() + 1);
+        ASSERT_EQ(TVU_OK, tvu_convert_exact_array(shifted.data() + 1, from, shifted.data(), to,
+                                                  values.size()));
+        EXPECT_EQ(expected, std::vector<double>(shifted.begin(), shifted.end() - 1));
+    }
     // Temperatures (offsets) and failures.
     const double temps[] = {100, -40, 0, 37};
     double f[4];

@@ -161,3 +161,78 @@ TEST(ExactValues, BaselineKernelsRoundAsTheBigNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// The array loops of both kernel sets against the big-number conversion,
+// each hard value alone among easy ones at another place of its chunk (so
+// that no other value's fallback covers it), out of place and in place:
+// ties and their neighbours (mile to metre is 201168/125 = 12573 * 16 /
+// 125: x = 125 t, t odd, makes y = t * 12573 * 16, a tie where t * 12573 has
+// 54 bits), zeros, subnormals, infinities and NaN, and a value
+// whose product with the ratio's low part overflows (astronomical unit to
+// yoctometre, whose low part is large and negative) with no fallback of
+// its neighbours to hide a wrong-signed infinity.
+TEST(ExactValues, ArrayKernelsRoundAsTheBigNumbers) {
+    const std::vector<double> hard = {0.0,
+                                      -0.0,
+                                      5e-324,
+                                      1e-310,
+                                      INFINITY,
+                                      -INFINITY,
+                                      NAN,
+                                      -3.6955298442519276e300,
+                                      1.7976931348623157e308,
+                                      89549026234375.0,
+                                      89549026234625.0,
+                                      89549026234375.015625,
+                                      3.0 * 125.0,
+                                      1.0 + 0x1p-52,
+                                      5.5,
+                                      0.1,
+                                      -40.0,
+                                      1e-300,
+                                      1e300};
+    const int pairs[][2] = {
+        {eMile, eMeter}, {eMeter, eMile},     {eFoot, eMeter},  {eAstronomicalUnit, eYoctoMeter},
+        {eYard, eInch},  {eKilogram, ePound}, {eLiter, eGallon}};
+    const exact::ArrayKernels* sets[] = {&exact::BaselineArrayKernels(),
+                                         &exact::ChosenArrayKernels()};
+    const size_t stride = 16;
+    int compared = 0;
+    for (const exact::ArrayKernels* kernels : sets) {
+        for (const auto& pair : pairs) {
+            const exact::ExactSide& from = exact::SideOf(pair[0]);
+            const exact::ExactSide& to = exact::SideOf(pair[1]);
+            std::vector<double> values(stride * hard.size() + 3, 1.0);
+            for (size_t i = 0; i < hard.size(); ++i)
+                values[stride * i + i % stride] = hard[i];
+            std::vector<double> want(values.size());
+            for (size_t i = 0; i < values.size(); ++i)
+                want[i] = exact::ConvertExactly(values[i], from, to, false);
+            std::vector<double> out(values.size(), 7.0);
+            exact::ConvertUnitsArrayWith(*kernels, values.data(), pair[0], out.data(), pair[1],
+                                         values.size(), true);
+            std::vector<double> inPlace = values;
+            exact::ConvertUnitsArrayWith(*kernels, inPlace.data(), pair[0], inPlace.data(), pair[1],
+                                         inPlace.size(), true);
+            for (size_t i = 0; i < values.size(); ++i) {
+                ASSERT_EQ(exact::BitsOf(want[i]), exact::BitsOf(out[i]))
+                    << std::hex << pair[0] << " -> " << pair[1] << ": " << values[i]
+                    << (kernels == sets[0] ? " (baseline)" : " (chosen)");
+                ASSERT_EQ(exact::BitsOf(want[i]), exact::BitsOf(inPlace[i]))
+                    << std::hex << pair[0] << " -> " << pair[1] << ": " << values[i] << " in place";
+                ++compared;
+            }
+        }
+    }
+    EXPECT_GT(compared, 4000);
+    // The ties above are ones the loops had to leave to the fallback.
+    const double tie = 89549026234375.0;
+    const exact::Ratio ratio =
+        exact::RatioOf(exact::ExactEntryOf(eMile), exact::ExactEntryOf(eMeter));
+    double fast = 0.0;
+    EXPECT_FALSE(exact::ProductDecided(tie, ratio, fast));
+}
+
+}  // namespace

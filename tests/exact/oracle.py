@@ -254,12 +254,67 @@ def odd_part(n):
     return n
 
 
+def round_div(a, b):
+    """a / b rounded to the nearest integer, b > 0."""
+    return (2 * a + b) // (2 * b)
+
+
+def near_midpoints(ratio):
+    """Significands X in [2^52, 2^53) whose products X * ratio lie nearest a
+    midpoint between two doubles, by a closest-vector search in the lattice
+    {(X * S, X * A - k * M)}: with y = X * ratio in units of half an ulp,
+    X * A / B, a midpoint is an odd integer, so X * A mod 2B should be near B.
+    Gives (X, distance from the nearest midpoint relative to y) pairs."""
+    n, d = ratio.numerator, ratio.denominator
+    centre = 3 << 51
+    e = (centre * n // d).bit_length() - 1  # y in [2^e, 2^(e + 1)) near the centre
+    a = n << max(0, 53 - e)
+    b = d << max(0, e - 53)
+    m, target = 2 * b, b
+    if m.bit_length() < 108:
+        return []  # a small denominator keeps every non-tie far from midpoints
+    s = m >> 102
+    u, v = (s, a % m), (0, m)
+
+    def dot(p, q):
+        return p[0] * q[0] + p[1] * q[1]
+
+    if dot(u, u) > dot(v, v):
+        u, v = v, u
+    while True:
+        k = round_div(dot(u, v), dot(u, u))
+        v = (v[0] - k * u[0], v[1] - k * u[1])
+        if dot(v, v) >= dot(u, u):
+            break
+        u, v = v, u
+    t = (centre * s, target)
+    det = u[0] * v[1] - u[1] * v[0]
+    sign = 1 if det > 0 else -1
+    alpha = round_div(sign * (t[0] * v[1] - t[1] * v[0]), abs(det))
+    beta = round_div(sign * (u[0] * t[1] - u[1] * t[0]), abs(det))
+    low = max(1 << 52, -(-(b << 53) // a))
+    high = min(1 << 53, -(-(b << 54) // a))
+    found = []
+    for i in (-1, 0, 1):
+        for j in (-1, 0, 1):
+            p0 = (alpha + i) * u[0] + (beta + j) * v[0]
+            if p0 % s:
+                continue
+            x = p0 // s
+            if not low <= x < high:
+                continue
+            off = (x * a - target) % m
+            off = min(off, m - off)  # from the nearest odd multiple of b
+            found.append((x, Fraction(off, x * a)))
+    return sorted(set(found))
+
+
 def pair_values(rng, fa, oa, fb, ob, offsets):
     """Values for one pair: results at the fast path's range limits, and exact
     ties with their neighbours where the pair's ratio makes ties."""
     out = []
     if fa.k != fb.k:
-        return out
+        return out, 0
     ratio = fa.q / fb.q
     shift = (oa.q - ob.q) / fb.q if offsets else Fraction(0)
     for limit in (Fraction(2) ** -960, Fraction(2) ** 960):
@@ -273,6 +328,13 @@ def pair_values(rng, fa, oa, fb, ob, offsets):
             out += [x, math.nextafter(x, 0), math.nextafter(x, math.inf),
                     math.nextafter(math.nextafter(x, 0), 0)]
     if not shift:
+        # Values within a hair of a midpoint that are not on it (where the
+        # ratio's denominator is large enough to come so close), and their
+        # neighbours.
+        near = near_midpoints(ratio)
+        for x, _ in near:
+            v = float(x) * 2.0 ** rng.randint(-40, 40)
+            out += [v, math.nextafter(v, math.inf), -v]
         # Results beside a power of two, where the gap below is half the gap
         # above, and beside the largest double, where rounding up overflows.
         for target in (Fraction(2) ** rng.randint(-900, 900), Fraction(2) ** rng.randint(-60, 60),
@@ -292,7 +354,7 @@ def pair_values(rng, fa, oa, fb, ob, offsets):
                 if t * q < 2 ** 53 and t * p < 2 ** 54:
                     x = float(t * q) * 2.0 ** rng.randint(-40, 40)
                     out += [x, math.nextafter(x, math.inf), -x]
-        return out
+        return out, 2 * len(near)
     # Temperatures near the map's zero, where x * ratio and the shift cancel:
     # the nearest doubles, and values 2^-k apart from it on either side of
     # the cancellation the fast path accepts.
@@ -331,7 +393,11 @@ def pair_values(rng, fa, oa, fb, ob, offsets):
             found += 1
             if found == 12:
                 break
-    return out
+    return out, 0
+
+
+# The stride of the spread arrays: one value to a chunk of the array loops.
+SPREAD = 16
 
 
 def decimals(rng):
@@ -376,7 +442,7 @@ def main():
             names[code] = buffer.value
     pis = [pi_bounds(400), pi_bounds(4000)]
     rng = random.Random(20261225)
-    cases = misrounded = texts = same = 0
+    cases = misrounded = texts = near = same = 0
     scalar = ctypes.c_double()
 
     def check(what, a, b, x, got, want):
@@ -408,7 +474,9 @@ def main():
                     continue
                 fb, ob = units[b]
                 offsets = oa.q != 0 or ob.q != 0
-                xs += pair_values(rng, fa, oa, fb, ob, offsets)
+                more, close = pair_values(rng, fa, oa, fb, ob, offsets)
+                xs += more
+                near += close
                 n = len(xs)
                 arr = (ctypes.c_double * n)(*xs)
                 out = arr if (a + b) % 2 else (ctypes.c_double * n)()
@@ -417,8 +485,10 @@ def main():
                     print("pair 0x%X -> 0x%X answered %d" % (a, b, code))
                     misrounded += n
                     continue
+                wants = []
                 for x, got in zip(xs, list(out)):
                     want = expected(x, fa, oa, fb, ob, offsets, pis)
+                    wants.append(want)
                     cases += 2
                     check("array", a, b, x, got, want)
                     if lib.tvu_convert_exact(x, a, b, ctypes.byref(scalar)) != 0:
@@ -426,6 +496,25 @@ def main():
                         misrounded += 1
                         continue
                     check("scalar", a, b, x, scalar.value, want)
+                # Each value again alone among easy ones, at another place
+                # of its own sixteen, so that no other value's fallback
+                # covers it; in place where the first array was not.
+                size = SPREAD * n + 3
+                spread = [1.0] * size
+                spread_wants = [expected(1.0, fa, oa, fb, ob, offsets, pis)] * size
+                for i, (x, want) in enumerate(zip(xs, wants)):
+                    spread[SPREAD * i + i % SPREAD] = x
+                    spread_wants[SPREAD * i + i % SPREAD] = want
+                arr = (ctypes.c_double * size).from_buffer_copy(struct.pack("<%dd" % size, *spread))
+                out = arr if (a + b) % 2 == 0 else (ctypes.c_double * size)()
+                if lib.tvu_convert_exact_array(arr, a, out, b, size) != 0:
+                    print("pair 0x%X -> 0x%X answered an error" % (a, b))
+                    misrounded += n
+                    continue
+                cases += n
+                if bytes(out) != struct.pack("<%dd" % size, *spread_wants):
+                    for x, got, want in zip(spread, list(out), spread_wants):
+                        check("spread array", a, b, x, got, want)
                 if a not in names or b not in names or rng.random() > 0.25:
                     continue  # decimals for a quarter of the pairs, to keep the run short
                 for text in decimals(rng):
@@ -449,10 +538,10 @@ def main():
                     cases += 1
                     texts += 1
                     check("decimal difference", a, b, text, scalar.value, want)
-    print("%d cases over %d groups (%d values, each through the array and the scalar call, "
-          "%d through the scalar call between a unit and itself, and %d decimal texts), "
-          "%d misrounded"
-          % (cases, len(groups), (cases - texts - same) // 2, same, texts, misrounded))
+    print("%d cases over %d groups (%d values, each through the array call, alone in an array "
+          "and the scalar call, %d of them within 2^-100 of a midpoint; %d through the scalar "
+          "call between a unit and itself, and %d decimal texts), %d misrounded"
+          % (cases, len(groups), (cases - texts - same) // 3, near, same, texts, misrounded))
     return 1 if misrounded or cases == 0 else 0
 
 

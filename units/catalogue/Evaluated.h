@@ -13,6 +13,7 @@
 #include <array>
 
 #include "catalogue/Rows.h"
+#include "core/HexLiteral.h"
 
 namespace tivolen {
 namespace platform {
@@ -22,19 +23,67 @@ namespace catalogue {
 
 enum class EvaluatedKind : unsigned char { Generic = 1, Linear = 2 };
 
-// 24 bytes, the doubles first.
+/// The few offsets other than zero that units have, each once (index 0 is
+/// zero), told apart from zero by their texts, so that no negative zero is
+/// read as zero.
+struct EvaluatedOffsets {
+    static constexpr size_t kSlots = 16;
+    double values[kSlots];
+    size_t count;
+
+    constexpr void Add(double offset, const char* text) {
+        if (IsPositiveZeroLiteral(text))
+            return;
+        size_t i = 1;
+        while (i < count && values[i] != offset)
+            ++i;
+        if (i == count) {
+            if (count == kSlots)
+                throw "more distinct offsets than slots";
+            values[count++] = offset;
+        }
+    }
+    constexpr unsigned char IndexOf(double offset, const char* text) const {
+        if (IsPositiveZeroLiteral(text))
+            return 0;
+        unsigned char i = 1;
+        while (values[i] != offset)
+            ++i;
+        return i;
+    }
+};
+constexpr EvaluatedOffsets EvaluatedOffsetsOf() {
+    EvaluatedOffsets offsets{{0.0}, 1};
+#define EVALUATED_UNIT(code, kind, factor, offset, tag) offsets.Add(offset, #offset);
+#include "catalogue/Evaluated.inc"
+    return offsets;
+}
+inline constexpr EvaluatedOffsets kEvaluatedOffsets = EvaluatedOffsetsOf();
+
+/// An offset kept as its index among kEvaluatedOffsets, which reads as the
+/// offset.
+class EvaluatedOffset {
+public:
+    constexpr EvaluatedOffset(unsigned char index) : m_index(index) {}
+    constexpr operator double() const { return kEvaluatedOffsets.values[m_index]; }
+
+private:
+    unsigned char m_index;
+};
+
+// 16 bytes.
 struct EvaluatedUnit {
     double factor;
-    double offset;  ///< 0 for a generic unit
     int code;
     unsigned short tag;  ///< index into kEvaluatedTags
     EvaluatedKind kind;
+    EvaluatedOffset offset;  ///< 0 for a generic unit
 };
 
 /// Every unit type in ascending code.
 inline constexpr EvaluatedUnit kEvaluatedUnits[] = {
 #define EVALUATED_UNIT(code, kind, factor, offset, tag) \
-    {factor, offset, code, tag, EvaluatedKind::kind},
+    {factor, code, tag, EvaluatedKind::kind, kEvaluatedOffsets.IndexOf(offset, #offset)},
 #include "catalogue/Evaluated.inc"
 };
 constexpr size_t kEvaluatedUnitCount = sizeof(kEvaluatedUnits) / sizeof(kEvaluatedUnits[0]);

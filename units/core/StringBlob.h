@@ -38,9 +38,10 @@ namespace blob {
 typedef uint32_t Offset;
 constexpr Offset kNull = 0xFFFFFFFFu;
 
-/// An Offset in 16 bits, for records of a table whose blobs are that short
-/// (the catalogue's rows: a group's texts): it reads as an Offset, kNull
-/// included, and refuses at compile time an offset it cannot hold.
+/// An Offset in 16 bits, for records of tables whose blobs are that short
+/// (a group's rows, the word tables, other systems' codes): it reads as an
+/// Offset, kNull included, and refuses at compile time an offset it cannot
+/// hold.
 class ShortOffset {
 public:
     constexpr ShortOffset() = default;

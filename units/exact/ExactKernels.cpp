@@ -132,13 +132,14 @@ inline bool MapTest(double, const MapEstimate& m) {
 // left, d = (x * high - r) + x * low, each rounded once, within 2^-101.9 of
 // |r| of the exact value minus r (the ratio's 2^-102.4 included); the test
 // is RatioDecided's. Only r need be in the fast range.
-void FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
+bool FusedSpan(const double* in, double* out, long long* decided, size_t n, const Ratio& ratio) {
     const size_t lanes = sizeof(Vector) / sizeof(double);
     const Vector h = Vector{} + ratio.high, l = Vector{} + ratio.low;
     const Mask mantissaBits = Mask{} + 0x000FFFFFFFFFFFFFll;
     const Mask exponentField = Mask{} + 0x7FF0000000000000ll;
     const Mask halfShift = Mask{} + (53ll << 52);
     const Mask signless = Mask{} + 0x7FFFFFFFFFFFFFFFll;
+    Mask all = Mask{} - 1;
     size_t i = 0;
     for (; i + lanes <= n; i += lanes) {
         Vector x;
@@ -163,7 +164,11 @@ void FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
         const Mask ok = (absR >= 0x1p-960) & (absR < 0x1p960) & (absD + absR * 0x1p-100 < halfGap);
         memcpy(out + i, &r, sizeof r);
         memcpy(decided + i, &ok, sizeof ok);
+        all &= ok;
     }
+    bool every = true;
+    for (size_t k = 0; k < lanes; ++k)
+        every = every && all[k] != 0;
     for (; i < n; ++i) {
         const double x = in[i];
         const double xl = x * ratio.low;
@@ -171,7 +176,81 @@ void FusedSpan(const double* in, double* out, long long* decided, size_t n, cons
         const double d = __builtin_fma(x, ratio.high, -r) + xl;
         out[i] = r;
         decided[i] = InFastRange(BitsOf(r)) && Decided(r, d, fabs(r) * 0x1p-100) ? -1 : 0;
+        every = every && decided[i] != 0;
     }
+    return every;
+}
+
+// FusedSpan's product with a cheaper test: the rounding at both ends of an
+// interval that holds the exact value. Why it decides soundly. First the
+// ratio's parts are made h + l with l >= 0: high and low, or, for a
+// negative low, the double below high and low + (high - that double),
+// rounded once (within 2^-104.4 of the ratio: l stays below 2^-51.4 h).
+// With c = h 2^-100, lp and lm the doubles nearest l + c and l - c, and D =
+// 2^-1070 with the sign of x, the ends are a+ = x h + RN(x lp + D) and a- =
+// x h + RN(x lm - D), each rounded once more by fma. Every step is odd in
+// x, so take x > 0. The exact value is y = x (h + l) (1 + t), |t| <=
+// 2^-102.08 (RatioOf's 2^-102.4 and the step above). Then a+ - y = x (lp -
+// l) + D + e - x (h + l) t, where x (lp - l) >= x h 2^-100 (1 - 2^-4.4) and
+// the rounding e of x lp + D is at most 2^-53 (x lp + D) + 2^-1075 <=
+// 2^-104.4 x h + 2^-53 D + 2^-1075 (the last for a subnormal result): so
+// a+ - y >= x h 2^-100 (1 - 2^-4.4 - 2^-4.4 - 2^-2.08 (1 + 2^-51)) + D / 2
+// > 0, and y - a- > 0 the same way, for every finite x however small (D
+// outweighs what underflow loses). So y lies strictly between a- and a+,
+// and where both round to the same double r, so does y (rounding is
+// monotonic): an exact tie, with the ends on either side of it, never
+// passes, nor does a zero (its ends are -D and D) or a result among the
+// subnormals (its ends are 32 of their steps apart).
+// At the top, the bound on e holds while x * lp is finite; where it is not
+// (x huge), it is the infinity of x's sign since lp > 0, which y rounds to
+// as well, and rounding to an infinity is monotonic too (with l < 0 both
+// ends could be the wrong infinity). An infinite x gives that infinity
+// (the exact path's answer) or NaN; a NaN fails the comparison. So no
+// range is checked.
+uint32_t BracketSpan(const double* in, double* out, size_t n, size_t chunk, double high,
+                     double low) {
+    const size_t lanes = sizeof(Vector) / sizeof(double);
+    if (low < 0.0) {
+        const double below = DoubleOf(BitsOf(high) - 1);
+        low = low + (high - below);
+        high = below;
+    }
+    const double c = high * 0x1p-100;
+    const double lp = low + c, lm = low - c;
+    const Vector h = Vector{} + high, p = Vector{} + lp, m = Vector{} + lm;
+    const Mask sign = Mask{} + static_cast<long long>(0x8000000000000000ull);
+    const Mask tiny = Mask{} + static_cast<long long>(BitsOf(0x1p-1070));
+    uint32_t failed = 0;
+    for (size_t begin = 0, bit = 0; begin < n; begin += chunk, ++bit) {
+        const size_t end = n - begin < chunk ? n : begin + chunk;
+        Mask ok = Mask{} - 1;
+        size_t i = begin;
+        for (; i + lanes <= end; i += lanes) {
+            Vector x;
+            memcpy(&x, in + i, sizeof x);
+            Mask xb;
+            memcpy(&xb, &x, sizeof xb);
+            const Mask db = (xb & sign) | tiny;
+            Vector d;
+            memcpy(&d, &db, sizeof d);
+            const Vector r = _mm256_fmadd_pd(x, h, _mm256_fmadd_pd(x, p, d));
+            ok &= r == _mm256_fmadd_pd(x, h, _mm256_fmsub_pd(x, m, d));
+            memcpy(out + i, &r, sizeof r);
+        }
+        bool all = true;
+        for (size_t k = 0; k < lanes; ++k)
+            all = all && ok[k] != 0;
+        for (; i < end; ++i) {
+            const double x = in[i];
+            const double d = copysign(0x1p-1070, x);
+            const double r = __builtin_fma(x, high, __builtin_fma(x, lp, d));
+            out[i] = r;
+            all = all && r == __builtin_fma(x, high, __builtin_fma(x, lm, -d));
+        }
+        if (!all)
+            failed |= uint32_t(1) << bit;
+    }
+    return failed;
 }
 
 bool QuickSpan(const double* in, double* out, size_t n, double high, double low) {
@@ -213,17 +292,20 @@ bool QuickSpan(const double* in, double* out, size_t n, double high, double low)
 #endif
 
 struct Kernels {
-    void (*span)(const double*, double*, long long*, size_t, const Ratio&);
-    bool (*quick)(const double*, double*, size_t, double, double);  // null without FMA
+    ArrayKernels array;
     bool (*ratio)(double, const ExactEntry&, const ExactEntry&, Estimate&);
     bool (*map)(double, double, double, double, Estimate&);
     QuickConversion convert;
 };
 
-const Kernels kBaseline = {baseline::ProductSpan, nullptr, baseline::RatioDecided,
-                           baseline::MapDecided, baseline::QuickConvert};
+const Kernels kBaseline = {{baseline::ProductSpan, nullptr, nullptr},
+                           baseline::RatioDecided,
+                           baseline::MapDecided,
+                           baseline::QuickConvert};
 #if defined(TIVOLEN_UNITS_EXACT_WIDE)
-const Kernels kFused = {fused::FusedSpan, fused::QuickSpan, fused::RatioDecided, fused::MapDecided,
+const Kernels kFused = {{fused::FusedSpan, fused::BracketSpan, fused::QuickSpan},
+                        fused::RatioDecided,
+                        fused::MapDecided,
                         fused::QuickConvert};
 #endif
 
@@ -280,16 +362,12 @@ bool ScalarDecided(double value, const ExactEntry& a, const ExactEntry& b, Estim
     return KernelsHere().ratio(value, a, b, estimate);
 }
 
-void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r) {
-    KernelsHere().span(in, out, decided, n, r);
+const ArrayKernels& ChosenArrayKernels() {
+    return KernelsHere().array;
 }
 
-bool QuickAvailable() {
-    return KernelsHere().quick != nullptr;
-}
-
-bool QuickBlock(const double* in, double* out, size_t n, double high, double low) {
-    return KernelsHere().quick(in, out, n, high, low);
+const ArrayKernels& BaselineArrayKernels() {
+    return kBaseline.array;
 }
 
 bool MapDecided(double value, const IntegerMap& map, Estimate& estimate) {

@@ -5,6 +5,7 @@
 #define TIVOLEN_UNITS_EXACT_EXACTKERNELS_H
 
 #include <stddef.h>
+#include <stdint.h>
 
 #include <atomic>
 
@@ -16,19 +17,37 @@ namespace core {
 namespace units {
 namespace exact {
 
-/// out[i] = the fast path's value * ratio for i < n, and decided[i] nonzero
-/// where it decides the rounding (as ProductDecided); `in` and `out` must
-/// not overlap unless they are the same.
-void ProductBlock(const double* in, double* out, long long* decided, size_t n, const Ratio& r);
+/// One instruction set's loops over a block of an array (ConvertUnitsArray).
+/// Each writes out[i] for i < n; `in` and `out` must not overlap unless they
+/// are the same.
+struct ArrayKernels {
+    /// out[i] = the fast path's value * ratio, and decided[i] nonzero where
+    /// it decides the rounding (as ProductDecided). True when every one does.
+    bool (*marked)(const double* in, double* out, long long* decided, size_t n, const Ratio& r);
+    /// out[i] = the exact path's result for a ratio high + low (from
+    /// RatioOf), the same rounding computed at both ends of an interval
+    /// that holds the exact value. Bit k of the answer is set where a value
+    /// of the k-th `chunk` values is not decided so (the ends differ: ties,
+    /// values within about 2^-100 of a midpoint, zeros, subnormal results,
+    /// NaN): n <= 32 * chunk. Null without a fused multiply-add.
+    uint32_t (*bracketed)(const double* in, double* out, size_t n, size_t chunk, double high,
+                          double low);
+    /// The same for a ratio of HasNoMidpoints units, with no rounding test:
+    /// true when every result lies in the fast range (then each is the exact
+    /// path's); otherwise the caller converts those outside it again. Null
+    /// without a fused multiply-add.
+    bool (*quick)(const double* in, double* out, size_t n, double high, double low);
+};
 
-/// Whether QuickBlock runs here (it needs a fused multiply-add).
-bool QuickAvailable();
+/// The loops this processor runs, chosen on first use.
+const ArrayKernels& ChosenArrayKernels();
+/// The loops without fused operations, whatever the processor has (for the
+/// tests: the oracle reaches only the chosen ones).
+const ArrayKernels& BaselineArrayKernels();
 
-/// out[i] = fma(in[i], high, in[i] * low) for i < n: the exact path's
-/// result for a ratio high + low (from RatioOf) of HasNoMidpoints units wherever it
-/// lies in the fast range. True when every result does; otherwise the
-/// caller converts those outside it again. Same overlap rule as above.
-bool QuickBlock(const double* in, double* out, size_t n, double high, double low);
+/// ConvertUnitsArray with the given loops.
+void ConvertUnitsArrayWith(const ArrayKernels& kernels, const double* values, int from,
+                           double* results, int to, size_t count, bool offsets);
 
 /// ProductDecided of factor(a) / factor(b), with a fused multiply-add where
 /// the processor has one.

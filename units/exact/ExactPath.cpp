@@ -453,8 +453,29 @@ double ConvertUnits(double value, int from, int to, bool offsets) {
     return ConvertExactly(value, SideOf(from), SideOf(to), linear);
 }
 
+namespace {
+
+// out[i] for i < n by the marked loop, and the values it leaves undecided one
+// at a time. A zero times a positive ratio is itself, sign included.
+void Mend(const ArrayKernels& kernels, const double* in, double* out, long long* decided, size_t n,
+          const Ratio& ratio, int from, int to) {
+    if (kernels.marked(in, out, decided, n, ratio))
+        return;
+    for (size_t i = 0; i < n; ++i) {
+        if (decided[i] == 0)
+            out[i] = in[i] == 0.0 ? in[i] : ConvertUnits(in[i], from, to, false);
+    }
+}
+
+}  // namespace
+
 void ConvertUnitsArray(const double* values, int from, double* results, int to, size_t count,
                        bool offsets) {
+    ConvertUnitsArrayWith(ChosenArrayKernels(), values, from, results, to, count, offsets);
+}
+
+void ConvertUnitsArrayWith(const ArrayKernels& kernels, const double* values, int from,
+                           double* results, int to, size_t count, bool offsets) {
     const bool linear =
         offsets && (ExactDetailOf(from).offsetHigh != 0.0 || ExactDetailOf(to).offsetHigh != 0.0);
     if (linear) {
@@ -474,11 +495,13 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
         return;
     }
     const Ratio ratio = RatioOf(ExactEntryOf(from), ExactEntryOf(to));
-    const bool quick = QuickAvailable() && HasNoMidpoints(from, to);
-    // Blocks: the vector loop, then the values of the block it leaves
-    // undecided (or, in the quick loop, outside the fast range) again, one at
-    // a time (from a copy, since the results may overwrite the values).
+    const bool quick = kernels.quick != nullptr && HasNoMidpoints(from, to);
+    // Blocks: a vector loop with a flag for the block, then, where it is not
+    // set, the values left outside the fast range or undecided again (from a
+    // copy, since the results may overwrite the values).
     const size_t kBlock = 256;
+    const size_t kChunk = 16;
+    static_assert(kBlock <= 32 * kChunk, "a bit for each chunk of a block");
     long long decided[kBlock];
     double original[kBlock];
     for (size_t begin = 0; begin < count; begin += kBlock) {
@@ -489,24 +512,30 @@ void ConvertUnitsArray(const double* values, int from, double* results, int to, 
             memcpy(original, in, n * sizeof(double));
         const double* source = in == out ? original : in;
         if (quick) {
-            if (QuickBlock(in, out, n, ratio.high, ratio.low))
+            if (kernels.quick(in, out, n, ratio.high, ratio.low))
                 continue;
             for (size_t i = 0; i < n; ++i) {
                 if (!InFastRange(BitsOf(out[i])))
-                    out[i] = ConvertUnits(source[i], from, to, false);
+                    out[i] =
+                        source[i] == 0.0 ? source[i] : ConvertUnits(source[i], from, to, false);
             }
             continue;
         }
-        ProductBlock(in, out, decided, n, ratio);
-        long long all = -1;
-        for (size_t i = 0; i < n; ++i)
-            all &= decided[i];
-        if (all != 0)
+        if (kernels.bracketed != nullptr) {
+            // One flag for the block, and where it is not set a flag for
+            // each chunk, so that a tie costs its chunk the marked loop.
+            if (kernels.bracketed(in, out, n, n, ratio.high, ratio.low) == 0)
+                continue;
+            uint32_t failed = kernels.bracketed(source, out, n, kChunk, ratio.high, ratio.low);
+            while (failed != 0) {
+                const size_t first = static_cast<size_t>(__builtin_ctz(failed)) * kChunk;
+                failed &= failed - 1;
+                const size_t length = n - first < kChunk ? n - first : kChunk;
+                Mend(kernels, source + first, out + first, decided, length, ratio, from, to);
+            }
             continue;
-        for (size_t i = 0; i < n; ++i) {
-            if (decided[i] == 0)
-                out[i] = ConvertUnits(source[i], from, to, false);
         }
+        Mend(kernels, source, out, decided, n, ratio, from, to);
     }
 }
 

@@ -20,7 +20,9 @@
 // from 1024 bits of pi and rounds both ends: equal roundings decide; a
 // difference (never seen) is counted and answered with the lower end's.
 // Arrays of a ratio whose products can never be midpoints (HasNoMidpoints)
-// skip the test altogether.
+// skip the test altogether; other arrays, where the processor has fused
+// operations, round both ends of an interval around the exact value and
+// keep the result where the two agree (BracketSpan in ExactKernels.cpp).
 #ifndef TIVOLEN_UNITS_EXACT_EXACTPATH_H
 #define TIVOLEN_UNITS_EXACT_EXACTPATH_H
 

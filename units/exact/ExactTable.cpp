@@ -4,6 +4,7 @@
 #include <string.h>
 
 #include "catalogue/Evaluated.h"
+#include "core/HexLiteral.h"
 
 namespace tivolen {
 namespace platform {
@@ -21,16 +22,26 @@ struct Unit {
     uint64_t numerator;
     uint64_t denominator;
     bool noOffset;  ///< both offset parts written as a positive zero
+    bool flZero;    ///< fl written as a positive zero
+    bool ilZero;    ///< il written as a positive zero
 };
-
-constexpr bool IsPositiveZero(const char* text) {
-    return text[0] == '0' && text[1] == 'x' && text[2] == '0' && text[3] == 'p';
-}
 
 constexpr Unit kUnits[] = {
 #define EXACT_UNIT(code, fh, fl, ih, il, oh, ol, pi, texts, numerator, denominator) \
-    {code, fh, fl,    ih,        il,          oh,                                   \
-     ol,   pi, texts, numerator, denominator, IsPositiveZero(#oh) && IsPositiveZero(#ol)},
+    {code,                                                                          \
+     fh,                                                                            \
+     fl,                                                                            \
+     ih,                                                                            \
+     il,                                                                            \
+     oh,                                                                            \
+     ol,                                                                            \
+     pi,                                                                            \
+     texts,                                                                         \
+     numerator,                                                                     \
+     denominator,                                                                   \
+     IsPositiveZeroLiteral(#oh) && IsPositiveZeroLiteral(#ol),                      \
+     IsPositiveZeroLiteral(#fl),                                                    \
+     IsPositiveZeroLiteral(#il)},
 #include "exact/ExactValues.inc"
 };
 constexpr size_t kUnitCount = sizeof kUnits / sizeof kUnits[0];
@@ -101,17 +112,21 @@ constexpr bool Times(int64_t a, int64_t b, int64_t& r) {
 }
 
 // What a build that fills the table at start keeps of each unit (core/
-// StartTables.h): 40 bytes where a unit above takes 80. The code follows
-// from the unit's place (the units run as Groups.def counts them), the
-// 64-bit numerator and denominator from the texts, and the offset, zero but
+// StartTables.h): 8 bytes and the numbers that do not follow, where a unit
+// above takes 80. The code follows from the unit's place (the units run as
+// Groups.def counts them), the 64-bit numerator and denominator from the
+// texts, the factor's high part is most often the contract factor and its
+// inverse's 1 / high, the low parts are often zero, and the offset, zero but
 // for a few units, is kept once in kOffsets. KeptUnitsAreTheUnits holds
 // every unit so read to the one above.
 struct KeptUnit {
-    double fh, fl, ih, il;
     unsigned texts;
+    unsigned short numbers;  ///< where its kept numbers start in kKeptUnits
     signed char pi;
-    unsigned char offset;  ///< index into kOffsets; 0 for none
+    unsigned char parts;  ///< which of fh, fl, ih, il are kept (kKept*), and the offset's index
 };
+enum KeptPart : unsigned char { kKeptFh = 1, kKeptFl = 2, kKeptIh = 4, kKeptIl = 8 };
+const unsigned kOffsetShift = 4;
 struct OffsetParts {
     double high, low;
 };
@@ -139,11 +154,37 @@ constexpr Offsets OffsetsOf() {
 }
 constexpr Offsets kOffsets = OffsetsOf();
 
+struct KeptCounts {
+    size_t numbers;
+};
+// fh, fl, ih, il as a unit keeps them: the bits of kKept* for the parts kept.
+constexpr unsigned char PartsKept(const Unit& unit, double contractFactor) {
+    return static_cast<unsigned char>(
+        (unit.fh != contractFactor ? kKeptFh : 0) | (unit.flZero ? 0 : kKeptFl) |
+        (unit.ih != 1.0 / unit.fh ? kKeptIh : 0) | (unit.ilZero ? 0 : kKeptIl));
+}
+constexpr size_t NumbersKept(unsigned char parts) {
+    return size_t{(parts & kKeptFh) != 0} + size_t{(parts & kKeptFl) != 0} +
+           size_t{(parts & kKeptIh) != 0} + size_t{(parts & kKeptIl) != 0};
+}
+constexpr size_t CountKeptNumbers() {
+    size_t n = 0;
+    for (size_t i = 0; i < kUnitCount; ++i) {
+        if (catalogue::kEvaluatedUnits[i].code != kUnits[i].code)
+            throw "the exact and the evaluated units are not in one order";
+        n += NumbersKept(PartsKept(kUnits[i], catalogue::kEvaluatedUnits[i].factor));
+    }
+    return n;
+}
+constexpr size_t kKeptNumberCount = CountKeptNumbers();
+
 struct KeptUnits {
     KeptUnit units[kUnitCount];
+    double numbers[kKeptNumberCount > 0 ? kKeptNumberCount : 1];
 };
 constexpr KeptUnits KeepUnits() {
     KeptUnits kept{};
+    size_t next = 0;
     for (size_t i = 0; i < kUnitCount; ++i) {
         const Unit& unit = kUnits[i];
         unsigned char offset = 0;
@@ -155,13 +196,25 @@ constexpr KeptUnits KeepUnits() {
         }
         if (unit.pi < -128 || unit.pi > 127)
             throw "a power of pi beyond a byte";
-        kept.units[i] = KeptUnit{unit.fh, unit.fl,    unit.ih,
-                                 unit.il, unit.texts, static_cast<signed char>(unit.pi),
-                                 offset};
+        if (next > 0xFFFF)
+            throw "more kept numbers than 16 bits index";
+        const unsigned char parts = PartsKept(unit, catalogue::kEvaluatedUnits[i].factor);
+        kept.units[i] = KeptUnit{unit.texts, static_cast<unsigned short>(next),
+                                 static_cast<signed char>(unit.pi),
+                                 static_cast<unsigned char>(parts | offset << kOffsetShift)};
+        if ((parts & kKeptFh) != 0)
+            kept.numbers[next++] = unit.fh;
+        if ((parts & kKeptFl) != 0)
+            kept.numbers[next++] = unit.fl;
+        if ((parts & kKeptIh) != 0)
+            kept.numbers[next++] = unit.ih;
+        if ((parts & kKeptIl) != 0)
+            kept.numbers[next++] = unit.il;
     }
     return kept;
 }
 constexpr KeptUnits kKeptUnits = KeepUnits();
+static_assert(kOffsetSlots <= 16, "an offset's index is 4 bits");
 
 // A hexadecimal text of at most 16 digits as a number; false for a longer one.
 constexpr bool Hex64(unsigned at, uint64_t& value) {
@@ -185,9 +238,28 @@ constexpr Unit KeptUnitAt(size_t i, int code) {
     if (kept.pi != 0 || !Hex64(TextAt(kept.texts, kFactorNumerator), numerator) ||
         !Hex64(TextAt(kept.texts, kFactorDenominator), denominator))
         numerator = denominator = 0;
-    const OffsetParts& offset = kOffsets.values[kept.offset];
-    return Unit{code,       kept.fh, kept.fl,    kept.ih,   kept.il,     offset.high,
-                offset.low, kept.pi, kept.texts, numerator, denominator, kept.offset == 0};
+    const double* number = kKeptUnits.numbers + kept.numbers;
+    const double fh =
+        (kept.parts & kKeptFh) != 0 ? *number++ : catalogue::kEvaluatedUnits[i].factor;
+    const double fl = (kept.parts & kKeptFl) != 0 ? *number++ : 0.0;
+    const double ih = (kept.parts & kKeptIh) != 0 ? *number++ : 1.0 / fh;
+    const double il = (kept.parts & kKeptIl) != 0 ? *number++ : 0.0;
+    const unsigned offsetIndex = kept.parts >> kOffsetShift;
+    const OffsetParts& offset = kOffsets.values[offsetIndex];
+    return Unit{code,
+                fh,
+                fl,
+                ih,
+                il,
+                offset.high,
+                offset.low,
+                kept.pi,
+                kept.texts,
+                numerator,
+                denominator,
+                offsetIndex == 0,
+                (kept.parts & kKeptFl) == 0,
+                (kept.parts & kKeptIl) == 0};
 }
 
 // The units' codes in turn: they run as Groups.def counts them
@@ -216,7 +288,7 @@ constexpr bool KeptUnitsAreTheUnits() {
         if (a.code != b.code || a.fh != b.fh || a.fl != b.fl || a.ih != b.ih || a.il != b.il ||
             a.oh != b.oh || a.ol != b.ol || a.pi != b.pi || a.texts != b.texts ||
             a.numerator != b.numerator || a.denominator != b.denominator ||
-            a.noOffset != b.noOffset)
+            a.noOffset != b.noOffset || a.flZero != b.flZero || a.ilZero != b.ilZero)
             return false;
     }
     return true;

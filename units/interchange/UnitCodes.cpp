@@ -9,6 +9,7 @@
 
 #include <tivolen/units/UnitsHost.h>
 
+#include "core/HexLiteral.h"
 #include "core/StringBlob.h"
 #include "core/Utf8.h"
 
@@ -42,12 +43,6 @@ constexpr CodeSource kCodeSources[] = {
 // The few offsets other than zero that the codes state, each once; a code
 // keeps the index of its own (0 for none) rather than a double that is
 // nearly always zero.
-constexpr bool IsPositiveZero(const char* text) {
-    return text[0] == '0' && text[1] == 'x' && text[2] == '0' && text[3] == 'p';
-}
-constexpr bool IsZero(const char* text) {
-    return IsPositiveZero(text[0] == '-' ? text + 1 : text);
-}
 constexpr size_t kOffsetSlots = 8;
 struct Offsets {
     double values[kOffsetSlots];
@@ -56,8 +51,8 @@ struct Offsets {
 constexpr Offsets OffsetsOf() {
     Offsets offsets{{0.0}, 1};
     for (const CodeSource& e : kCodeSources) {
-        if (IsZero(e.offsetText)) {
-            if (!IsPositiveZero(e.offsetText))
+        if (IsZeroLiteral(e.offsetText)) {
+            if (!IsPositiveZeroLiteral(e.offsetText))
                 throw "a code's offset is a negative zero, which the offsets do not keep";
             continue;
         }
@@ -75,7 +70,7 @@ constexpr Offsets OffsetsOf() {
 constexpr Offsets kOffsets = OffsetsOf();
 
 constexpr unsigned char OffsetIndexOf(const CodeSource& e) {
-    if (IsZero(e.offsetText))
+    if (IsZeroLiteral(e.offsetText))
         return 0;
     unsigned char i = 1;
     while (kOffsets.values[i] != e.offset)

@@ -4,6 +4,7 @@
 #include <wchar.h>
 
 #include "catalogue/Rows.h"
+#include "core/StartTables.h"
 #include "names/NameHash.h"
 #include "names/NameLimits.h"
 #include "names/NameTables.h"
@@ -73,10 +74,65 @@ constexpr SlotTable<kCapacity> Place(IndexId index) {
     return table;
 }
 
+#if defined(TIVOLEN_UNITS_TABLES_AT_START)
+// Filled at start (core/StartTables.h) from the occupied slots alone, in
+// slot order, and a bit for each slot that says whether it is occupied: the
+// indexes are half empty.
+template <size_t kCapacity>
+constexpr size_t OccupiedSlots(const SlotTable<kCapacity>& table) {
+    size_t n = 0;
+    for (const names::NameSlot& slot : table.slots)
+        n += slot.entry != 0 ? 1 : 0;
+    return n;
+}
+template <size_t kCapacity, size_t kCount>
+struct PackedSlots {
+    uint32_t occupied[kCapacity / 32 > 0 ? kCapacity / 32 : 1];
+    names::NameSlot slots[kCount];
+};
+template <size_t kCapacity, size_t kCount>
+constexpr PackedSlots<kCapacity, kCount> Pack(const SlotTable<kCapacity>& table) {
+    PackedSlots<kCapacity, kCount> packed{};
+    size_t n = 0;
+    for (size_t i = 0; i < kCapacity; ++i) {
+        if (table.slots[i].entry != 0) {
+            packed.occupied[i / 32] |= uint32_t{1} << (i % 32);
+            packed.slots[n++] = table.slots[i];
+        }
+    }
+    return packed;
+}
+template <size_t kCapacity, size_t kCount>
+void Unpack(const PackedSlots<kCapacity, kCount>& packed, SlotTable<kCapacity>& table) {
+    size_t n = 0;
+    for (size_t i = 0; i < kCapacity; ++i) {
+        if ((packed.occupied[i / 32] >> (i % 32) & 1u) != 0)
+            table.slots[i] = packed.slots[n++];
+    }
+}
+#define TIVOLEN_UNITS_NAME_SLOTS(name, index)                                      \
+    constexpr SlotTable<k##index##Capacity> k##name##Placed =                      \
+        Place<k##index##Capacity>(k##index##Index);                                \
+    constexpr auto k##name##Packed =                                               \
+        Pack<k##index##Capacity, OccupiedSlots(k##name##Placed)>(k##name##Placed); \
+    SlotTable<k##index##Capacity> k##name##Slots
+TIVOLEN_UNITS_NAME_SLOTS(Group, Groups);
+TIVOLEN_UNITS_NAME_SLOTS(Unit, Units);
+TIVOLEN_UNITS_NAME_SLOTS(Symbol, Symbols);
+TIVOLEN_UNITS_NAME_SLOTS(Format, Formats);
+#undef TIVOLEN_UNITS_NAME_SLOTS
+TIVOLEN_UNITS_FILLED_FIRST void FillNameSlotsAtStart() {
+    Unpack(kGroupPacked, kGroupSlots);
+    Unpack(kUnitPacked, kUnitSlots);
+    Unpack(kSymbolPacked, kSymbolSlots);
+    Unpack(kFormatPacked, kFormatSlots);
+}
+#else
 constexpr SlotTable<kGroupsCapacity> kGroupSlots = Place<kGroupsCapacity>(kGroupsIndex);
 constexpr SlotTable<kUnitsCapacity> kUnitSlots = Place<kUnitsCapacity>(kUnitsIndex);
 constexpr SlotTable<kSymbolsCapacity> kSymbolSlots = Place<kSymbolsCapacity>(kSymbolsIndex);
 constexpr SlotTable<kFormatsCapacity> kFormatSlots = Place<kFormatsCapacity>(kFormatsIndex);
+#endif
 
 // The name a slot's entry stands for, from the table its value addresses.
 const wchar_t* GroupNameOf(uint32_t entry) {

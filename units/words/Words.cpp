@@ -96,18 +96,41 @@ constexpr int kPrefixBaseUnits[] = {
 #include "words/WordIndex.inc"
 };
 
-constexpr WordEntry kExactEntries[] = {
+// The indexes as laid out, read only while compiling: the buckets come from
+// the whole hashes, and a lookup keeps their low halves (Entries).
+constexpr WordEntry kExactWords[] = {
 #define WORD_ENTRY_Exact(hash, kind, value) {hash, index::Record(index::kind, value)},
 #include "words/WordIndex.inc"
 };
 
-constexpr WordEntry kFoldedEntries[] = {
+constexpr WordEntry kFoldedWords[] = {
 #define WORD_ENTRY_Folded(hash, kind, value) {hash, index::Record(index::kind, value)},
 #include "words/WordIndex.inc"
 };
 
-static_assert(sizeof(kExactEntries) / sizeof(kExactEntries[0]) == kExactCount, "exact words");
-static_assert(sizeof(kFoldedEntries) / sizeof(kFoldedEntries[0]) == kFoldedCount, "folded words");
+static_assert(sizeof(kExactWords) / sizeof(kExactWords[0]) == kExactCount, "exact words");
+static_assert(sizeof(kFoldedWords) / sizeof(kFoldedWords[0]) == kFoldedCount, "folded words");
+
+// An index as a lookup reads it: each word's record and the low 16 bits of
+// its hash, 6 bytes a word. The bucket has the top bits, and a word whose
+// low bits are equal but is another text is told apart by its text, so the
+// first entry of the text is found as with whole hashes.
+template <size_t kCount>
+struct Entries {
+    uint16_t hashes[kCount];
+    uint32_t records[kCount];
+};
+template <size_t kCount>
+constexpr Entries<kCount> EntriesOf(const WordEntry (&words)[kCount]) {
+    Entries<kCount> entries{};
+    for (size_t i = 0; i < kCount; ++i) {
+        entries.hashes[i] = static_cast<uint16_t>(words[i].hash);
+        entries.records[i] = words[i].record;
+    }
+    return entries;
+}
+constexpr Entries<kExactCount> kExactEntries = EntriesOf(kExactWords);
+constexpr Entries<kFoldedCount> kFoldedEntries = EntriesOf(kFoldedWords);
 static_assert(kExactCount < 65536 && kFoldedCount < 65536, "a bucket's start is 16 bits");
 
 // Where each bucket's entries start in an index sorted by hash, and where
@@ -129,8 +152,8 @@ constexpr Buckets<kBits> Bucket(const WordEntry (&entries)[kCount]) {
     return buckets;
 }
 
-constexpr Buckets<kExactBits> kExactBuckets = Bucket<kExactBits>(kExactEntries);
-constexpr Buckets<kFoldedBits> kFoldedBuckets = Bucket<kFoldedBits>(kFoldedEntries);
+constexpr Buckets<kExactBits> kExactBuckets = Bucket<kExactBits>(kExactWords);
+constexpr Buckets<kFoldedBits> kFoldedBuckets = Bucket<kFoldedBits>(kFoldedWords);
 
 template <size_t N>
 constexpr size_t CountOf(const int (&)[N]) {
@@ -256,13 +279,14 @@ WordMatch MeaningOf(uint32_t record) {
 
 // The record of a word in one index, or 0.
 template <int kBits, size_t kCount>
-uint32_t Find(const WordEntry (&entries)[kCount], const Buckets<kBits>& buckets,
-              const wchar_t* word, size_t length, bool fold) {
+uint32_t Find(const Entries<kCount>& entries, const Buckets<kBits>& buckets, const wchar_t* word,
+              size_t length, bool fold) {
     const uint32_t hash = index::HashWord(word, length, fold);
     const size_t b = index::BucketOf(hash, kBits);
+    const uint16_t low = static_cast<uint16_t>(hash);
     for (size_t i = buckets.start[b]; i < buckets.start[b + 1]; ++i) {
-        if (entries[i].hash == hash && IsTextOf(entries[i].record, word, length, fold))
-            return entries[i].record;
+        if (entries.hashes[i] == low && IsTextOf(entries.records[i], word, length, fold))
+            return entries.records[i];
     }
     return 0;
 }
