@@ -4,7 +4,10 @@
 // and precision the formats use, the same value read back.
 #include <gtest/gtest.h>
 
+#include <errno.h>
+#include <math.h>
 #include <stdint.h>
+#include <stdlib.h>
 #include <string.h>
 
 #include <charconv>
@@ -14,6 +17,7 @@
 #include <vector>
 
 #include "core/CharConv.h"
+#include "core/DecimalScan.h"
 
 namespace {
 
@@ -133,6 +137,136 @@ TEST(PrintfForm, ReadsWhatStdFromCharsReads) {
     }
     double untouched = -7.0;
     EXPECT_NE(form::FromChars("x", nullptr, untouched).ec, std::errc());
+}
+
+// The reader the printf forms use in place of strtod: the same value, the
+// same end and the same range answer as the C library's strtod (correctly
+// rounded here too) for every text that starts with a digit, '.' or '-'.
+void ExpectScanIsStrtod(const std::string& text) {
+    errno = 0;
+    char* end = nullptr;
+    const double theirs = strtod(text.c_str(), &end);
+    const bool range = errno == ERANGE && (theirs == 0.0 || isinf(theirs));
+    const tivolen::platform::core::units::DecimalScan ours =
+        tivolen::platform::core::units::ScanDecimal(text.data(), text.data() + text.size());
+    ASSERT_EQ(memcmp(&ours.value, &theirs, sizeof theirs), 0)
+        << text << ": " << std::hexfloat << ours.value << " against " << theirs;
+    ASSERT_EQ(ours.end - text.data(), end - text.c_str()) << text;
+    ASSERT_EQ(ours.outOfRange, range) << text;
+}
+
+TEST(DecimalScan, ReadsAsStrtodReads) {
+    const std::string halfway = "9007199254740993";  // 2^53 + 1, halfway between doubles
+    const std::string subnormalHalf =                // half the least subnormal, then just above it
+        "2."
+        "470328229206232720882843964341106861825299013071623822127928412503377536351043759326499181"
+        "8"
+        "0810041e-324";
+    const char* const texts[] = {"0",
+                                 "-0",
+                                 "0.0",
+                                 "-0.000",
+                                 "0e99999",
+                                 "-0e-99999",
+                                 "000123",
+                                 "12.",
+                                 ".5",
+                                 "-.5",
+                                 ".",
+                                 "-.",
+                                 ".e5",
+                                 "1e",
+                                 "1e+",
+                                 "1e-",
+                                 "1E5",
+                                 "1e+5x",
+                                 "1.2.3",
+                                 "1..2",
+                                 "123456789012345678901234",
+                                 "1e308",
+                                 "1.7976931348623157e308",
+                                 "1.7976931348623158e308",
+                                 "1.7976931348623159e308",
+                                 "1e309",
+                                 "-1e400",
+                                 "1e-320",
+                                 "4.9e-324",
+                                 "2.4e-324",
+                                 "2.5e-324",
+                                 "1e-324",
+                                 "-1e-400",
+                                 "2.2250738585072011e-308",
+                                 "2.2250738585072014e-308",
+                                 "0.1",
+                                 "3.6576000000000004",
+                                 "9007199254740992.5",
+                                 "9007199254740993.0000000000000000000000000000000000001",
+                                 "1e999999999999999999999",
+                                 "1e-999999999999999999999",
+                                 "0x",
+                                 "-0x",
+                                 "0x.",
+                                 "0xg",
+                                 "0x1",
+                                 "0X1P3",
+                                 "-0x1.8p1",
+                                 "0x.8",
+                                 "0x1p",
+                                 "0x1p+",
+                                 "0x1p-1074",
+                                 "0x1p-1075",
+                                 "0x1.0000000000001p-1075",
+                                 "0x1fffffffffffff8p-3",
+                                 "0x1fffffffffffff7ffffffffffffffffffffp-139",
+                                 "0x1p1023",
+                                 "0x1p1024",
+                                 "0x0p99999",
+                                 "0x0.0000000000000000000000000000000000000001p0",
+                                 "0e",
+                                 "1.5e3x",
+                                 "00x1"};
+    for (const char* text : texts)
+        ExpectScanIsStrtod(text);
+    ExpectScanIsStrtod(halfway);
+    ExpectScanIsStrtod(subnormalHalf);
+    ExpectScanIsStrtod(subnormalHalf + "1");
+    ExpectScanIsStrtod(halfway + std::string(900, '0') + "1");
+    ExpectScanIsStrtod(halfway + "." + std::string(900, '0') + "1");
+    ExpectScanIsStrtod("0." + std::string(400, '0') + "1e400");
+    ExpectScanIsStrtod("1" + std::string(400, '0') + "e-400");
+    ExpectScanIsStrtod(std::string(100000, '7') + "e-99990");
+    std::mt19937_64 random(20261226);
+    std::uniform_int_distribution<int> length(1, 40);
+    std::uniform_int_distribution<int> exponent(-360, 330);
+    const char* const alphabet = "0123456789";
+    for (int i = 0; i < 20000; ++i) {
+        std::string text;
+        const int n = length(random);
+        for (int k = 0; k < n; ++k)
+            text += alphabet[random() % 10];
+        if (random() % 2 == 0)
+            text.insert(random() % text.size(), ".");
+        text += "e" + std::to_string(exponent(random));
+        ExpectScanIsStrtod(text);
+        // The shortest and the longest text of a random double, and the halfway
+        // point just above it, written out in full.
+        const double value = FromBits(random() & 0x7fffffffffffffffULL);
+        if (!isfinite(value))
+            continue;
+        char buffer[1200];
+        snprintf(buffer, sizeof buffer, "%.17g", value);
+        ExpectScanIsStrtod(buffer);
+        snprintf(buffer, sizeof buffer, "%a", value);
+        ExpectScanIsStrtod(buffer);
+        // x86's long double holds a halfway point between doubles exactly.
+        const double above = nextafter(value, HUGE_VAL);
+        if (isfinite(above)) {
+            snprintf(buffer, sizeof buffer, "%.1100Le",
+                     static_cast<long double>(value) +
+                         (static_cast<long double>(above) - static_cast<long double>(value)) / 2);
+            ExpectScanIsStrtod(buffer);
+        }
+    }
 }
 
 }  // namespace

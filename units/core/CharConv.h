@@ -2,7 +2,8 @@
 // the text layer: std::to_chars and std::from_chars where the standard
 // library has them for floating point (never the locale), and otherwise (the
 // libc++ of the WebAssembly build, whose locale is always "C") snprintf and
-// strtod, which give the same correctly rounded text and values there. The
+// the reader of core/DecimalScan.h, which give the same correctly rounded
+// text and values there. The
 // printf forms are always compiled so that a test can hold them against
 // std::to_chars.
 #ifndef TIVOLEN_UNITS_CORE_CHARCONV_H
@@ -17,6 +18,8 @@
 #include <charconv>
 #include <string>
 #include <system_error>
+
+#include "core/DecimalScan.h"
 
 namespace tivolen {
 namespace platform {
@@ -66,7 +69,7 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
     while (low < high) {
         const int middle = (low + high) / 2;
         snprintf(scientific, sizeof scientific, "%.*e", middle - 1, value);
-        if (strtod(scientific, nullptr) == value)
+        if (ScanDecimal(scientific, scientific + strlen(scientific)).value == value)
             high = middle;
         else
             low = middle + 1;
@@ -124,16 +127,12 @@ inline std::from_chars_result FromChars(const char* first, const char* last, dou
     const char* digits = first != last && *first == '-' ? first + 1 : first;
     if (digits == last || strchr("0123456789.", *digits) == nullptr)
         return {first, std::errc::invalid_argument};
-    const std::string text(first, last);
-    char* end = nullptr;
-    errno = 0;
-    const double parsed = strtod(text.c_str(), &end);
-    const std::from_chars_result read = {first + (end - text.c_str()), std::errc()};
+    const DecimalScan read = ScanDecimal(first, last);
     // Beyond the doubles, or so small that nothing but zero is left.
-    if (errno == ERANGE && (parsed == 0.0 || isinf(parsed)))
-        return {read.ptr, std::errc::result_out_of_range};
-    value = parsed;
-    return read;
+    if (read.outOfRange)
+        return {read.end, std::errc::result_out_of_range};
+    value = read.value;
+    return {read.end, std::errc()};
 }
 
 }  // namespace printf_form
