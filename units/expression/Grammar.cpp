@@ -857,7 +857,12 @@ void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAto
                const DefinedWords* defined) {
     if (text == nullptr)
         length = 0;
+#if defined(TIVOLEN_UNITS_ONE_TEXT_PARSER)
+    Parse(EitherText{text != nullptr ? text : L"", nullptr, length}, out, noted, dialect, trace,
+          defined);
+#else
     Parse(WideText{text, length}, out, noted, dialect, trace, defined);
+#endif
 }
 
 void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms* noted,
@@ -865,8 +870,13 @@ void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms*
                const DefinedWords* defined) {
     if (text == nullptr)
         length = 0;
+#if defined(TIVOLEN_UNITS_ONE_TEXT_PARSER)
+    Parse(EitherText{nullptr, reinterpret_cast<const unsigned char*>(text), length}, out, noted,
+          dialect, trace, defined);
+#else
     Parse(Utf8Text{reinterpret_cast<const unsigned char*>(text), length}, out, noted, dialect,
           trace, defined);
+#endif
 }
 
 }  // namespace expression

@@ -52,6 +52,20 @@ struct Utf8Text {
     }
 };
 
+// Either encoding, chosen per text: one parser instead of one for each,
+// where code size counts for more than a test per character (the
+// WebAssembly build defines TIVOLEN_UNITS_ONE_TEXT_PARSER).
+struct EitherText {
+    const wchar_t* wide;  // the text when it is wide, else null
+    const unsigned char* utf8;
+    size_t size;
+
+    bool Decode(size_t at, char32_t& cp, size_t& next) const {
+        return wide != nullptr ? WideText{wide, size}.Decode(at, cp, next)
+                               : Utf8Text{utf8, size}.Decode(at, cp, next);
+    }
+};
+
 // ---------------------------------------------------------------------------
 // Characters.
 
