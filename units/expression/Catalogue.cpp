@@ -96,8 +96,15 @@ std::vector<Entry> BuildIndex() {
             entries.push_back(entry);
         }
     }
-    // Stable on rows already in ascending code, so equal keys stay in code order.
+    // Equal keys stay in code order, the order the rows come in.
+#if defined(TIVOLEN_UNITS_SMALL_CODE)
+    // Codes are distinct, so sorting by key and then code is that order too.
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return EntryLess(a, b) || (!EntryLess(b, a) && a.unit < b.unit);
+    });
+#else
     std::stable_sort(entries.begin(), entries.end(), EntryLess);
+#endif
     return entries;
 }
 

@@ -857,7 +857,7 @@ void ParseWide(const wchar_t* text, size_t length, UnitExpression& out, NotedAto
                const DefinedWords* defined) {
     if (text == nullptr)
         length = 0;
-#if defined(TIVOLEN_UNITS_ONE_TEXT_PARSER)
+#if defined(TIVOLEN_UNITS_SMALL_CODE)
     Parse(EitherText{text != nullptr ? text : L"", nullptr, length}, out, noted, dialect, trace,
           defined);
 #else
@@ -870,7 +870,7 @@ void ParseUtf8(const char* text, size_t length, UnitExpression& out, NotedAtoms*
                const DefinedWords* defined) {
     if (text == nullptr)
         length = 0;
-#if defined(TIVOLEN_UNITS_ONE_TEXT_PARSER)
+#if defined(TIVOLEN_UNITS_SMALL_CODE)
     Parse(EitherText{nullptr, reinterpret_cast<const unsigned char*>(text), length}, out, noted,
           dialect, trace, defined);
 #else

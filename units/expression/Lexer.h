@@ -54,7 +54,7 @@ struct Utf8Text {
 
 // Either encoding, chosen per text: one parser instead of one for each,
 // where code size counts for more than a test per character (the
-// WebAssembly build defines TIVOLEN_UNITS_ONE_TEXT_PARSER).
+// WebAssembly build defines TIVOLEN_UNITS_SMALL_CODE).
 struct EitherText {
     const wchar_t* wide;  // the text when it is wide, else null
     const unsigned char* utf8;
