@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/CharConv.h"
+#include "core/DecimalFormat.h"
 #include "core/DecimalScan.h"
 
 namespace {
@@ -265,6 +266,29 @@ TEST(DecimalScan, ReadsAsStrtodReads) {
                      static_cast<long double>(value) +
                          (static_cast<long double>(above) - static_cast<long double>(value)) / 2);
             ExpectScanIsStrtod(buffer);
+        }
+    }
+}
+
+// The writer the printf forms use in place of snprintf: the same bytes for
+// every form and precision, ties rounded half to even on the exact value.
+TEST(DecimalFormat, WritesAsSnprintfWrites) {
+    std::vector<double> values = Values();
+    for (double tie : {0.5,    1.5,     2.5,       -2.5,     0.125,     0.375, 1e23,     5e-324,
+                       9.5,    99.5,    999999.5,  0.05,     0.25,      1e-5,  123456.0, 1e100,
+                       0.0001, 0.00001, 9.9999e-5, 999999.0, 9999995.0, -0.0})
+        values.push_back(tie);
+    const char forms[] = {'e', 'f', 'g'};
+    static char theirs[2000];
+    for (size_t i = 0; i < values.size(); i += (i < 64 ? 1 : 13)) {
+        for (char form : forms) {
+            for (int precision : {0, 1, 2, 3, 5, 6, 10, 15, 16, 17, 20, 40, 99, 340}) {
+                const char pattern[] = {'%', '.', '*', form, '\0'};
+                snprintf(theirs, sizeof theirs, pattern, precision, values[i]);
+                ASSERT_EQ(tivolen::platform::core::units::FormatDecimal(values[i], form, precision),
+                          theirs)
+                    << std::hexfloat << values[i] << " %." << precision << form;
+            }
         }
     }
 }

@@ -1,9 +1,9 @@
 // The library's one decimal reader and writer, for the expression parser and
 // the text layer: std::to_chars and std::from_chars where the standard
 // library has them for floating point (never the locale), and otherwise (the
-// libc++ of the WebAssembly build, whose locale is always "C") snprintf and
-// the reader of core/DecimalScan.h, which give the same correctly rounded
-// text and values there. The
+// libc++ of the WebAssembly build) the writer and the reader of
+// core/DecimalFormat.h and core/DecimalScan.h, which give the same correctly
+// rounded text and values as printf and strtod. The
 // printf forms are always compiled so that a test can hold them against
 // std::to_chars.
 #ifndef TIVOLEN_UNITS_CORE_CHARCONV_H
@@ -19,6 +19,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/DecimalFormat.h"
 #include "core/DecimalScan.h"
 
 namespace tivolen {
@@ -40,25 +41,24 @@ inline std::to_chars_result Copied(char* first, char* last, const char* text, in
 /// as std::to_chars with a precision writes it.
 inline std::to_chars_result ToChars(char* first, char* last, double value, std::chars_format format,
                                     int precision) {
-    // Room for a fixed-point DBL_MAX with a hundred decimals.
-    char buffer[512];
-    const char* pattern = format == std::chars_format::scientific ? "%.*e"
-                          : format == std::chars_format::fixed    ? "%.*f"
-                                                                  : "%.*g";
-    const int length = snprintf(buffer, sizeof buffer, pattern, precision, value);
-    if (length >= static_cast<int>(sizeof buffer))
+    const std::string text = FormatDecimal(value,
+                                           format == std::chars_format::scientific ? 'e'
+                                           : format == std::chars_format::fixed    ? 'f'
+                                                                                   : 'g',
+                                           precision);
+    // Room for a fixed-point DBL_MAX with a hundred decimals, as printf's buffer had.
+    if (text.size() >= 512)
         return {last, std::errc::value_too_large};
-    return Copied(first, last, buffer, length);
+    return Copied(first, last, text.data(), static_cast<int>(text.size()));
 }
 
 /// The shortest text that reads back as `value`, as std::to_chars without a
 /// precision writes it: the fewest significant digits that round-trip, in
 /// the fixed or the scientific form, whichever is shorter (fixed on a tie).
 inline std::to_chars_result ToChars(char* first, char* last, double value) {
-    char scientific[40];
     if (!isfinite(value)) {
-        const int length = snprintf(scientific, sizeof scientific, "%e", value);
-        return Copied(first, last, scientific, length);
+        const std::string text = FormatDecimal(value, 'e', 6);
+        return Copied(first, last, text.data(), static_cast<int>(text.size()));
     }
     // The correctly rounded d digits are the closest d-digit decimal, so the
     // fewest d that read back give the digits std::to_chars chooses. If d
@@ -68,16 +68,16 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
     int high = 17;
     while (low < high) {
         const int middle = (low + high) / 2;
-        snprintf(scientific, sizeof scientific, "%.*e", middle - 1, value);
-        if (ScanDecimal(scientific, scientific + strlen(scientific)).value == value)
+        const std::string scientific = FormatDecimal(value, 'e', middle - 1);
+        if (ScanDecimal(scientific.data(), scientific.data() + scientific.size()).value == value)
             high = middle;
         else
             low = middle + 1;
     }
     const int digits = low;
-    snprintf(scientific, sizeof scientific, "%.*e", digits - 1, value);
+    const std::string scientific = FormatDecimal(value, 'e', digits - 1);
     // "-d.ddde-XX": the significant digits, without trailing zeros, and the exponent.
-    const char* p = scientific;
+    const char* p = scientific.c_str();
     const bool negative = *p == '-';
     if (negative)
         ++p;
@@ -96,10 +96,7 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
         sci += '.';
         sci.append(significant, 1, std::string::npos);
     }
-    char tail[16];
-    snprintf(tail, sizeof tail, "e%c%02d", exponent < 0 ? '-' : '+',
-             exponent < 0 ? -exponent : exponent);
-    sci += tail;
+    sci.append(scientific, scientific.find('e'), std::string::npos);
 
     std::string fixed(negative ? "-" : "");
     const int count = static_cast<int>(significant.size());
@@ -109,9 +106,7 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
         fixed += significant;
     } else if (count <= exponent + 1) {
         // A whole number is written with all its digits, exactly, as %.0f does.
-        char whole[320];
-        snprintf(whole, sizeof whole, "%.0f", value);
-        fixed = whole;
+        fixed = FormatDecimal(value, 'f', 0);
     } else {
         fixed.append(significant, 0, static_cast<size_t>(exponent + 1));
         fixed += '.';
