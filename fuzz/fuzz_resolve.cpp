@@ -56,8 +56,13 @@ void WordService(const std::string& text, int options, int answer, int resolved)
     char notes[64];
     size_t needed = 0;
     const int noted = tvu_unit_notes(text.c_str(), notes, sizeof notes, &needed);
-    FUZZ_CHECK(noted == TVU_OK || noted == TVU_FAILED);
+    // A text the language reads two ways answers TVU_AMBIGUOUS with its one
+    // line, written when the buffer holds it.
+    FUZZ_CHECK(noted == TVU_OK || noted == TVU_FAILED || noted == TVU_AMBIGUOUS);
     FUZZ_CHECK(noted == TVU_OK ? strlen(notes) + 1 == needed : true);
+    FUZZ_CHECK(noted == TVU_AMBIGUOUS && needed <= sizeof notes ? strlen(notes) + 1 == needed
+                                                                : true);
+    FUZZ_CHECK(noted == TVU_AMBIGUOUS ? needed > 1 : true);
 }
 
 }  // namespace
@@ -103,10 +108,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     FUZZ_CHECK(code == kSentinel);
-    // One candidate only for a word decided as ambiguous, which says why.
+    // Fewer than two candidates only for a word decided as ambiguous, which
+    // says why, or a text the language reads two ways (with the units its
+    // readings name, if any), whose notes say so.
     size_t why = 0;
-    FUZZ_CHECK(count >= 2 ||
-               (tvu_word_note(text.c_str(), nullptr, 0, &why) == TVU_FAILED && why > 1));
+    size_t noted = 0;
+    FUZZ_CHECK(
+        count >= 2 ||
+        (count == 1 && tvu_word_note(text.c_str(), nullptr, 0, &why) == TVU_FAILED && why > 1) ||
+        tvu_unit_notes(text.c_str(), nullptr, 0, &noted) == TVU_AMBIGUOUS);
+    if (count == 0)
+        return 0;
     for (size_t i = 0; i < count && i < 64; ++i)
         FUZZ_CHECK(IsCode(candidates[i]));
     // A list one short is not written at all.
