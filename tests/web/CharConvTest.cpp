@@ -118,14 +118,15 @@ TEST(PrintfForm, ShortBufferIsRefusedAsStdToCharsRefusesIt) {
 }
 
 TEST(PrintfForm, ReadsWhatStdFromCharsReads) {
-    const char* const texts[] = {"0",        "12",       "3.6576000000000004",
-                                 "0.1",      "1e-400",   "1e400",
-                                 "4.9e-324", "2.5e-320", "12.",
-                                 ".5",       "1e",       "1e+",
-                                 "1.5e3x",   "00012",    "9007199254740993",
-                                 "-0",       "-12.5",    "-1e400",
-                                 "-.5",      "-",        "--1",
-                                 "+1",       "-x",       "-4.9e-324"};
+    const char* const texts[] = {"0", "12", "3.6576000000000004", "0.1", "1e-400", "1e400",
+                                 "4.9e-324", "2.5e-320", "12.", ".5", "1e", "1e+", "1.5e3x",
+                                 "00012", "9007199254740993", "-0", "-12.5", "-1e400", "-.5", "-",
+                                 "--1", "+1", "-x", "-4.9e-324",
+                                 // Never hexadecimal: "0x10" is 0, up to the 'x'.
+                                 "0x10", "-0x1p3", "0X1", "0x", "00x1",
+                                 // Infinities and NaN, in any case, with a payload.
+                                 "inf", "-Infinity", "infinit", "INFx", "nan", "-nan", "nan(123)",
+                                 "nan(", "NaN(x_1)", "nan()", "-in"};
     for (const char* text : texts) {
         const char* end = text + strlen(text);
         double ours = -7.0;
@@ -134,7 +135,11 @@ TEST(PrintfForm, ReadsWhatStdFromCharsReads) {
         const std::from_chars_result b = std::from_chars(text, end, theirs);
         EXPECT_EQ(a.ec, b.ec) << text;
         EXPECT_EQ(a.ptr, b.ptr) << text;
-        EXPECT_EQ(memcmp(&ours, &theirs, sizeof ours), 0) << text;
+        // A NaN by its sign (its payload is the reader's own).
+        if (isnan(ours) && isnan(theirs))
+            EXPECT_EQ(signbit(ours), signbit(theirs)) << text;
+        else
+            EXPECT_EQ(memcmp(&ours, &theirs, sizeof ours), 0) << text;
     }
     double untouched = -7.0;
     EXPECT_NE(form::FromChars("x", nullptr, untouched).ec, std::errc());

@@ -9,6 +9,7 @@
 #ifndef TIVOLEN_UNITS_CORE_CHARCONV_H
 #define TIVOLEN_UNITS_CORE_CHARCONV_H
 
+#include <ctype.h>
 #include <errno.h>
 #include <math.h>
 #include <stdio.h>
@@ -116,12 +117,45 @@ inline std::to_chars_result ToChars(char* first, char* last, double value) {
     return Copied(first, last, shorter.data(), static_cast<int>(shorter.size()));
 }
 
-/// Reads a decimal number (an optional minus, digits, a fraction, an
-/// exponent) as std::from_chars does: no plus sign, no spaces, no "inf".
+// Whether [p, last) starts with `word`, ASCII case ignored.
+inline bool StartsWithWord(const char* p, const char* last, const char* word) {
+    for (; *word != '\0'; ++p, ++word) {
+        if (p == last || (*p | 0x20) != *word)
+            return false;
+    }
+    return true;
+}
+
+/// Reads a number as std::from_chars does (an optional minus, digits, a
+/// fraction, an exponent; "inf", "infinity" and "nan", with an optional
+/// "(chars)", in any case): no plus sign, no spaces, and no hexadecimal, so
+/// "0x10" is 0 and stops at the 'x', as the native library reads it.
 inline std::from_chars_result FromChars(const char* first, const char* last, double& value) {
     const char* digits = first != last && *first == '-' ? first + 1 : first;
+    const double sign = digits != first ? -1.0 : 1.0;
+    if (StartsWithWord(digits, last, "inf")) {
+        value = sign * HUGE_VAL;
+        return {digits + (StartsWithWord(digits, last, "infinity") ? 8 : 3), std::errc()};
+    }
+    if (StartsWithWord(digits, last, "nan")) {
+        const char* end = digits + 3;
+        const char* p = end;
+        if (p != last && *p == '(') {
+            ++p;
+            while (p != last && (isalnum(static_cast<unsigned char>(*p)) || *p == '_'))
+                ++p;
+            if (p != last && *p == ')')
+                end = p + 1;
+        }
+        value = copysign(NAN, sign);
+        return {end, std::errc()};
+    }
     if (digits == last || strchr("0123456789.", *digits) == nullptr)
         return {first, std::errc::invalid_argument};
+    if (last - digits >= 2 && digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')) {
+        value = sign * 0.0;
+        return {digits + 1, std::errc()};
+    }
     const DecimalScan read = ScanDecimal(first, last);
     // Beyond the doubles, or so small that nothing but zero is left.
     if (read.outOfRange)
