@@ -162,6 +162,11 @@ void ExpectScanIsStrtod(const std::string& text) {
 }
 
 TEST(DecimalScan, ReadsAsStrtodReads) {
+#if !defined(__GLIBC__)
+    // The reference is a correctly rounding strtod; Windows' C library is not
+    // one (it reads "-." as -0 and misreads long texts).
+    GTEST_SKIP() << "strtod here is not the correctly rounding reference";
+#endif
     const std::string halfway = "9007199254740993";  // 2^53 + 1, halfway between doubles
     const std::string subnormalHalf =                // half the least subnormal, then just above it
         "2."
